@@ -1,0 +1,39 @@
+#include "uItemDbBase.h"
+
+#include "uDbRow.h"
+
+TItemDBBase::TItemDBBase()
+    : m_creationDate(QDateTime::currentDateTime()), m_editDate(m_creationDate)
+{
+}
+
+void TItemDBBase::SetName(const QString& value)
+{
+    if (m_name == value.trimmed())
+        return;
+    m_name = value;
+    SetIsModified(true);
+}
+
+void TItemDBBase::CopyFrom(const TItemDBBase& source)
+{
+    m_id = source.m_id;
+    m_name = source.m_name;
+    m_isDeleted = source.m_isDeleted;
+    m_creationDate = source.m_creationDate;
+    m_idAuthor = source.m_idAuthor;
+    m_editDate = source.m_editDate;
+    m_idEditor = source.m_idEditor;
+    m_isModified = source.m_isModified;
+}
+
+void TItemDBBase::LoadFromQuery(const IDbRow& row, bool withName)
+{
+    m_id = row.Value("ID").toInt();
+    if (withName)
+        m_name = row.Value("NAME").toString();
+    m_creationDate = row.Value("CREATION_DATE").toDateTime();
+    m_idAuthor = row.Value("ID_AUTHOR").toInt();
+    m_editDate = row.Value("EDIT_DATE").toDateTime();
+    m_idEditor = row.Value("ID_EDITOR").toInt();
+}

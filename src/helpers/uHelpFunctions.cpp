@@ -1,0 +1,137 @@
+#include "uHelpFunctions.h"
+
+#include "data/uResultRec.h"
+#include "uDecimalText.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSerialPortInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+QString WithSeparator(QString path)
+{
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+bool IsWritableFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && info.isWritable();
+}
+
+} // namespace
+
+QString THelpFunctions::DataFolder()
+{
+    const QString fromEnv = qEnvironmentVariable("ORTAVEL_DATA_DIR");
+    if (!fromEnv.isEmpty())
+        return WithSeparator(QDir::cleanPath(QDir(fromEnv).absolutePath()));
+    const QString system = QStringLiteral("/var/lib/kelvard/ortavel");
+    if (IsWritableFolder(system))
+        return WithSeparator(system);
+    return WithSeparator(QDir::homePath() + QStringLiteral("/.local/share/Kelvard/Ortavel"));
+}
+
+QString THelpFunctions::SettingsFile() { return DataFolder() + QStringLiteral("settings.kvd"); }
+QString THelpFunctions::LogsFile() { return DataFolder() + QStringLiteral("logs/brimora_exceptions.slog"); }
+QString THelpFunctions::DatabaseFolder() { return DataFolder() + QStringLiteral("database/"); }
+QString THelpFunctions::LanguageFile() { return DatabaseFolder() + QStringLiteral("db_lang.kvd"); }
+QString THelpFunctions::LogoFolder() { return DataFolder() + QStringLiteral("logos/"); }
+
+QString THelpFunctions::ProgramFolder()
+{
+    return WithSeparator(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString());
+}
+
+QString THelpFunctions::ReportsFolder() { return ProgramFolder() + QStringLiteral("reports/"); }
+QString THelpFunctions::TranslationsFolder() { return ProgramFolder() + QStringLiteral("translations/"); }
+QString THelpFunctions::CameraHelpProgram() { return ProgramFolder() + QStringLiteral("cameraHelp/camera-help"); }
+
+QString THelpFunctions::TemporaryFolder()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath() + QStringLiteral("/ortavel-") + qEnvironmentVariable("USER");
+    const QString folder = base + QStringLiteral("/view");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return WithSeparator(folder);
+}
+
+QString THelpFunctions::VersionText()
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(ORTAVEL_VERSION_MAJOR)
+        .arg(ORTAVEL_VERSION_MINOR)
+        .arg(ORTAVEL_VERSION_PATCH)
+        .arg(ORTAVEL_VERSION_BUILD);
+}
+
+QString THelpFunctions::TitleWithVersion(const QString& title)
+{
+    return title + QStringLiteral(" - ") + VersionText();
+}
+
+int THelpFunctions::SerialPorts(QStringList& ports)
+{
+    ports.clear();
+    const auto available = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo& info : available)
+        ports << info.systemLocation();
+    std::sort(ports.begin(), ports.end());
+    return int(ports.size());
+}
+
+double THelpFunctions::RoundToAccuracy(int decimals, double x)
+{
+    return TDecimalText::Fixed(x, decimals).ToDouble();
+}
+
+QString THelpFunctions::FormatWeight(int decimals, double x)
+{
+    QString text = decimals < 0 ? TDecimalText::Shortest(x) : TDecimalText::Fixed(x, decimals).ToString();
+    const QString point = QLocale().decimalPoint();
+    if (point != QLatin1String("."))
+        text.replace(QLatin1Char('.'), point);
+    return text;
+}
+
+QString THelpFunctions::DateTimeText(const QDateTime& value)
+{
+    return QLocale().toString(value, QLocale::ShortFormat);
+}
+
+bool THelpFunctions::CreateFolders(const QString& path)
+{
+    return !path.isEmpty() && QDir().mkpath(path);
+}
+
+qint64 THelpFunctions::FileSizeKb(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return 0;
+    return (info.size() + 512) / 1024;
+}
+
+void THelpFunctions::ResetResult(TResultRec& result) { result.Reset(); }
+
+bool THelpFunctions::IsDeletableId(const QVariant& id)
+{
+    if (!id.isValid() || id.isNull())
+        return true;
+    bool ok = false;
+    const qlonglong value = id.toLongLong(&ok);
+    if (!ok)
+        return true;
+    return value < 1 || value > 300;
+}
