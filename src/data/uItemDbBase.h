@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class IDbRow;
@@ -48,7 +49,7 @@ public:
 
 protected:
     template <class T>
-    void Assign(T& field, const T& value)
+    void Assign(T& field, const std::type_identity_t<T>& value)
     {
         if (field != value) {
             field = value;
