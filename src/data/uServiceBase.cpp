@@ -1,0 +1,162 @@
+#include "uServiceBase.h"
+
+#include "helpers/uExceptionLog.h"
+#include "uConnectionFb.h"
+#include "uFbClient.h"
+#include "uFbQuery.h"
+#include "uFbTransaction.h"
+#include "uItemDbBase.h"
+
+#include <QCoreApplication>
+
+TTransactionScope::TTransactionScope(TConnectionFb& connection, TFbTransaction* outer)
+{
+    if (outer) {
+        if (!outer->IsActive())
+            throw EDatabaseError(QStringLiteral("The transaction passed in is not active"));
+        m_transaction = outer;
+    } else {
+        m_own = std::make_unique<TFbTransaction>(connection);
+        m_transaction = m_own.get();
+    }
+}
+
+TTransactionScope::~TTransactionScope() = default; // an uncommitted own transaction rolls back
+
+void TTransactionScope::Commit()
+{
+    if (m_own)
+        m_own->Commit();
+}
+
+void TTransactionScope::Rollback() noexcept
+{
+    if (m_transaction)
+        m_transaction->Rollback();
+}
+
+QString TServiceBase::NotConnectedText()
+{
+    //% "No connection to the database!"
+    return qtTrId("strtxtNoDatabaseConnection");
+}
+
+QString TServiceBase::DeactivationText()
+{
+    //% "Elements being deleted are linked to database - deleting refused! Elements have been deactivated."
+    return qtTrId("strtxtDeactivationMessage001");
+}
+
+QString TServiceBase::ElementDeactivationText()
+{
+    //% "There is no possibility to delete element - links to database! Element has been deactivated."
+    return qtTrId("strtxtDeactivationMessage002");
+}
+
+bool TServiceBase::IsConnected(const TConnectionFb* connection)
+{
+    return connection && connection->IsConnected();
+}
+
+bool TServiceBase::RunWrite(TConnectionFb* connection, TFbTransaction* outer, TResultRec& result,
+                            const QString& serviceName, const std::function<void(TFbTransaction&)>& body)
+{
+    result.Reset();
+    if (!IsConnected(connection)) {
+        result.ErrorMessage = NotConnectedText();
+        return false;
+    }
+    std::unique_ptr<TTransactionScope> scope;
+    try {
+        scope = std::make_unique<TTransactionScope>(*connection, outer);
+        body(scope->Transaction());
+        scope->Commit();
+        result.Success = true;
+    } catch (const std::exception& error) {
+        if (scope)
+            scope->Rollback();
+        result.Success = false;
+        result.ErrorMessage = QString::fromUtf8(error.what());
+        LogException(QString::fromUtf8(error.what()),
+                     dynamic_cast<const ERefusal*>(&error) ? QStringLiteral("ERefusal")
+                                                           : QStringLiteral("EDatabaseError"),
+                     serviceName);
+    }
+    return result.Success;
+}
+
+void TServiceBase::SetStandardParams(TFbQuery& procedure, const TItemDBBase& item, int idUser, bool withName)
+{
+    procedure.SetParam("ID", item.Id());
+    if (withName)
+        procedure.SetParam("NAME", item.Name().trimmed());
+    procedure.SetParam("IS_DELETED", item.IsDeleted() ? 1 : 0);
+    procedure.SetParam("ID_USER", idUser);
+}
+
+QString TServiceBase::FormatRefusal(const QString& text, const QString& name)
+{
+    QString out = text;
+    if (out.contains(QLatin1String("%s")))
+        return out.replace(QLatin1String("%s"), name);
+    return out.contains(QLatin1String("%1")) ? out.arg(name) : out;
+}
+
+void TServiceBase::ExecuteWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item,
+                                TResultRec& result, const QString& refusalText,
+                                const QString& deactivationText)
+{
+    procedure.Execute();
+    if (!procedure.Next())
+        throw EDatabaseError(QStringLiteral("The write procedure returned no STATUS"));
+    const QVariant status = procedure.Value("STATUS");
+    if (status.isNull())
+        throw EDatabaseError(QStringLiteral("The write procedure returned no STATUS"));
+    result.Status = status.toInt();
+    switch (result.Status) {
+    case 1: {
+        const int newId = procedure.Value("NEW_ID").toInt();
+        if (newId <= 0)
+            throw EDatabaseError(QStringLiteral("The write procedure returned no NEW_ID"));
+        transaction.RememberItem(item);
+        item.SetId(newId);
+        break;
+    }
+    case 2:
+    case 3:
+        transaction.RememberItem(item);
+        break;
+    case 4:
+        transaction.RememberItem(item);
+        result.Message = deactivationText;
+        break;
+    default:
+        if (result.Status < 0)
+            throw ERefusal(FormatRefusal(refusalText, item.Name().trimmed()));
+        throw EDatabaseError(QStringLiteral("Unknown STATUS %1 from the write procedure").arg(result.Status));
+    }
+    item.SetIsModified(false);
+}
+
+bool TServiceBase::ReadList(TConnectionFb* connection, const QByteArray& procedure, const TParams& params,
+                            const std::function<void(const IDbRow&)>& onRow, const QString& serviceName)
+{
+    if (!IsConnected(connection))
+        return false;
+    try {
+        TFbTransaction transaction(*connection, true);
+        TFbQuery query(transaction);
+        query.PrepareProcedure(procedure);
+        for (const auto& [name, value] : params)
+            query.SetParam(name, value);
+        query.Execute();
+        while (query.Next())
+            onRow(query);
+        query.Close();
+        transaction.Commit();
+        return true;
+    } catch (const std::exception& error) {
+        LogException(QString::fromUtf8(error.what()), QStringLiteral("EDatabaseError"), serviceName);
+        return false;
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+class TConnectionFb;
+
+// One statement of a script, with the line it starts on (for messages).
+struct TSqlStatement {
+    QString Text;
+    int Line = 0;
+};
+
+// Cuts an SQL script into statements the way the command-line tool of the engine reads it:
+// "--" and "/* */" comments, quoted strings and identifiers, the terminator ";" and the
+// "SET TERM" command that changes it (procedure bodies contain ";"). SET TERM is consumed here.
+// Text after the last terminator that is more than blanks and comments is an error: a script
+// cut short must not run half.
+class TSqlScriptSplitter {
+public:
+    static QList<TSqlStatement> Split(const QString& script, QString* error = nullptr);
+};
+
+// Runs a script statement by statement, each committed on its own (schema changes must be
+// committed before later statements use them). COMMIT is accepted; SET SQL DIALECT, SET NAMES
+// and SET AUTODDL are ignored; any other SET is an error. Raises EDatabaseError with the script
+// name and line of the failing statement.
+class TSqlScriptRunner {
+public:
+    static void Run(TConnectionFb& connection, const QString& script, const QString& scriptName);
+};
