@@ -1,5 +1,6 @@
 #include "uConnectionFb.h"
 
+#include "helpers/cItemSettings.h"
 #include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
 #include "uFbClient.h"
@@ -189,6 +190,15 @@ bool TConnectionFb::Connect(const QString& server, const QString& path, const QS
         LogException(error);
     }
     return IsConnected();
+}
+
+bool TConnectionFb::Connect(TItemSettings& settings)
+{
+    SetLocalAccount(settings.DbLocalUser(), settings.DbLocalPassword());
+    const bool connected = Connect(settings.DbServer(), settings.DbPath(), settings.DbUser(),
+                                   settings.DbPassword(), settings.DbIsLocal());
+    settings.SetDbCharSet(connected ? m_charSet : QString());
+    return connected;
 }
 
 bool TConnectionFb::TestConnection(const QString& server, const QString& path, const QString& user,

@@ -10,6 +10,7 @@
 namespace Firebird {
 class IAttachment;
 }
+class TItemSettings;
 
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
 
@@ -55,6 +56,9 @@ public:
     // ours and stays closed. Failures are logged; returns whether the connection is open.
     bool Connect(const QString& server, const QString& path, const QString& user, const QString& password,
                  bool isLocal);
+    // Connect with every value taken from the settings (the local account too); fills the
+    // settings' DbCharSet.
+    bool Connect(TItemSettings& settings);
     void SetLocalAccount(const QString& user, const QString& password);
     static QString LocalDatabasePath();
 
