@@ -89,8 +89,8 @@ double CalcAxisValue(const QList<double>& samples, bool doFilter, double plotVal
         for (qsizetype i = 0; i < samples.size(); ++i)
             points.push_back({(long double)(i + 1), samples[i]});
         TTabXYExtended filtered;
-        if (TSignalFiltering::Filter(points, filtered, TSignalFiltering::DefaultCutOff, TSignalFiltering::DefaultZone,
-                                     TSignalFiltering::DefaultZone)) {
+        if (TSignalFiltering::Filter(points, filtered, TSignalFiltering::DefaultCutOff,
+                                     TSignalFiltering::DefaultZone, TSignalFiltering::DefaultZone)) {
             for (qsizetype i = 0; i < values.size(); ++i)
                 values[i] = double(filtered[std::size_t(i)].Y);
         }

@@ -20,8 +20,8 @@ public:
     // Dest gets the points of Source with the smoothed Y. False when the curve cannot be
     // filtered (equal or decreasing X, values that are not finite); Dest then holds the X values
     // and whatever was computed, zeros elsewhere.
-    static bool Filter(const TTabXYExtended& source, TTabXYExtended& dest, long double cutOff, long double headZone,
-                       long double tailZone);
+    static bool Filter(const TTabXYExtended& source, TTabXYExtended& dest, long double cutOff,
+                       long double headZone, long double tailZone);
 };
 
 // The value of an axle from its samples (in arrival order): the peak of the (optionally smoothed)

@@ -84,13 +84,11 @@ TEST(CalcAxisValue, PeakRoundedToThePlotValue)
         double Plot;
         double Expected;
     } cases[] = {
-        {{}, true, 20, 0},
-        {{12350}, false, 20, 12360},
-        {{12349}, false, 20, 12340},
-        {{100, 12350, 200}, false, 0, 12350},
-        {{-15}, false, 10, -10},     // negative peaks are cut toward zero
-        {{5000}, true, 0, 5000},     // one sample is never filtered
-        {{7, 9, 8}, false, -1, 9},   // no plot value: the raw peak
+        {{}, true, 20, 0},           {{12350}, false, 20, 12360},
+        {{12349}, false, 20, 12340}, {{100, 12350, 200}, false, 0, 12350},
+        {{-15}, false, 10, -10},   // negative peaks are cut toward zero
+        {{5000}, true, 0, 5000},   // one sample is never filtered
+        {{7, 9, 8}, false, -1, 9}, // no plot value: the raw peak
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(CalcAxisValue(c.Samples, c.Filter, c.Plot), c.Expected);

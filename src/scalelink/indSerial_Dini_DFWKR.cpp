@@ -1,0 +1,80 @@
+#include "indSerial_Dini_DFWKR.h"
+
+#include "uIndicatorNumber.h"
+
+using FrameText::Chars;
+
+bool TDiniDFWKRParser::ParseData(QByteArrayView piece, TScaleReading& reading, IFrameEvents& events)
+{
+    RxBuffer.append(piece);
+    bool complete = false;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype cr = RxBuffer.indexOf("\r\n", start);
+        if (cr < 0)
+            break;
+        const qsizetype length = cr + 2 - start;
+        const bool isFrame = length > TrailerLength && (length - TrailerLength) % ChannelLength == 0 &&
+                             length <= BufferLimit();
+        if (isFrame) {
+            Decode(QByteArrayView(RxBuffer).sliced(start, length), reading);
+            complete = true;
+        }
+        start = cr + 2;
+        if (isFrame)
+            events.FrameDone();
+    }
+    // A frame stands alone: what came with it is not the start of the next one.
+    RxBuffer.remove(0, start);
+    if (RxBuffer.size() > BufferLimit())
+        RxBuffer.clear();
+    return complete;
+}
+
+void TDiniDFWKRParser::Decode(QByteArrayView frame, TScaleReading& reading)
+{
+    const qsizetype count = (frame.size() - TrailerLength) / ChannelLength;
+    const QDateTime now = m_time.Now();
+    bool anyOutOfRange = false;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (qsizetype(Channels.size()) <= i)
+            Channels.emplace_back();
+        TDiniDFWKRCanal& channel = Channels[std::size_t(i)];
+        const qsizetype p = ChannelLength * i;
+        channel.ChannelNumber = qint32(i + 1);
+        channel.ChannelTime = now;
+        const std::string_view status = Chars(frame, p + 1, p + 2);
+        if (status == "OL" || status == "UL") {
+            channel.ChannelStatus = -1;
+            channel.ChannelValue = 0;
+            anyOutOfRange = true;
+            reading.IsValid = false;
+        }
+        if (const auto value = ParseIndicatorNumber(TrimBlanks(Chars(frame, p + 4, p + 11)))) {
+            if (status == "ST")
+                channel.ChannelStatus = 1;
+            else if (status == "US")
+                channel.ChannelStatus = -2;
+            channel.ChannelValue = *value;
+        }
+    }
+    // One overloaded channel is enough for the scale to be out of range.
+    reading.IsOutOfRange = anyOutOfRange;
+}
+
+TLinkProfile TSerial_Dini_DFWKR::LinkProfile()
+{
+    TLinkProfile profile;
+    profile.Cycle = TLinkCycle::Polled;
+    profile.Request = "REXT\r\n";
+    profile.RetryLimit = 2;
+    profile.GiveUpInvalidates = false;
+    profile.ConnectSetsCommunicating = true;
+    profile.SwallowCloseErrors = true;
+    return profile;
+}
+
+TSerial_Dini_DFWKR::TSerial_Dini_DFWKR(const TLinkEnvironment& environment)
+    : TSerialTransmission(environment, LinkProfile()), m_parser(Time)
+{
+}

@@ -1,0 +1,7 @@
+#include "uLinkTime.h"
+
+const TSystemLinkClock& TSystemLinkClock::Instance()
+{
+    static const TSystemLinkClock clock;
+    return clock;
+}

@@ -1,0 +1,3 @@
+#include "uScaleLinkLog.h"
+
+Q_LOGGING_CATEGORY(lcScaleLink, "ortavel.scalelink", QtInfoMsg)
