@@ -8,7 +8,7 @@
 #include <QLoggingCategory>
 #include <QTranslator>
 
-Q_LOGGING_CATEGORY(lcLang, "ortavel.shell.lang")
+Q_LOGGING_CATEGORY(lcLang, "ortavel.shell.lang", QtInfoMsg)
 
 TdmLang::TdmLang(QObject* parent, const QString& catalogueFolder)
     : QObject(parent), m_catalogueFolder(catalogueFolder)
