@@ -2,6 +2,8 @@
 #include <QCommandLineParser>
 
 #include "helpers/uHelpFunctions.h"
+#include "shell/cManagerLanguages.h"
+#include "shell/dmLang.h"
 
 int main(int argc, char* argv[])
 {
@@ -9,6 +11,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Ortavel"));
     QApplication::setOrganizationName(QStringLiteral("Kelvard"));
     QApplication::setApplicationVersion(THelpFunctions::VersionText());
+    TdmLang languages;
+    languages.SetActiveLanguage(TManagerLanguages::DefaultLanguage);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Ortavel - weighing station"));

@@ -1,0 +1,1322 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_GB">
+<context>
+    <name></name>
+    <message id="strtxtBeyondRangeInfo">
+        <source>Weight value exceeds scale range</source>
+        <translation>Gewicht außerhalb des Wägebereichs</translation>
+    </message>
+    <message id="strtxtBoolAsTextFalse">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="strtxtBoolAsTextTrue">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="strtxtCOM_Open_Error">
+        <source>An error has occured while attempt to open Port %s.Check if Port is not used for another program</source>
+        <translation>Der Port %s konnte nicht geöffnet werden. Prüfen Sie, ob der Port von einem anderen Programm verwendet wird.</translation>
+    </message>
+    <message id="strtxtComponentSizeBig">
+        <source>Big</source>
+        <translation>Groß</translation>
+    </message>
+    <message id="strtxtComponentSizeMedium">
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message id="strtxtComponentSizeSmall">
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message id="strtxtDeactivationMessage001">
+        <source>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</source>
+        <translation>Die zu löschenden Elemente sind mit anderen Daten in der Datenbank verknüpft – Löschen abgelehnt! Die Elemente wurden deaktiviert.</translation>
+    </message>
+    <message id="strtxtDeactivationMessage002">
+        <source>There is no possibility to delete element - links to database! Element has been deactivated.</source>
+        <translation>Das Element kann nicht gelöscht werden, da es mit Daten in der Datenbank verknüpft ist! Das Element wurde deaktiviert.</translation>
+    </message>
+    <message id="strtxtDeleteMessage001">
+        <source>Select element which you want to delete</source>
+        <translation>Wählen Sie das Element aus, das gelöscht werden soll</translation>
+    </message>
+    <message id="strtxtExportComma">
+        <source>Comma [,]</source>
+        <translation>Komma [,]</translation>
+    </message>
+    <message id="strtxtExportSemicolon">
+        <source>Semicolon [;]</source>
+        <translation>Semikolon [;]</translation>
+    </message>
+    <message id="strtxtFiltering">
+        <source>Filtering</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="strtxtFormAccessRights001">
+        <source>Select element on user list!</source>
+        <translation>Wählen Sie einen Eintrag in der Benutzerliste aus!</translation>
+    </message>
+    <message id="strtxtFormAppMesssages001">
+        <source>Error…</source>
+        <translation>Fehler…</translation>
+    </message>
+    <message id="strtxtFormAppMesssages002">
+        <source>Information…</source>
+        <translation>Information…</translation>
+    </message>
+    <message id="strtxtFormAppMesssages003">
+        <source>Question…</source>
+        <translation>Frage…</translation>
+    </message>
+    <message id="strtxtFormAppMesssages004">
+        <source>Warning…</source>
+        <translation>Warnung…</translation>
+    </message>
+    <message id="strtxtFormElement001">
+        <source>Element %s</source>
+        <translation>Element %s</translation>
+    </message>
+    <message id="strtxtFormElement002">
+        <source>New element…</source>
+        <translation>Neues Element…</translation>
+    </message>
+    <message id="strtxtFormElement003">
+        <source>All files|*.*</source>
+        <translation>Alle Dateien|*.*</translation>
+    </message>
+    <message id="strtxtFormElement004">
+        <source>Pictures|*.jpg;*jpeg;*bmp</source>
+        <translation>Bilder|*.jpg;*jpeg;*bmp</translation>
+    </message>
+    <message id="strtxtFormElementTypes001">
+        <source>To add selected attribute, first you have to save it</source>
+        <translation>Um das ausgewählte Attribut hinzuzufügen, müssen Sie es zuerst speichern</translation>
+    </message>
+    <message id="strtxtFormElementTypes002">
+        <source>Select element on attribute list!</source>
+        <translation>Wählen Sie einen Eintrag in der Attributliste aus!</translation>
+    </message>
+    <message id="strtxtFormElementTypes003">
+        <source>Select attribute on elements list!</source>
+        <translation>Wählen Sie ein Attribut in der Elementliste aus!</translation>
+    </message>
+    <message id="strtxtFormInputText001">
+        <source>Field can not be empty!</source>
+        <translation>Das Feld darf nicht leer sein!</translation>
+    </message>
+    <message id="strtxtFormMain001">
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message id="strtxtFormMain002">
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message id="strtxtFormMain003">
+        <source>Not logged</source>
+        <translation>Nicht angemeldet</translation>
+    </message>
+    <message id="strtxtFormMain004">
+        <source>To open settings window you have to close all open windows. Would you like to close all windows automatically?</source>
+        <translation>Um die Einstellungen zu öffnen, müssen alle offenen Fenster geschlossen werden. Sollen alle Fenster jetzt automatisch geschlossen werden?</translation>
+    </message>
+    <message id="strtxtFormMain005">
+        <source>Element type - %s</source>
+        <translation>Elementtyp – %s</translation>
+    </message>
+    <message id="strtxtFormMain006">
+        <source>You have no access to open module!</source>
+        <translation>Sie haben keine Berechtigung, dieses Modul zu öffnen!</translation>
+    </message>
+    <message id="strtxtFormMain007">
+        <source>You have no access to edit dictionary!</source>
+        <translation>Sie haben keine Berechtigung, das Wörterbuch zu bearbeiten!</translation>
+    </message>
+    <message id="strtxtFormMain008">
+        <source>You have no access to edit elements!</source>
+        <translation>Sie haben keine Berechtigung, Elemente zu bearbeiten!</translation>
+    </message>
+    <message id="strtxtFormMain009">
+        <source>You have no access to this function!</source>
+        <translation>Sie haben keine Berechtigung für diese Funktion!</translation>
+    </message>
+    <message id="strtxtFormMain010">
+        <source>Local database</source>
+        <translation>Lokale Datenbank</translation>
+    </message>
+    <message id="strtxtFormMain011">
+        <source>Remote database</source>
+        <translation>Entfernte Datenbank</translation>
+    </message>
+    <message id="strtxtFormOneCameraSettings001">
+        <source>Select the source!</source>
+        <translation>Wählen Sie die Quelle aus!</translation>
+    </message>
+    <message id="strtxtFormOneCameraSettings002">
+        <source>Select the size!</source>
+        <translation>Wählen Sie die Größe aus!</translation>
+    </message>
+    <message id="strtxtFormOneCameraSettings003">
+        <source>Select the input!</source>
+        <translation>Wählen Sie den Eingang aus!</translation>
+    </message>
+    <message id="strtxtFormOneCameraSettings004">
+        <source>Select the standard!</source>
+        <translation>Wählen Sie die Videonorm aus!</translation>
+    </message>
+    <message id="strtxtFormOneScaleSettings001">
+        <source>File size exceeds 500 KB!</source>
+        <translation>Die Datei ist größer als 500 KB!</translation>
+    </message>
+    <message id="strtxtFormOneScaleSettings002">
+        <source>An error has occured while download file!</source>
+        <translation>Beim Laden der Datei ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message id="strtxtFormOneScaleSettings019">
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message id="strtxtFormOneScaleSettings020">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message id="strtxtFormReportCreator001">
+        <source>Indicate at least %d field to report!</source>
+        <translation>Wählen Sie mindestens %d Felder für den Bericht aus!</translation>
+    </message>
+    <message id="strtxtFormReportCreator002">
+        <source>%d fields are selected. Cannot select more than %d!</source>
+        <translation>Es sind %d Felder ausgewählt. Es können höchstens %d ausgewählt werden!</translation>
+    </message>
+    <message id="strtxtFormReportCreator003">
+        <source>Weightings report </source>
+        <translation>Wägebericht </translation>
+    </message>
+    <message id="strtxtFormReportCreator004">
+        <source>Step 1 of 3</source>
+        <translation>Schritt 1 von 3</translation>
+    </message>
+    <message id="strtxtFormReportCreator005">
+        <source>Step 2 of 3</source>
+        <translation>Schritt 2 von 3</translation>
+    </message>
+    <message id="strtxtFormReportCreator006">
+        <source>Step 3 of 3</source>
+        <translation>Schritt 3 von 3</translation>
+    </message>
+    <message id="strtxtFormReportCreator007">
+        <source>Enter the template name</source>
+        <translation>Geben Sie den Namen der Vorlage ein</translation>
+    </message>
+    <message id="strtxtFormReportCreator008">
+        <source>Template was saved</source>
+        <translation>Die Vorlage wurde gespeichert</translation>
+    </message>
+    <message id="strtxtFormReportCreator009">
+        <source>Error while saving template!</source>
+        <translation>Fehler beim Speichern der Vorlage!</translation>
+    </message>
+    <message id="strtxtFormReportCreator010">
+        <source>Show report in menu</source>
+        <translation>Bericht im Menü anzeigen</translation>
+    </message>
+    <message id="strtxtFormReportCreator011">
+        <source>Change of report date enabled</source>
+        <translation>Änderung des Berichtsdatums zulassen</translation>
+    </message>
+    <message id="strtxtFormScale001">
+        <source>WEIGHTING OK</source>
+        <translation>WÄGUNG GESPEICHERT</translation>
+    </message>
+    <message id="strtxtFormScale002">
+        <source>An error has occured during the process of weighing!</source>
+        <translation>Während der Wägung ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message id="strtxtFormScale011">
+        <source>%s - please wait, weighing in progress</source>
+        <translation>%s – bitte warten, Wägung läuft</translation>
+    </message>
+    <message id="strtxtFormScale012">
+        <source>Axis</source>
+        <translation>Achse</translation>
+    </message>
+    <message id="strtxtFormScale013">
+        <source>Select the type of weighting!</source>
+        <translation>Wählen Sie den Wägetyp aus!</translation>
+    </message>
+    <message id="strtxtFormScale014">
+        <source>WEIGHING SINGLE</source>
+        <translation>EINZELWÄGUNG</translation>
+    </message>
+    <message id="strtxtFormScale015">
+        <source>DOUBLE WEIGHING - FIRST</source>
+        <translation>DOPPELWÄGUNG – ERSTWÄGUNG</translation>
+    </message>
+    <message id="strtxtFormScale016">
+        <source>DOUBLE WEIGHING - SECOND for %s</source>
+        <translation>DOPPELWÄGUNG – ZWEITWÄGUNG für %s</translation>
+    </message>
+    <message id="strtxtFormScale017">
+        <source> (TEST)</source>
+        <translation> (TEST)</translation>
+    </message>
+    <message id="strtxtFormScale018">
+        <source>WEIGHING AXIAL</source>
+        <translation>ACHSWÄGUNG</translation>
+    </message>
+    <message id="strtxtFormScale019">
+        <source>SAVING DISABLED</source>
+        <translation>SPEICHERN AUS</translation>
+    </message>
+    <message id="strtxtFormScale020">
+        <source>SAVING ENABLED</source>
+        <translation>SPEICHERN EIN</translation>
+    </message>
+    <message id="strtxtFormScale021">
+        <source>Wrong measurement! No axle weighing.</source>
+        <translation>Fehlerhafte Messung! Es wurde keine Achse gewogen.</translation>
+    </message>
+    <message id="strtxtFormScale022">
+        <source>Weighing interrupted!</source>
+        <translation>Wägung abgebrochen!</translation>
+    </message>
+    <message id="strtxtFormScale023">
+        <source>Weighing time exceeded!</source>
+        <translation>Wägezeit überschritten!</translation>
+    </message>
+    <message id="strtxtFormScale024">
+        <source>Weighting Error!</source>
+        <translation>Wägefehler!</translation>
+    </message>
+    <message id="strtxtFormScale025">
+        <source>Weighting OK</source>
+        <translation>Wägung gespeichert</translation>
+    </message>
+    <message id="strtxtFormScale026">
+        <source>Port COM Error!</source>
+        <translation>COM-Port-Fehler!</translation>
+    </message>
+    <message id="strtxtFormScale027">
+        <source>WHEEL LIST</source>
+        <translation>RADLISTE</translation>
+    </message>
+    <message id="strtxtFormScale028">
+        <source>WHEEL WEIGHING</source>
+        <translation>RADWÄGUNG</translation>
+    </message>
+    <message id="strtxtFormScale029">
+        <source>Wheel nbr</source>
+        <translation>Rad Nr.</translation>
+    </message>
+    <message id="strtxtFormScale030">
+        <source>Wheel weighing</source>
+        <translation>Radwägung</translation>
+    </message>
+    <message id="strtxtFormScale031">
+        <source>Channel list</source>
+        <translation>Kanalliste</translation>
+    </message>
+    <message id="strtxtFormScale032">
+        <source>Weighing channels</source>
+        <translation>Kanalwägung</translation>
+    </message>
+    <message id="strtxtFormScale033">
+        <source>Channel nr</source>
+        <translation>Kanal Nr.</translation>
+    </message>
+    <message id="strtxtFormScale034">
+        <source>WEIGHING CHANNELS</source>
+        <translation>KANALWÄGUNG</translation>
+    </message>
+    <message id="strtxtFormSearcher001">
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message id="strtxtFormSearcher002">
+        <source>Post code and town/city</source>
+        <translation>PLZ und Ort</translation>
+    </message>
+    <message id="strtxtFormSearcher003">
+        <source>Tax-no.</source>
+        <translation>Steuernummer</translation>
+    </message>
+    <message id="strtxtFormSearcher004">
+        <source>Product code</source>
+        <translation>Artikelnummer</translation>
+    </message>
+    <message id="strtxtFormSearcher005">
+        <source>Contractor code</source>
+        <translation>Partnernummer</translation>
+    </message>
+    <message id="strtxtFormSettings001">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="strtxtFormSettings002">
+        <source>Connection OK</source>
+        <translation>Verbindung erfolgreich hergestellt</translation>
+    </message>
+    <message id="strtxtFormSettings003">
+        <source>No connetion</source>
+        <translation>Keine Verbindung</translation>
+    </message>
+    <message id="strtxtFormSettings004">
+        <source>An error has occured while save settings to file!</source>
+        <translation>Beim Speichern der Einstellungen in die Datei ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message id="strtxtFormSettings005">
+        <source>Settings have been saved.</source>
+        <translation>Die Einstellungen wurden gespeichert.</translation>
+    </message>
+    <message id="strtxtFormSettings006">
+        <source>Licence %d</source>
+        <translation>Lizenz %d</translation>
+    </message>
+    <message id="strtxtFormSettings007">
+        <source>You have no access to edit settings!</source>
+        <translation>Sie haben keine Berechtigung, die Einstellungen zu ändern!</translation>
+    </message>
+    <message id="strtxtFormSettings008">
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message id="strtxtFormSettings009">
+        <source>Database server</source>
+        <translation>Datenbankserver</translation>
+    </message>
+    <message id="strtxtFormSettings010">
+        <source>Weighing meters</source>
+        <translation>Wägeterminals</translation>
+    </message>
+    <message id="strtxtFormSettings011">
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message id="strtxtFormSettings012">
+        <source>List of cameras</source>
+        <translation>Kameraliste</translation>
+    </message>
+    <message id="strtxtFormSettings013">
+        <source>Camera no. %d</source>
+        <translation>Kamera Nr. %d</translation>
+    </message>
+    <message id="strtxtFormSettings014">
+        <source>No COM ports</source>
+        <translation>Keine COM-Ports vorhanden</translation>
+    </message>
+    <message id="strtxtFormSettings015">
+        <source>SQL Console</source>
+        <translation>SQL-Konsole</translation>
+    </message>
+    <message id="strtxtFormSettings016">
+        <source>Enter the password</source>
+        <translation>Geben Sie das Kennwort ein</translation>
+    </message>
+    <message id="strtxtFormSettings017">
+        <source>Incorrect password. No access!</source>
+        <translation>Falsches Kennwort. Zugriff verweigert!</translation>
+    </message>
+    <message id="strtxtFormUsers001">
+        <source>Select user on list!</source>
+        <translation>Wählen Sie einen Benutzer in der Liste aus!</translation>
+    </message>
+    <message id="strtxtFormWeighting001">
+        <source>Weighing changed successfully!</source>
+        <translation>Die Wägung wurde erfolgreich geändert!</translation>
+    </message>
+    <message id="strtxtFormWeighting002">
+        <source>Weighing editing ID = %d</source>
+        <translation>Wägung bearbeiten – ID = %d</translation>
+    </message>
+    <message id="strtxtFormWeighting003">
+        <source>Weighing %d</source>
+        <translation>Wägung %d</translation>
+    </message>
+    <message id="strtxtFormWeighting004">
+        <source>Axis %d</source>
+        <translation>Achse %d</translation>
+    </message>
+    <message id="strtxtFormWeighting005">
+        <source>Weighing 1:</source>
+        <translation>Wägung 1:</translation>
+    </message>
+    <message id="strtxtFormWeighting006">
+        <source>Weighing 2:</source>
+        <translation>Wägung 2:</translation>
+    </message>
+    <message id="strtxtFormWeighting007">
+        <source>Axis %d:</source>
+        <translation>Achse %d:</translation>
+    </message>
+    <message id="strtxtFormWeighting008">
+        <source>Axle weigh:</source>
+        <translation>Achslastsumme:</translation>
+    </message>
+    <message id="strtxtFormWeighting009">
+        <source>Tare:</source>
+        <translation>Tara:</translation>
+    </message>
+    <message id="strtxtFormWeighting010">
+        <source>Gross:</source>
+        <translation>Brutto:</translation>
+    </message>
+    <message id="strtxtFormWeighting011">
+        <source>Wheel %d:</source>
+        <translation>Rad %d:</translation>
+    </message>
+    <message id="strtxtFormWeighting012">
+        <source>Wheels</source>
+        <translation>Räder</translation>
+    </message>
+    <message id="strtxtFormWeighting013">
+        <source>Wheel %d</source>
+        <translation>Rad %d</translation>
+    </message>
+    <message id="strtxtFormWeighting014">
+        <source>Wheel details</source>
+        <translation>Raddetails</translation>
+    </message>
+    <message id="strtxtFormWeighting015">
+        <source>Wheels mass:</source>
+        <translation>Radlastsumme:</translation>
+    </message>
+    <message id="strtxtFormWeighting016">
+        <source>Channel %d</source>
+        <translation>Kanal %d</translation>
+    </message>
+    <message id="strtxtFormWeighting017">
+        <source>Details of channels</source>
+        <translation>Kanaldetails</translation>
+    </message>
+    <message id="strtxtFormWeighting018">
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message id="strtxtFormWeighting019">
+        <source>Weight (total)</source>
+        <translation>Gesamtgewicht</translation>
+    </message>
+    <message id="strtxtFormWeighting020">
+        <source>Channel %d</source>
+        <translation>Kanal %d</translation>
+    </message>
+    <message id="strtxtFormWeightingList001">
+        <source>Do you want to delete selected weighing?</source>
+        <translation>Möchten Sie die ausgewählte Wägung löschen?</translation>
+    </message>
+    <message id="strtxtFormWeightingList002">
+        <source>Incorrect values of choosen dates!</source>
+        <translation>Ungültiger Datumsbereich!</translation>
+    </message>
+    <message id="strtxtFormWeightingList003">
+        <source>All scales</source>
+        <translation>Alle Waagen</translation>
+    </message>
+    <message id="strtxtFormWeightingList004">
+        <source>All types</source>
+        <translation>Alle Typen</translation>
+    </message>
+    <message id="strtxtFormWeightingList005">
+        <source>Weighing ID:</source>
+        <translation>Wägungs-ID:</translation>
+    </message>
+    <message id="strtxtFormWeightingList006">
+        <source>Weighing date 1:</source>
+        <translation>Wägedatum 1:</translation>
+    </message>
+    <message id="strtxtFormWeightingList007">
+        <source>Operator 1:</source>
+        <translation>Bediener 1:</translation>
+    </message>
+    <message id="strtxtFormWeightingList008">
+        <source>Scale:</source>
+        <translation>Waage:</translation>
+    </message>
+    <message id="strtxtFormWeightingList009">
+        <source>Weighing type:</source>
+        <translation>Wägetyp:</translation>
+    </message>
+    <message id="strtxtFormWeightingList010">
+        <source>Net:</source>
+        <translation>Netto:</translation>
+    </message>
+    <message id="strtxtFormWeightingList011">
+        <source>Weighing 2:</source>
+        <translation>Wägung 2:</translation>
+    </message>
+    <message id="strtxtFormWeightingList012">
+        <source>Weighing 1:</source>
+        <translation>Wägung 1:</translation>
+    </message>
+    <message id="strtxtFormWeightingList013">
+        <source>Deleted weighing editing is not possible!</source>
+        <translation>Eine gelöschte Wägung kann nicht bearbeitet werden!</translation>
+    </message>
+    <message id="strtxtFormWeightingList014">
+        <source>Insert weighing number!</source>
+        <translation>Geben Sie die Wägungsnummer ein!</translation>
+    </message>
+    <message id="strtxtFormWeightingList015">
+        <source>Type the text to search!</source>
+        <translation>Geben Sie einen Suchbegriff ein!</translation>
+    </message>
+    <message id="strtxtFormWeightingList016">
+        <source>You have no access to delete this weighing!</source>
+        <translation>Sie haben keine Berechtigung, diese Wägung zu löschen!</translation>
+    </message>
+    <message id="strtxtFormWeightingList017">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message id="strtxtFormWeightingList018">
+        <source>Weighing date</source>
+        <translation>Wägedatum</translation>
+    </message>
+    <message id="strtxtFormWeightingList019">
+        <source>Weighing date 2:</source>
+        <translation>Wägedatum 2:</translation>
+    </message>
+    <message id="strtxtFormWeightingList020">
+        <source>Operator 2:</source>
+        <translation>Bediener 2:</translation>
+    </message>
+    <message id="strtxtFormWeightingList021">
+        <source>Weighing date:</source>
+        <translation>Wägedatum:</translation>
+    </message>
+    <message id="strtxtFormWeightingList022">
+        <source>Operator:</source>
+        <translation>Bediener:</translation>
+    </message>
+    <message id="strtxtFormWeightingList023">
+        <source>Weighing 1</source>
+        <translation>Wägung 1</translation>
+    </message>
+    <message id="strtxtFormWeightingList024">
+        <source>Weighing 2</source>
+        <translation>Wägung 2</translation>
+    </message>
+    <message id="strtxtFormWeightingList025">
+        <source>Axle weigh:</source>
+        <translation>Achslastsumme:</translation>
+    </message>
+    <message id="strtxtFormWeightingList026">
+        <source>Gross:</source>
+        <translation>Brutto:</translation>
+    </message>
+    <message id="strtxtFormWeightingList027">
+        <source>Tare:</source>
+        <translation>Tara:</translation>
+    </message>
+    <message id="strtxtFormWeightingList028">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="strtxtFormWeightingList029">
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message id="strtxtFormWeightingList030">
+        <source>Weight (total):</source>
+        <translation>Gesamtgewicht:</translation>
+    </message>
+    <message id="strtxtFormWeightingList031">
+        <source>Channel list</source>
+        <translation>Kanalliste</translation>
+    </message>
+    <message id="strtxtFormWeightingTypes001">
+        <source>To add selected weighing type, first you have to save it</source>
+        <translation>Um den ausgewählten Wägetyp hinzuzufügen, müssen Sie ihn zuerst speichern</translation>
+    </message>
+    <message id="strtxtFormWeightingTypes002">
+        <source>Select weighing type on list!</source>
+        <translation>Wählen Sie einen Wägetyp in der Liste aus!</translation>
+    </message>
+    <message id="strtxtFormWeightingTypes003">
+        <source>Select weighing attribute on list!</source>
+        <translation>Wählen Sie ein Wägeattribut in der Liste aus!</translation>
+    </message>
+    <message id="strtxtFunctionNotAvailable">
+        <source>Chosen option is unavailable in current version!</source>
+        <translation>Die gewählte Option ist in dieser Version nicht verfügbar!</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup001">
+        <source>No name for element type!</source>
+        <translation>Für die Gruppe wurde kein Name angegeben!</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup002">
+        <source>Default group deleting not possible.</source>
+        <translation>Die Standardgruppe kann nicht gelöscht werden.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup003">
+        <source>Default group element deleting not possible.</source>
+        <translation>Ein Standardmitglied der Gruppe kann nicht entfernt werden.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup004">
+        <source>You have no access to delete selected element.</source>
+        <translation>Sie haben keine Berechtigung, das ausgewählte Element zu löschen.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup005">
+        <source>You have no access to edit selected group.</source>
+        <translation>Sie haben keine Berechtigung, die ausgewählte Gruppe zu bearbeiten.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup006">
+        <source>You have no access to edit selected element.</source>
+        <translation>Sie haben keine Berechtigung, das ausgewählte Element zu bearbeiten.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup007">
+        <source>You have no access to delete selected type.</source>
+        <translation>Sie haben keine Berechtigung, den ausgewählten Typ zu löschen.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup008">
+        <source>You have no access to delete selected attribute.</source>
+        <translation>Sie haben keine Berechtigung, das ausgewählte Attribut zu löschen.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup009">
+        <source>To add element to choosen group expand and select elements list.</source>
+        <translation>Um der gewählten Gruppe ein Element hinzuzufügen, klappen Sie sie auf und wählen Sie die Elementliste aus.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup010">
+        <source>Select element which you want to delete.</source>
+        <translation>Wählen Sie das Element aus, das gelöscht werden soll.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement001">
+        <source>File size is too large.</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement002">
+        <source>File not found.</source>
+        <translation>Die Datei wurde nicht gefunden.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement003">
+        <source>Picture file is too large.</source>
+        <translation>Die Bilddatei ist zu groß.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement004">
+        <source>There is no possibility to delete this element.</source>
+        <translation>Dieses Element kann nicht gelöscht werden.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement005">
+        <source>Saving file…</source>
+        <translation>Datei speichern…</translation>
+    </message>
+    <message id="strtxtManagerCustomElement006">
+        <source>File is not in database yet.</source>
+        <translation>Die Datei ist noch nicht in der Datenbank gespeichert.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement007">
+        <source>Saving picture file…</source>
+        <translation>Bilddatei speichern…</translation>
+    </message>
+    <message id="strtxtManagerCustomElement008">
+        <source>Picture file is not in database yet!</source>
+        <translation>Die Bilddatei ist noch nicht in der Datenbank gespeichert!</translation>
+    </message>
+    <message id="strtxtManagerCustomElement009">
+        <source>There is no name for element!</source>
+        <translation>Für das Element wurde kein Name angegeben!</translation>
+    </message>
+    <message id="strtxtManagerCustomElement010">
+        <source>There is no type for element!</source>
+        <translation>Für das Element wurde kein Typ gewählt!</translation>
+    </message>
+    <message id="strtxtManagerCustomElement011">
+        <source>There is no type for file!</source>
+        <translation>Für die Datei wurde kein Typ gewählt!</translation>
+    </message>
+    <message id="strtxtManagerCustomElement012">
+        <source>There is no type for picture!</source>
+        <translation>Für das Bild wurde kein Typ gewählt!</translation>
+    </message>
+    <message id="strtxtManagerCustomScale001">
+        <source>Weighting failed - connection with weight meter configured incorrect.</source>
+        <translation>Wägung fehlgeschlagen – die Verbindung zum Wägeterminal ist falsch konfiguriert.</translation>
+    </message>
+    <message id="strtxtManagerCustomScale002">
+        <source>Weighting failed - weight meter connection type not set up in scale configuration</source>
+        <translation>Wägung fehlgeschlagen – in der Waagenkonfiguration ist keine Verbindungsart zum Wägeterminal eingestellt</translation>
+    </message>
+    <message id="strtxtManagerCustomScale003">
+        <source>Weighting failed - unit not set up in scale configuration</source>
+        <translation>Wägung fehlgeschlagen – in der Waagenkonfiguration ist keine Einheit eingestellt</translation>
+    </message>
+    <message id="strtxtManagerCustomScale004">
+        <source>Weighting failed - no vehicle number!</source>
+        <translation>Wägung fehlgeschlagen – kein Fahrzeugkennzeichen angegeben!</translation>
+    </message>
+    <message id="strtxtManagerCustomScale005">
+        <source>Weighing No. %d has been removed or have already done a second weighing!</source>
+        <translation>Die Wägung Nr. %d wurde gelöscht oder die Zweitwägung wurde bereits durchgeführt!</translation>
+    </message>
+    <message id="strtxtManagerCustomScale006">
+        <source>Cannot save new weighing. Do second weighing first!</source>
+        <translation>Die neue Wägung kann nicht gespeichert werden. Führen Sie zuerst die Zweitwägung durch!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries001">
+        <source>Adding element to this dictionary not possible!</source>
+        <translation>Diesem Wörterbuch können keine Einträge hinzugefügt werden!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries002">
+        <source>You have no access to edit selected dictionary!</source>
+        <translation>Sie haben keine Berechtigung, das ausgewählte Wörterbuch zu bearbeiten!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries003">
+        <source>Default dictionary deleting not possible!</source>
+        <translation>Ein Standardwörterbuch kann nicht gelöscht werden!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries004">
+        <source>Default dictionary element deleting not possible!</source>
+        <translation>Ein Standardeintrag des Wörterbuchs kann nicht gelöscht werden!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries005">
+        <source>There is no name for dictionary!</source>
+        <translation>Für das Wörterbuch wurde kein Name angegeben!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries006">
+        <source>There is no name for dictionary element!</source>
+        <translation>Für den Wörterbucheintrag wurde kein Name angegeben!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries007">
+        <source>To add element to choosen dictionary expand and select elements list.</source>
+        <translation>Um dem gewählten Wörterbuch einen Eintrag hinzuzufügen, klappen Sie es auf und wählen Sie die Eintragsliste aus.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes001">
+        <source>Adding attribute to element type not possible! Types are the same.</source>
+        <translation>Das Attribut kann dem Elementtyp nicht hinzugefügt werden – die Typen sind identisch!</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes002">
+        <source>To add attribute to choosen elementu expand and select attribute list.</source>
+        <translation>Um dem gewählten Element ein Attribut hinzuzufügen, klappen Sie es auf und wählen Sie die Attributliste aus.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes003">
+        <source>You can not delete default attribute.</source>
+        <translation>Ein Standardattribut kann nicht gelöscht werden.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes004">
+        <source>You can not delete default type of configuration.</source>
+        <translation>Eine Standardkonfiguration des Typs kann nicht gelöscht werden.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes005">
+        <source>You can not delete default type.</source>
+        <translation>Ein Standardtyp kann nicht gelöscht werden.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes006">
+        <source>There is no name for element type!</source>
+        <translation>Für den Elementtyp wurde kein Name angegeben!</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes007">
+        <source>There is no name for attribute type!</source>
+        <translation>Für den Attributtyp wurde kein Name angegeben!</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes008">
+        <source>There is no data type for attribute type!</source>
+        <translation>Für den Attributtyp wurde kein Datentyp gewählt!</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes009">
+        <source>There is no kind for attribute type!</source>
+        <translation>Für den Attributtyp wurde keine Art gewählt!</translation>
+    </message>
+    <message id="strtxtManagerLicence001">
+        <source>Licence %d</source>
+        <translation>Lizenz %d</translation>
+    </message>
+    <message id="strtxtManagerLicence002">
+        <source>You can not delete default licence.</source>
+        <translation>Die Standardlizenz kann nicht gelöscht werden.</translation>
+    </message>
+    <message id="strtxtManagerLicence003">
+        <source>You can not delete licence activation.</source>
+        <translation>Eine gelöschte Lizenz kann nicht aktiviert werden.</translation>
+    </message>
+    <message id="strtxtManagerLicence004">
+        <source>There is no name for licence!</source>
+        <translation>Für die Lizenz wurde kein Name angegeben!</translation>
+    </message>
+    <message id="strtxtManagerReports001">
+        <source>Weighing receipt No %d</source>
+        <translation>Wiegeschein Nr. %d</translation>
+    </message>
+    <message id="strtxtManagerReports002">
+        <source>Weighing date 1   %s</source>
+        <translation>Wägedatum 1   %s</translation>
+    </message>
+    <message id="strtxtManagerReports003">
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message id="strtxtManagerReports004">
+        <source>Weighing 2</source>
+        <translation>Wägung 2</translation>
+    </message>
+    <message id="strtxtManagerReports005">
+        <source>Weighing 1</source>
+        <translation>Wägung 1</translation>
+    </message>
+    <message id="strtxtManagerReports006">
+        <source>Operator %s</source>
+        <translation>Bediener %s</translation>
+    </message>
+    <message id="strtxtManagerReports007">
+        <source>Printing date %s</source>
+        <translation>Druckdatum %s</translation>
+    </message>
+    <message id="strtxtManagerReports008">
+        <source>Choose report period!</source>
+        <translation>Wählen Sie den Berichtszeitraum aus!</translation>
+    </message>
+    <message id="strtxtManagerReports009">
+        <source>Choose weighing type!</source>
+        <translation>Wählen Sie den Wägetyp aus!</translation>
+    </message>
+    <message id="strtxtManagerReports010">
+        <source>No elements found for report criteria!</source>
+        <translation>Für die Berichtskriterien wurden keine Daten gefunden!</translation>
+    </message>
+    <message id="strtxtManagerReports011">
+        <source>REPORT FOR PERIOD</source>
+        <translation>BERICHT FÜR DEN ZEITRAUM</translation>
+    </message>
+    <message id="strtxtManagerReports012">
+        <source>from %s to %s</source>
+        <translation>von %s bis %s</translation>
+    </message>
+    <message id="strtxtManagerReports013">
+        <source>Report date</source>
+        <translation>Berichtsdatum</translation>
+    </message>
+    <message id="strtxtManagerReports014">
+        <source>Report criteria</source>
+        <translation>Berichtskriterien</translation>
+    </message>
+    <message id="strtxtManagerReports015">
+        <source>Scale</source>
+        <translation>Waage</translation>
+    </message>
+    <message id="strtxtManagerReports016">
+        <source>Weighing type</source>
+        <translation>Wägetyp</translation>
+    </message>
+    <message id="strtxtManagerReports017">
+        <source>All scales</source>
+        <translation>Alle Waagen</translation>
+    </message>
+    <message id="strtxtManagerReports018">
+        <source>All weighing types</source>
+        <translation>Alle Wägetypen</translation>
+    </message>
+    <message id="strtxtManagerReports019">
+        <source>Sorting</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message id="strtxtManagerReports020">
+        <source>Weighing kind</source>
+        <translation>Wägeart</translation>
+    </message>
+    <message id="strtxtManagerReports021">
+        <source>All weighing kinds</source>
+        <translation>Alle Wägearten</translation>
+    </message>
+    <message id="strtxtManagerReports022">
+        <source>Axes</source>
+        <translation>Achswägung</translation>
+    </message>
+    <message id="strtxtManagerReports023">
+        <source>Single</source>
+        <translation>Einzelwägung</translation>
+    </message>
+    <message id="strtxtManagerReports024">
+        <source>Double</source>
+        <translation>Doppelwägung</translation>
+    </message>
+    <message id="strtxtManagerReports025">
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message id="strtxtManagerReports026">
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message id="strtxtManagerReports027">
+        <source>from</source>
+        <translation>von</translation>
+    </message>
+    <message id="strtxtManagerReports028">
+        <source>Weighing Number</source>
+        <translation>Wägungsnummer</translation>
+    </message>
+    <message id="strtxtManagerReports029">
+        <source>Weighing date 1</source>
+        <translation>Wägedatum 1</translation>
+    </message>
+    <message id="strtxtManagerReports030">
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message id="strtxtManagerReports031">
+        <source>Weighing 2 /Tare</source>
+        <translation>Wägung 2 /Tara</translation>
+    </message>
+    <message id="strtxtManagerReports032">
+        <source>Weighing 1 /Gross</source>
+        <translation>Wägung 1 /Brutto</translation>
+    </message>
+    <message id="strtxtManagerReports035">
+        <source>%s descending</source>
+        <translation>%s absteigend</translation>
+    </message>
+    <message id="strtxtManagerReports036">
+        <source>%s ascending</source>
+        <translation>%s aufsteigend</translation>
+    </message>
+    <message id="strtxtManagerReports037">
+        <source>Choose sorting field!</source>
+        <translation>Wählen Sie das Sortierfeld aus!</translation>
+    </message>
+    <message id="strtxtManagerReports038">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="strtxtManagerReports039">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="strtxtManagerReports043">
+        <source>Weighing 1 /Gross: </source>
+        <translation>Wägung 1 /Brutto: </translation>
+    </message>
+    <message id="strtxtManagerReports044">
+        <source>Weighing 2 /Tare: </source>
+        <translation>Wägung 2 /Tara: </translation>
+    </message>
+    <message id="strtxtManagerReports045">
+        <source>Net: </source>
+        <translation>Netto: </translation>
+    </message>
+    <message id="strtxtManagerReports046">
+        <source>There is no report file for criteria!</source>
+        <translation>Für die gewählten Kriterien gibt es keine Berichtsdatei!</translation>
+    </message>
+    <message id="strtxtManagerReports047">
+        <source>Weighing report export</source>
+        <translation>Export Wägebericht</translation>
+    </message>
+    <message id="strtxtManagerReports048">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="strtxtManagerReports049">
+        <source>Weighing date 2</source>
+        <translation>Wägedatum 2</translation>
+    </message>
+    <message id="strtxtManagerReports050">
+        <source>Weighing date 2   %s</source>
+        <translation>Wägedatum 2   %s</translation>
+    </message>
+    <message id="strtxtManagerReports051">
+        <source>Operators %s, %s</source>
+        <translation>Bediener %s, %s</translation>
+    </message>
+    <message id="strtxtManagerReports052">
+        <source>Axis </source>
+        <translation>Achse </translation>
+    </message>
+    <message id="strtxtManagerReports053">
+        <source>Axle weigh</source>
+        <translation>Achslastsumme</translation>
+    </message>
+    <message id="strtxtManagerReports054">
+        <source>Weighing date   %s</source>
+        <translation>Wägedatum   %s</translation>
+    </message>
+    <message id="strtxtManagerReports055">
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message id="strtxtManagerReports056">
+        <source>Tare</source>
+        <translation>Tara</translation>
+    </message>
+    <message id="strtxtManagerReports057">
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message id="strtxtManagerReports058">
+        <source>Sum</source>
+        <translation>Summe</translation>
+    </message>
+    <message id="strtxtManagerReports059">
+        <source>Report export...</source>
+        <translation>Bericht exportieren...</translation>
+    </message>
+    <message id="strtxtManagerReports060">
+        <source>Wheels mass</source>
+        <translation>Radlastsumme</translation>
+    </message>
+    <message id="strtxtManagerReports061">
+        <source>Wheel </source>
+        <translation>Rad </translation>
+    </message>
+    <message id="strtxtManagerReports062">
+        <source>Weight (total)</source>
+        <translation>Gesamtgewicht</translation>
+    </message>
+    <message id="strtxtManagerReports063">
+        <source>Channel </source>
+        <translation>Kanal </translation>
+    </message>
+    <message id="strtxtManagerScales001">
+        <source>No name for scale!</source>
+        <translation>Für die Waage wurde kein Name angegeben!</translation>
+    </message>
+    <message id="strtxtManagerSettings001">
+        <source>Axes</source>
+        <translation>Achsen</translation>
+    </message>
+    <message id="strtxtManagerSettings002">
+        <source>Wheels</source>
+        <translation>Räder</translation>
+    </message>
+    <message id="strtxtManagerSettings003">
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message id="strtxtManagerUsers001">
+        <source>Default user deleting not possible!</source>
+        <translation>Der Standardbenutzer kann nicht gelöscht werden!</translation>
+    </message>
+    <message id="strtxtManagerUsers002">
+        <source>No surname for user!</source>
+        <translation>Für den Benutzer wurde kein Nachname angegeben!</translation>
+    </message>
+    <message id="strtxtManagerUsers003">
+        <source>No firstname for user!</source>
+        <translation>Für den Benutzer wurde kein Vorname angegeben!</translation>
+    </message>
+    <message id="strtxtManagerUsers004">
+        <source>No login for user!</source>
+        <translation>Für den Benutzer wurde kein Anmeldename angegeben!</translation>
+    </message>
+    <message id="strtxtManagerUsers005">
+        <source>No password for user!</source>
+        <translation>Für den Benutzer wurde kein Kennwort angegeben!</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail001">
+        <source>Informations</source>
+        <translation>Informationen</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail002">
+        <source>Axes list</source>
+        <translation>Achsliste</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail003">
+        <source>Attributes</source>
+        <translation>Attribute</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail004">
+        <source>Modified:</source>
+        <translation>Geändert:</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail005">
+        <source>Wheel list</source>
+        <translation>Radliste</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail006">
+        <source>Wheels mass:</source>
+        <translation>Radlastsumme:</translation>
+    </message>
+    <message id="strtxtManagerWeightingList001">
+        <source>Select weighing on list!</source>
+        <translation>Wählen Sie eine Wägung in der Liste aus!</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes001">
+        <source>No name for weighing type!</source>
+        <translation>Für den Wägetyp wurde kein Name angegeben!</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes002">
+        <source>No attribute for weighing type!</source>
+        <translation>Für den Wägetyp wurde kein Attribut gewählt!</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes004">
+        <source>To add attribute to choosen element expand and select attribute list</source>
+        <translation>Um der gewählten Position ein Attribut hinzuzufügen, klappen Sie sie auf und wählen Sie die Attributliste aus</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes005">
+        <source>To add weighting to scale expand and select weighting list</source>
+        <translation>Um der Waage einen Wägetyp zuzuordnen, klappen Sie sie auf und wählen Sie die Liste der Wägetypen aus</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes006">
+        <source>Single</source>
+        <translation>Einzelwägung</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes007">
+        <source>Double</source>
+        <translation>Doppelwägung</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes008">
+        <source>Axes</source>
+        <translation>Achswägung</translation>
+    </message>
+    <message id="strtxtNoData">
+        <source>No data</source>
+        <translation>Keine Daten</translation>
+    </message>
+    <message id="strtxtNoHelpFileAvailableYet">
+        <source>No help file is available yet.</source>
+        <translation>Eine Hilfedatei ist noch nicht verfügbar.</translation>
+    </message>
+    <message id="strtxtNoSettingsFile">
+        <source>No settings file. Error while loading application!</source>
+        <translation>Die Einstellungsdatei fehlt. Das Programm kann nicht gestartet werden!</translation>
+    </message>
+    <message id="strtxtNoTransmissionWithScale">
+        <source>LACK OF COMMUNICATION BETWEEN PC AND SCALE</source>
+        <translation>KEINE KOMMUNIKATION ZWISCHEN PC UND WAAGE</translation>
+    </message>
+    <message id="strtxtReceiptWeigth10cm">
+        <source>10 cm</source>
+        <translation>10 cm</translation>
+    </message>
+    <message id="strtxtReceiptWeigth8cm">
+        <source>8 cm</source>
+        <translation>8 cm</translation>
+    </message>
+    <message id="strtxtReceiptWeigthA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="strtxtServiceAccessGroup001">
+        <source>Group named %s already exists in database!</source>
+        <translation>Eine Gruppe mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement001">
+        <source>Element named %s already exist in database!</source>
+        <translation>Ein Element mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement002">
+        <source>An error has occured while saving attribute value %s!</source>
+        <translation>Beim Speichern des Attributwerts %s ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement003">
+        <source>An error has occured while adding file %s!</source>
+        <translation>Beim Hinzufügen der Datei %s ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement004">
+        <source>An error has occured while adding attribute %s!</source>
+        <translation>Beim Hinzufügen des Attributs %s ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement005">
+        <source>An undefined error while downloading file!</source>
+        <translation>Beim Herunterladen der Datei ist ein unbekannter Fehler aufgetreten!</translation>
+    </message>
+    <message id="strtxtServiceCustomScale001">
+        <source>An error has occured while adding attribute %s!</source>
+        <translation>Beim Hinzufügen des Attributs %s ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message id="strtxtServiceCustomScale002">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="strtxtServiceCustomScale003">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="strtxtServiceCustomScale004">
+        <source>Camera no. %d</source>
+        <translation>Kamera Nr. %d</translation>
+    </message>
+    <message id="strtxtServiceDictionary001">
+        <source>Dictionary named %s already exists in database!</source>
+        <translation>Ein Wörterbuch mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
+    </message>
+    <message id="strtxtServiceDictionary002">
+        <source>Dictionary element named %s already exist in database!</source>
+        <translation>Ein Wörterbucheintrag mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
+    </message>
+    <message id="strtxtServiceElementType001">
+        <source>Attribute %s already exist in database!</source>
+        <translation>Das Attribut %s ist bereits in der Datenbank vorhanden!</translation>
+    </message>
+    <message id="strtxtServiceElementType002">
+        <source>Attribute type named %s already exist in database!</source>
+        <translation>Ein Attributtyp mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
+    </message>
+    <message id="strtxtServiceElementType003">
+        <source>Element type named %s already exist in database!</source>
+        <translation>Ein Elementtyp mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
+    </message>
+    <message id="strtxtServicePhotoWeightingList001">
+        <source>Axis %d</source>
+        <translation>Achse %d</translation>
+    </message>
+    <message id="strtxtServicePhotoWeightingList002">
+        <source>Camera no. %d</source>
+        <translation>Kamera Nr. %d</translation>
+    </message>
+    <message id="strtxtServicePhotoWeightingList003">
+        <source>Weighing %d</source>
+        <translation>Wägung %d</translation>
+    </message>
+    <message id="strtxtServiceReports001">
+        <source>Scale name</source>
+        <translation>Waagenname</translation>
+    </message>
+    <message id="strtxtServiceScale001">
+        <source>Scale named %s already exist in database!</source>
+        <translation>Eine Waage mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
+    </message>
+    <message id="strtxtServiceSerializeDb001">
+        <source>Template %s exists. Correct the name.</source>
+        <translation>Die Vorlage %s ist bereits vorhanden. Bitte ändern Sie den Namen.</translation>
+    </message>
+    <message id="strtxtServiceUser001">
+        <source>User's login does not exist in database!</source>
+        <translation>Dieser Anmeldename ist in der Datenbank nicht vorhanden!</translation>
+    </message>
+    <message id="strtxtServiceUser002">
+        <source>Incorrect password!</source>
+        <translation>Falsches Kennwort!</translation>
+    </message>
+    <message id="strtxtServiceUser003">
+        <source>User is inactive!</source>
+        <translation>Das Benutzerkonto ist deaktiviert!</translation>
+    </message>
+    <message id="strtxtServiceUser004">
+        <source>User's login %s already  exist in database!</source>
+        <translation>Der Anmeldename %s ist bereits in der Datenbank vorhanden!</translation>
+    </message>
+    <message id="strtxtServiceWeightingList001">
+        <source>You have no access to delete weighings!</source>
+        <translation>Sie haben keine Berechtigung, Wägungen zu löschen!</translation>
+    </message>
+    <message id="strtxtServiceWeightingType001">
+        <source>Weighing type %s already added to scale!</source>
+        <translation>Der Wägetyp %s ist der Waage bereits zugeordnet!</translation>
+    </message>
+    <message id="strtxtServiceWeightingType002">
+        <source>Attribute %s already added to weighing type!</source>
+        <translation>Das Attribut %s ist dem Wägetyp bereits zugeordnet!</translation>
+    </message>
+    <message id="strtxtServiceWeightingType003">
+        <source>Weighing type %s already exist in database!</source>
+        <translation>Der Wägetyp %s ist bereits in der Datenbank vorhanden!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAppMessages</name>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1322 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="en_GB">
+<context>
+    <name></name>
+    <message id="strtxtBeyondRangeInfo">
+        <source>Weight value exceeds scale range</source>
+        <translation>Weight value exceeds scale range</translation>
+    </message>
+    <message id="strtxtBoolAsTextFalse">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="strtxtBoolAsTextTrue">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="strtxtCOM_Open_Error">
+        <source>An error has occured while attempt to open Port %s.Check if Port is not used for another program</source>
+        <translation>An error has occured while attempt to open Port %s.Check if Port is not used for another program</translation>
+    </message>
+    <message id="strtxtComponentSizeBig">
+        <source>Big</source>
+        <translation>Big</translation>
+    </message>
+    <message id="strtxtComponentSizeMedium">
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message id="strtxtComponentSizeSmall">
+        <source>Small</source>
+        <translation>Small</translation>
+    </message>
+    <message id="strtxtDeactivationMessage001">
+        <source>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</source>
+        <translation>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</translation>
+    </message>
+    <message id="strtxtDeactivationMessage002">
+        <source>There is no possibility to delete element - links to database! Element has been deactivated.</source>
+        <translation>There is no possibility to delete element - links to database! Element has been deactivated.</translation>
+    </message>
+    <message id="strtxtDeleteMessage001">
+        <source>Select element which you want to delete</source>
+        <translation>Select element which you want to delete</translation>
+    </message>
+    <message id="strtxtExportComma">
+        <source>Comma [,]</source>
+        <translation>Comma [,]</translation>
+    </message>
+    <message id="strtxtExportSemicolon">
+        <source>Semicolon [;]</source>
+        <translation>Semicolon [;]</translation>
+    </message>
+    <message id="strtxtFiltering">
+        <source>Filtering</source>
+        <translation>Filtering</translation>
+    </message>
+    <message id="strtxtFormAccessRights001">
+        <source>Select element on user list!</source>
+        <translation>Select element on user list!</translation>
+    </message>
+    <message id="strtxtFormAppMesssages001">
+        <source>Error…</source>
+        <translation>Error…</translation>
+    </message>
+    <message id="strtxtFormAppMesssages002">
+        <source>Information…</source>
+        <translation>Information…</translation>
+    </message>
+    <message id="strtxtFormAppMesssages003">
+        <source>Question…</source>
+        <translation>Question…</translation>
+    </message>
+    <message id="strtxtFormAppMesssages004">
+        <source>Warning…</source>
+        <translation>Warning…</translation>
+    </message>
+    <message id="strtxtFormElement001">
+        <source>Element %s</source>
+        <translation>Element %s</translation>
+    </message>
+    <message id="strtxtFormElement002">
+        <source>New element…</source>
+        <translation>New element…</translation>
+    </message>
+    <message id="strtxtFormElement003">
+        <source>All files|*.*</source>
+        <translation>All files|*.*</translation>
+    </message>
+    <message id="strtxtFormElement004">
+        <source>Pictures|*.jpg;*jpeg;*bmp</source>
+        <translation>Pictures|*.jpg;*jpeg;*bmp</translation>
+    </message>
+    <message id="strtxtFormElementTypes001">
+        <source>To add selected attribute, first you have to save it</source>
+        <translation>To add selected attribute, first you have to save it</translation>
+    </message>
+    <message id="strtxtFormElementTypes002">
+        <source>Select element on attribute list!</source>
+        <translation>Select element on attribute list!</translation>
+    </message>
+    <message id="strtxtFormElementTypes003">
+        <source>Select attribute on elements list!</source>
+        <translation>Select attribute on elements list!</translation>
+    </message>
+    <message id="strtxtFormInputText001">
+        <source>Field can not be empty!</source>
+        <translation>Field can not be empty!</translation>
+    </message>
+    <message id="strtxtFormMain001">
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message id="strtxtFormMain002">
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message id="strtxtFormMain003">
+        <source>Not logged</source>
+        <translation>Not logged</translation>
+    </message>
+    <message id="strtxtFormMain004">
+        <source>To open settings window you have to close all open windows. Would you like to close all windows automatically?</source>
+        <translation>To open settings window you have to close all open windows. Would you like to close all windows automatically?</translation>
+    </message>
+    <message id="strtxtFormMain005">
+        <source>Element type - %s</source>
+        <translation>Element type - %s</translation>
+    </message>
+    <message id="strtxtFormMain006">
+        <source>You have no access to open module!</source>
+        <translation>You have no access to open module!</translation>
+    </message>
+    <message id="strtxtFormMain007">
+        <source>You have no access to edit dictionary!</source>
+        <translation>You have no access to edit dictionary!</translation>
+    </message>
+    <message id="strtxtFormMain008">
+        <source>You have no access to edit elements!</source>
+        <translation>You have no access to edit elements!</translation>
+    </message>
+    <message id="strtxtFormMain009">
+        <source>You have no access to this function!</source>
+        <translation>You have no access to this function!</translation>
+    </message>
+    <message id="strtxtFormMain010">
+        <source>Local database</source>
+        <translation>Local database</translation>
+    </message>
+    <message id="strtxtFormMain011">
+        <source>Remote database</source>
+        <translation>Remote database</translation>
+    </message>
+    <message id="strtxtFormOneCameraSettings001">
+        <source>Select the source!</source>
+        <translation>Select the source!</translation>
+    </message>
+    <message id="strtxtFormOneCameraSettings002">
+        <source>Select the size!</source>
+        <translation>Select the size!</translation>
+    </message>
+    <message id="strtxtFormOneCameraSettings003">
+        <source>Select the input!</source>
+        <translation>Select the input!</translation>
+    </message>
+    <message id="strtxtFormOneCameraSettings004">
+        <source>Select the standard!</source>
+        <translation>Select the standard!</translation>
+    </message>
+    <message id="strtxtFormOneScaleSettings001">
+        <source>File size exceeds 500 KB!</source>
+        <translation>File size exceeds 500 KB!</translation>
+    </message>
+    <message id="strtxtFormOneScaleSettings002">
+        <source>An error has occured while download file!</source>
+        <translation>An error has occured while download file!</translation>
+    </message>
+    <message id="strtxtFormOneScaleSettings019">
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message id="strtxtFormOneScaleSettings020">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="strtxtFormReportCreator001">
+        <source>Indicate at least %d field to report!</source>
+        <translation>Indicate at least %d field to report!</translation>
+    </message>
+    <message id="strtxtFormReportCreator002">
+        <source>%d fields are selected. Cannot select more than %d!</source>
+        <translation>%d fields are selected. Cannot select more than %d!</translation>
+    </message>
+    <message id="strtxtFormReportCreator003">
+        <source>Weightings report </source>
+        <translation>Weightings report </translation>
+    </message>
+    <message id="strtxtFormReportCreator004">
+        <source>Step 1 of 3</source>
+        <translation>Step 1 of 3</translation>
+    </message>
+    <message id="strtxtFormReportCreator005">
+        <source>Step 2 of 3</source>
+        <translation>Step 2 of 3</translation>
+    </message>
+    <message id="strtxtFormReportCreator006">
+        <source>Step 3 of 3</source>
+        <translation>Step 3 of 3</translation>
+    </message>
+    <message id="strtxtFormReportCreator007">
+        <source>Enter the template name</source>
+        <translation>Enter the template name</translation>
+    </message>
+    <message id="strtxtFormReportCreator008">
+        <source>Template was saved</source>
+        <translation>Template was saved</translation>
+    </message>
+    <message id="strtxtFormReportCreator009">
+        <source>Error while saving template!</source>
+        <translation>Error while saving template!</translation>
+    </message>
+    <message id="strtxtFormReportCreator010">
+        <source>Show report in menu</source>
+        <translation>Show report in menu</translation>
+    </message>
+    <message id="strtxtFormReportCreator011">
+        <source>Change of report date enabled</source>
+        <translation>Change of report date enabled</translation>
+    </message>
+    <message id="strtxtFormScale001">
+        <source>WEIGHTING OK</source>
+        <translation>WEIGHTING OK</translation>
+    </message>
+    <message id="strtxtFormScale002">
+        <source>An error has occured during the process of weighing!</source>
+        <translation>An error has occured during the process of weighing!</translation>
+    </message>
+    <message id="strtxtFormScale011">
+        <source>%s - please wait, weighing in progress</source>
+        <translation>%s - please wait, weighing in progress</translation>
+    </message>
+    <message id="strtxtFormScale012">
+        <source>Axis</source>
+        <translation>Axis</translation>
+    </message>
+    <message id="strtxtFormScale013">
+        <source>Select the type of weighting!</source>
+        <translation>Select the type of weighting!</translation>
+    </message>
+    <message id="strtxtFormScale014">
+        <source>WEIGHING SINGLE</source>
+        <translation>WEIGHING SINGLE</translation>
+    </message>
+    <message id="strtxtFormScale015">
+        <source>DOUBLE WEIGHING - FIRST</source>
+        <translation>DOUBLE WEIGHING - FIRST</translation>
+    </message>
+    <message id="strtxtFormScale016">
+        <source>DOUBLE WEIGHING - SECOND for %s</source>
+        <translation>DOUBLE WEIGHING - SECOND for %s</translation>
+    </message>
+    <message id="strtxtFormScale017">
+        <source> (TEST)</source>
+        <translation> (TEST)</translation>
+    </message>
+    <message id="strtxtFormScale018">
+        <source>WEIGHING AXIAL</source>
+        <translation>WEIGHING AXIAL</translation>
+    </message>
+    <message id="strtxtFormScale019">
+        <source>SAVING DISABLED</source>
+        <translation>SAVING DISABLED</translation>
+    </message>
+    <message id="strtxtFormScale020">
+        <source>SAVING ENABLED</source>
+        <translation>SAVING ENABLED</translation>
+    </message>
+    <message id="strtxtFormScale021">
+        <source>Wrong measurement! No axle weighing.</source>
+        <translation>Wrong measurement! No axle weighing.</translation>
+    </message>
+    <message id="strtxtFormScale022">
+        <source>Weighing interrupted!</source>
+        <translation>Weighing interrupted!</translation>
+    </message>
+    <message id="strtxtFormScale023">
+        <source>Weighing time exceeded!</source>
+        <translation>Weighing time exceeded!</translation>
+    </message>
+    <message id="strtxtFormScale024">
+        <source>Weighting Error!</source>
+        <translation>Weighting Error!</translation>
+    </message>
+    <message id="strtxtFormScale025">
+        <source>Weighting OK</source>
+        <translation>Weighting OK</translation>
+    </message>
+    <message id="strtxtFormScale026">
+        <source>Port COM Error!</source>
+        <translation>Port COM Error!</translation>
+    </message>
+    <message id="strtxtFormScale027">
+        <source>WHEEL LIST</source>
+        <translation>WHEEL LIST</translation>
+    </message>
+    <message id="strtxtFormScale028">
+        <source>WHEEL WEIGHING</source>
+        <translation>WHEEL WEIGHING</translation>
+    </message>
+    <message id="strtxtFormScale029">
+        <source>Wheel nbr</source>
+        <translation>Wheel nbr</translation>
+    </message>
+    <message id="strtxtFormScale030">
+        <source>Wheel weighing</source>
+        <translation>Wheel weighing</translation>
+    </message>
+    <message id="strtxtFormScale031">
+        <source>Channel list</source>
+        <translation>Channel list</translation>
+    </message>
+    <message id="strtxtFormScale032">
+        <source>Weighing channels</source>
+        <translation>Weighing channels</translation>
+    </message>
+    <message id="strtxtFormScale033">
+        <source>Channel nr</source>
+        <translation>Channel nr</translation>
+    </message>
+    <message id="strtxtFormScale034">
+        <source>WEIGHING CHANNELS</source>
+        <translation>WEIGHING CHANNELS</translation>
+    </message>
+    <message id="strtxtFormSearcher001">
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message id="strtxtFormSearcher002">
+        <source>Post code and town/city</source>
+        <translation>Post code and town/city</translation>
+    </message>
+    <message id="strtxtFormSearcher003">
+        <source>Tax-no.</source>
+        <translation>Tax-no.</translation>
+    </message>
+    <message id="strtxtFormSearcher004">
+        <source>Product code</source>
+        <translation>Product code</translation>
+    </message>
+    <message id="strtxtFormSearcher005">
+        <source>Contractor code</source>
+        <translation>Contractor code</translation>
+    </message>
+    <message id="strtxtFormSettings001">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="strtxtFormSettings002">
+        <source>Connection OK</source>
+        <translation>Connection OK</translation>
+    </message>
+    <message id="strtxtFormSettings003">
+        <source>No connetion</source>
+        <translation>No connetion</translation>
+    </message>
+    <message id="strtxtFormSettings004">
+        <source>An error has occured while save settings to file!</source>
+        <translation>An error has occured while save settings to file!</translation>
+    </message>
+    <message id="strtxtFormSettings005">
+        <source>Settings have been saved.</source>
+        <translation>Settings have been saved.</translation>
+    </message>
+    <message id="strtxtFormSettings006">
+        <source>Licence %d</source>
+        <translation>Licence %d</translation>
+    </message>
+    <message id="strtxtFormSettings007">
+        <source>You have no access to edit settings!</source>
+        <translation>You have no access to edit settings!</translation>
+    </message>
+    <message id="strtxtFormSettings008">
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message id="strtxtFormSettings009">
+        <source>Database server</source>
+        <translation>Database server</translation>
+    </message>
+    <message id="strtxtFormSettings010">
+        <source>Weighing meters</source>
+        <translation>Weighing meters</translation>
+    </message>
+    <message id="strtxtFormSettings011">
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message id="strtxtFormSettings012">
+        <source>List of cameras</source>
+        <translation>List of cameras</translation>
+    </message>
+    <message id="strtxtFormSettings013">
+        <source>Camera no. %d</source>
+        <translation>Camera no. %d</translation>
+    </message>
+    <message id="strtxtFormSettings014">
+        <source>No COM ports</source>
+        <translation>No COM ports</translation>
+    </message>
+    <message id="strtxtFormSettings015">
+        <source>SQL Console</source>
+        <translation>SQL Console</translation>
+    </message>
+    <message id="strtxtFormSettings016">
+        <source>Enter the password</source>
+        <translation>Enter the password</translation>
+    </message>
+    <message id="strtxtFormSettings017">
+        <source>Incorrect password. No access!</source>
+        <translation>Incorrect password. No access!</translation>
+    </message>
+    <message id="strtxtFormUsers001">
+        <source>Select user on list!</source>
+        <translation>Select user on list!</translation>
+    </message>
+    <message id="strtxtFormWeighting001">
+        <source>Weighing changed successfully!</source>
+        <translation>Weighing changed successfully!</translation>
+    </message>
+    <message id="strtxtFormWeighting002">
+        <source>Weighing editing ID = %d</source>
+        <translation>Weighing editing ID = %d</translation>
+    </message>
+    <message id="strtxtFormWeighting003">
+        <source>Weighing %d</source>
+        <translation>Weighing %d</translation>
+    </message>
+    <message id="strtxtFormWeighting004">
+        <source>Axis %d</source>
+        <translation>Axis %d</translation>
+    </message>
+    <message id="strtxtFormWeighting005">
+        <source>Weighing 1:</source>
+        <translation>Weighing 1:</translation>
+    </message>
+    <message id="strtxtFormWeighting006">
+        <source>Weighing 2:</source>
+        <translation>Weighing 2:</translation>
+    </message>
+    <message id="strtxtFormWeighting007">
+        <source>Axis %d:</source>
+        <translation>Axis %d:</translation>
+    </message>
+    <message id="strtxtFormWeighting008">
+        <source>Axle weigh:</source>
+        <translation>Axle weigh:</translation>
+    </message>
+    <message id="strtxtFormWeighting009">
+        <source>Tare:</source>
+        <translation>Tare:</translation>
+    </message>
+    <message id="strtxtFormWeighting010">
+        <source>Gross:</source>
+        <translation>Gross:</translation>
+    </message>
+    <message id="strtxtFormWeighting011">
+        <source>Wheel %d:</source>
+        <translation>Wheel %d:</translation>
+    </message>
+    <message id="strtxtFormWeighting012">
+        <source>Wheels</source>
+        <translation>Wheels</translation>
+    </message>
+    <message id="strtxtFormWeighting013">
+        <source>Wheel %d</source>
+        <translation>Wheel %d</translation>
+    </message>
+    <message id="strtxtFormWeighting014">
+        <source>Wheel details</source>
+        <translation>Wheel details</translation>
+    </message>
+    <message id="strtxtFormWeighting015">
+        <source>Wheels mass:</source>
+        <translation>Wheels mass:</translation>
+    </message>
+    <message id="strtxtFormWeighting016">
+        <source>Channel %d</source>
+        <translation>Channel %d</translation>
+    </message>
+    <message id="strtxtFormWeighting017">
+        <source>Details of channels</source>
+        <translation>Details of channels</translation>
+    </message>
+    <message id="strtxtFormWeighting018">
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message id="strtxtFormWeighting019">
+        <source>Weight (total)</source>
+        <translation>Weight (total)</translation>
+    </message>
+    <message id="strtxtFormWeighting020">
+        <source>Channel %d</source>
+        <translation>Channel %d</translation>
+    </message>
+    <message id="strtxtFormWeightingList001">
+        <source>Do you want to delete selected weighing?</source>
+        <translation>Do you want to delete selected weighing?</translation>
+    </message>
+    <message id="strtxtFormWeightingList002">
+        <source>Incorrect values of choosen dates!</source>
+        <translation>Incorrect values of choosen dates!</translation>
+    </message>
+    <message id="strtxtFormWeightingList003">
+        <source>All scales</source>
+        <translation>All scales</translation>
+    </message>
+    <message id="strtxtFormWeightingList004">
+        <source>All types</source>
+        <translation>All types</translation>
+    </message>
+    <message id="strtxtFormWeightingList005">
+        <source>Weighing ID:</source>
+        <translation>Weighing ID:</translation>
+    </message>
+    <message id="strtxtFormWeightingList006">
+        <source>Weighing date 1:</source>
+        <translation>Weighing date 1:</translation>
+    </message>
+    <message id="strtxtFormWeightingList007">
+        <source>Operator 1:</source>
+        <translation>Operator 1:</translation>
+    </message>
+    <message id="strtxtFormWeightingList008">
+        <source>Scale:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message id="strtxtFormWeightingList009">
+        <source>Weighing type:</source>
+        <translation>Weighing type:</translation>
+    </message>
+    <message id="strtxtFormWeightingList010">
+        <source>Net:</source>
+        <translation>Net:</translation>
+    </message>
+    <message id="strtxtFormWeightingList011">
+        <source>Weighing 2:</source>
+        <translation>Weighing 2:</translation>
+    </message>
+    <message id="strtxtFormWeightingList012">
+        <source>Weighing 1:</source>
+        <translation>Weighing 1:</translation>
+    </message>
+    <message id="strtxtFormWeightingList013">
+        <source>Deleted weighing editing is not possible!</source>
+        <translation>Deleted weighing editing is not possible!</translation>
+    </message>
+    <message id="strtxtFormWeightingList014">
+        <source>Insert weighing number!</source>
+        <translation>Insert weighing number!</translation>
+    </message>
+    <message id="strtxtFormWeightingList015">
+        <source>Type the text to search!</source>
+        <translation>Type the text to search!</translation>
+    </message>
+    <message id="strtxtFormWeightingList016">
+        <source>You have no access to delete this weighing!</source>
+        <translation>You have no access to delete this weighing!</translation>
+    </message>
+    <message id="strtxtFormWeightingList017">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="strtxtFormWeightingList018">
+        <source>Weighing date</source>
+        <translation>Weighing date</translation>
+    </message>
+    <message id="strtxtFormWeightingList019">
+        <source>Weighing date 2:</source>
+        <translation>Weighing date 2:</translation>
+    </message>
+    <message id="strtxtFormWeightingList020">
+        <source>Operator 2:</source>
+        <translation>Operator 2:</translation>
+    </message>
+    <message id="strtxtFormWeightingList021">
+        <source>Weighing date:</source>
+        <translation>Weighing date:</translation>
+    </message>
+    <message id="strtxtFormWeightingList022">
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message id="strtxtFormWeightingList023">
+        <source>Weighing 1</source>
+        <translation>Weighing 1</translation>
+    </message>
+    <message id="strtxtFormWeightingList024">
+        <source>Weighing 2</source>
+        <translation>Weighing 2</translation>
+    </message>
+    <message id="strtxtFormWeightingList025">
+        <source>Axle weigh:</source>
+        <translation>Axle weigh:</translation>
+    </message>
+    <message id="strtxtFormWeightingList026">
+        <source>Gross:</source>
+        <translation>Gross:</translation>
+    </message>
+    <message id="strtxtFormWeightingList027">
+        <source>Tare:</source>
+        <translation>Tare:</translation>
+    </message>
+    <message id="strtxtFormWeightingList028">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="strtxtFormWeightingList029">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="strtxtFormWeightingList030">
+        <source>Weight (total):</source>
+        <translation>Weight (total):</translation>
+    </message>
+    <message id="strtxtFormWeightingList031">
+        <source>Channel list</source>
+        <translation>Channel list</translation>
+    </message>
+    <message id="strtxtFormWeightingTypes001">
+        <source>To add selected weighing type, first you have to save it</source>
+        <translation>To add selected weighing type, first you have to save it</translation>
+    </message>
+    <message id="strtxtFormWeightingTypes002">
+        <source>Select weighing type on list!</source>
+        <translation>Select weighing type on list!</translation>
+    </message>
+    <message id="strtxtFormWeightingTypes003">
+        <source>Select weighing attribute on list!</source>
+        <translation>Select weighing attribute on list!</translation>
+    </message>
+    <message id="strtxtFunctionNotAvailable">
+        <source>Chosen option is unavailable in current version!</source>
+        <translation>Chosen option is unavailable in current version!</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup001">
+        <source>No name for element type!</source>
+        <translation>No name for element type!</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup002">
+        <source>Default group deleting not possible.</source>
+        <translation>Default group deleting not possible.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup003">
+        <source>Default group element deleting not possible.</source>
+        <translation>Default group element deleting not possible.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup004">
+        <source>You have no access to delete selected element.</source>
+        <translation>You have no access to delete selected element.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup005">
+        <source>You have no access to edit selected group.</source>
+        <translation>You have no access to edit selected group.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup006">
+        <source>You have no access to edit selected element.</source>
+        <translation>You have no access to edit selected element.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup007">
+        <source>You have no access to delete selected type.</source>
+        <translation>You have no access to delete selected type.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup008">
+        <source>You have no access to delete selected attribute.</source>
+        <translation>You have no access to delete selected attribute.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup009">
+        <source>To add element to choosen group expand and select elements list.</source>
+        <translation>To add element to choosen group expand and select elements list.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup010">
+        <source>Select element which you want to delete.</source>
+        <translation>Select element which you want to delete.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement001">
+        <source>File size is too large.</source>
+        <translation>File size is too large.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement002">
+        <source>File not found.</source>
+        <translation>File not found.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement003">
+        <source>Picture file is too large.</source>
+        <translation>Picture file is too large.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement004">
+        <source>There is no possibility to delete this element.</source>
+        <translation>There is no possibility to delete this element.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement005">
+        <source>Saving file…</source>
+        <translation>Saving file…</translation>
+    </message>
+    <message id="strtxtManagerCustomElement006">
+        <source>File is not in database yet.</source>
+        <translation>File is not in database yet.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement007">
+        <source>Saving picture file…</source>
+        <translation>Saving picture file…</translation>
+    </message>
+    <message id="strtxtManagerCustomElement008">
+        <source>Picture file is not in database yet!</source>
+        <translation>Picture file is not in database yet!</translation>
+    </message>
+    <message id="strtxtManagerCustomElement009">
+        <source>There is no name for element!</source>
+        <translation>There is no name for element!</translation>
+    </message>
+    <message id="strtxtManagerCustomElement010">
+        <source>There is no type for element!</source>
+        <translation>There is no type for element!</translation>
+    </message>
+    <message id="strtxtManagerCustomElement011">
+        <source>There is no type for file!</source>
+        <translation>There is no type for file!</translation>
+    </message>
+    <message id="strtxtManagerCustomElement012">
+        <source>There is no type for picture!</source>
+        <translation>There is no type for picture!</translation>
+    </message>
+    <message id="strtxtManagerCustomScale001">
+        <source>Weighting failed - connection with weight meter configured incorrect.</source>
+        <translation>Weighting failed - connection with weight meter configured incorrect.</translation>
+    </message>
+    <message id="strtxtManagerCustomScale002">
+        <source>Weighting failed - weight meter connection type not set up in scale configuration</source>
+        <translation>Weighting failed - weight meter connection type not set up in scale configuration</translation>
+    </message>
+    <message id="strtxtManagerCustomScale003">
+        <source>Weighting failed - unit not set up in scale configuration</source>
+        <translation>Weighting failed - unit not set up in scale configuration</translation>
+    </message>
+    <message id="strtxtManagerCustomScale004">
+        <source>Weighting failed - no vehicle number!</source>
+        <translation>Weighting failed - no vehicle number!</translation>
+    </message>
+    <message id="strtxtManagerCustomScale005">
+        <source>Weighing No. %d has been removed or have already done a second weighing!</source>
+        <translation>Weighing No. %d has been removed or have already done a second weighing!</translation>
+    </message>
+    <message id="strtxtManagerCustomScale006">
+        <source>Cannot save new weighing. Do second weighing first!</source>
+        <translation>Cannot save new weighing. Do second weighing first!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries001">
+        <source>Adding element to this dictionary not possible!</source>
+        <translation>Adding element to this dictionary not possible!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries002">
+        <source>You have no access to edit selected dictionary!</source>
+        <translation>You have no access to edit selected dictionary!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries003">
+        <source>Default dictionary deleting not possible!</source>
+        <translation>Default dictionary deleting not possible!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries004">
+        <source>Default dictionary element deleting not possible!</source>
+        <translation>Default dictionary element deleting not possible!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries005">
+        <source>There is no name for dictionary!</source>
+        <translation>There is no name for dictionary!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries006">
+        <source>There is no name for dictionary element!</source>
+        <translation>There is no name for dictionary element!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries007">
+        <source>To add element to choosen dictionary expand and select elements list.</source>
+        <translation>To add element to choosen dictionary expand and select elements list.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes001">
+        <source>Adding attribute to element type not possible! Types are the same.</source>
+        <translation>Adding attribute to element type not possible! Types are the same.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes002">
+        <source>To add attribute to choosen elementu expand and select attribute list.</source>
+        <translation>To add attribute to choosen elementu expand and select attribute list.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes003">
+        <source>You can not delete default attribute.</source>
+        <translation>You can not delete default attribute.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes004">
+        <source>You can not delete default type of configuration.</source>
+        <translation>You can not delete default type of configuration.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes005">
+        <source>You can not delete default type.</source>
+        <translation>You can not delete default type.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes006">
+        <source>There is no name for element type!</source>
+        <translation>There is no name for element type!</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes007">
+        <source>There is no name for attribute type!</source>
+        <translation>There is no name for attribute type!</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes008">
+        <source>There is no data type for attribute type!</source>
+        <translation>There is no data type for attribute type!</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes009">
+        <source>There is no kind for attribute type!</source>
+        <translation>There is no kind for attribute type!</translation>
+    </message>
+    <message id="strtxtManagerLicence001">
+        <source>Licence %d</source>
+        <translation>Licence %d</translation>
+    </message>
+    <message id="strtxtManagerLicence002">
+        <source>You can not delete default licence.</source>
+        <translation>You can not delete default licence.</translation>
+    </message>
+    <message id="strtxtManagerLicence003">
+        <source>You can not delete licence activation.</source>
+        <translation>You can not delete licence activation.</translation>
+    </message>
+    <message id="strtxtManagerLicence004">
+        <source>There is no name for licence!</source>
+        <translation>There is no name for licence!</translation>
+    </message>
+    <message id="strtxtManagerReports001">
+        <source>Weighing receipt No %d</source>
+        <translation>Weighing receipt No %d</translation>
+    </message>
+    <message id="strtxtManagerReports002">
+        <source>Weighing date 1   %s</source>
+        <translation>Weighing date 1   %s</translation>
+    </message>
+    <message id="strtxtManagerReports003">
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message id="strtxtManagerReports004">
+        <source>Weighing 2</source>
+        <translation>Weighing 2</translation>
+    </message>
+    <message id="strtxtManagerReports005">
+        <source>Weighing 1</source>
+        <translation>Weighing 1</translation>
+    </message>
+    <message id="strtxtManagerReports006">
+        <source>Operator %s</source>
+        <translation>Operator %s</translation>
+    </message>
+    <message id="strtxtManagerReports007">
+        <source>Printing date %s</source>
+        <translation>Printing date %s</translation>
+    </message>
+    <message id="strtxtManagerReports008">
+        <source>Choose report period!</source>
+        <translation>Choose report period!</translation>
+    </message>
+    <message id="strtxtManagerReports009">
+        <source>Choose weighing type!</source>
+        <translation>Choose weighing type!</translation>
+    </message>
+    <message id="strtxtManagerReports010">
+        <source>No elements found for report criteria!</source>
+        <translation>No elements found for report criteria!</translation>
+    </message>
+    <message id="strtxtManagerReports011">
+        <source>REPORT FOR PERIOD</source>
+        <translation>REPORT FOR PERIOD</translation>
+    </message>
+    <message id="strtxtManagerReports012">
+        <source>from %s to %s</source>
+        <translation>from %s to %s</translation>
+    </message>
+    <message id="strtxtManagerReports013">
+        <source>Report date</source>
+        <translation>Report date</translation>
+    </message>
+    <message id="strtxtManagerReports014">
+        <source>Report criteria</source>
+        <translation>Report criteria</translation>
+    </message>
+    <message id="strtxtManagerReports015">
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message id="strtxtManagerReports016">
+        <source>Weighing type</source>
+        <translation>Weighing type</translation>
+    </message>
+    <message id="strtxtManagerReports017">
+        <source>All scales</source>
+        <translation>All scales</translation>
+    </message>
+    <message id="strtxtManagerReports018">
+        <source>All weighing types</source>
+        <translation>All weighing types</translation>
+    </message>
+    <message id="strtxtManagerReports019">
+        <source>Sorting</source>
+        <translation>Sorting</translation>
+    </message>
+    <message id="strtxtManagerReports020">
+        <source>Weighing kind</source>
+        <translation>Weighing kind</translation>
+    </message>
+    <message id="strtxtManagerReports021">
+        <source>All weighing kinds</source>
+        <translation>All weighing kinds</translation>
+    </message>
+    <message id="strtxtManagerReports022">
+        <source>Axes</source>
+        <translation>Axes</translation>
+    </message>
+    <message id="strtxtManagerReports023">
+        <source>Single</source>
+        <translation>Single</translation>
+    </message>
+    <message id="strtxtManagerReports024">
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message id="strtxtManagerReports025">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="strtxtManagerReports026">
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message id="strtxtManagerReports027">
+        <source>from</source>
+        <translation>from</translation>
+    </message>
+    <message id="strtxtManagerReports028">
+        <source>Weighing Number</source>
+        <translation>Weighing Number</translation>
+    </message>
+    <message id="strtxtManagerReports029">
+        <source>Weighing date 1</source>
+        <translation>Weighing date 1</translation>
+    </message>
+    <message id="strtxtManagerReports030">
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message id="strtxtManagerReports031">
+        <source>Weighing 2 /Tare</source>
+        <translation>Weighing 2 /Tare</translation>
+    </message>
+    <message id="strtxtManagerReports032">
+        <source>Weighing 1 /Gross</source>
+        <translation>Weighing 1 /Gross</translation>
+    </message>
+    <message id="strtxtManagerReports035">
+        <source>%s descending</source>
+        <translation>%s descending</translation>
+    </message>
+    <message id="strtxtManagerReports036">
+        <source>%s ascending</source>
+        <translation>%s ascending</translation>
+    </message>
+    <message id="strtxtManagerReports037">
+        <source>Choose sorting field!</source>
+        <translation>Choose sorting field!</translation>
+    </message>
+    <message id="strtxtManagerReports038">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="strtxtManagerReports039">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="strtxtManagerReports043">
+        <source>Weighing 1 /Gross: </source>
+        <translation>Weighing 1 /Gross: </translation>
+    </message>
+    <message id="strtxtManagerReports044">
+        <source>Weighing 2 /Tare: </source>
+        <translation>Weighing 2 /Tare: </translation>
+    </message>
+    <message id="strtxtManagerReports045">
+        <source>Net: </source>
+        <translation>Net: </translation>
+    </message>
+    <message id="strtxtManagerReports046">
+        <source>There is no report file for criteria!</source>
+        <translation>There is no report file for criteria!</translation>
+    </message>
+    <message id="strtxtManagerReports047">
+        <source>Weighing report export</source>
+        <translation>Weighing report export</translation>
+    </message>
+    <message id="strtxtManagerReports048">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="strtxtManagerReports049">
+        <source>Weighing date 2</source>
+        <translation>Weighing date 2</translation>
+    </message>
+    <message id="strtxtManagerReports050">
+        <source>Weighing date 2   %s</source>
+        <translation>Weighing date 2   %s</translation>
+    </message>
+    <message id="strtxtManagerReports051">
+        <source>Operators %s, %s</source>
+        <translation>Operators %s, %s</translation>
+    </message>
+    <message id="strtxtManagerReports052">
+        <source>Axis </source>
+        <translation>Axis </translation>
+    </message>
+    <message id="strtxtManagerReports053">
+        <source>Axle weigh</source>
+        <translation>Axle weigh</translation>
+    </message>
+    <message id="strtxtManagerReports054">
+        <source>Weighing date   %s</source>
+        <translation>Weighing date   %s</translation>
+    </message>
+    <message id="strtxtManagerReports055">
+        <source>Gross</source>
+        <translation>Gross</translation>
+    </message>
+    <message id="strtxtManagerReports056">
+        <source>Tare</source>
+        <translation>Tare</translation>
+    </message>
+    <message id="strtxtManagerReports057">
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message id="strtxtManagerReports058">
+        <source>Sum</source>
+        <translation>Sum</translation>
+    </message>
+    <message id="strtxtManagerReports059">
+        <source>Report export...</source>
+        <translation>Report export...</translation>
+    </message>
+    <message id="strtxtManagerReports060">
+        <source>Wheels mass</source>
+        <translation>Wheels mass</translation>
+    </message>
+    <message id="strtxtManagerReports061">
+        <source>Wheel </source>
+        <translation>Wheel </translation>
+    </message>
+    <message id="strtxtManagerReports062">
+        <source>Weight (total)</source>
+        <translation>Weight (total)</translation>
+    </message>
+    <message id="strtxtManagerReports063">
+        <source>Channel </source>
+        <translation>Channel </translation>
+    </message>
+    <message id="strtxtManagerScales001">
+        <source>No name for scale!</source>
+        <translation>No name for scale!</translation>
+    </message>
+    <message id="strtxtManagerSettings001">
+        <source>Axes</source>
+        <translation>Axes</translation>
+    </message>
+    <message id="strtxtManagerSettings002">
+        <source>Wheels</source>
+        <translation>Wheels</translation>
+    </message>
+    <message id="strtxtManagerSettings003">
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message id="strtxtManagerUsers001">
+        <source>Default user deleting not possible!</source>
+        <translation>Default user deleting not possible!</translation>
+    </message>
+    <message id="strtxtManagerUsers002">
+        <source>No surname for user!</source>
+        <translation>No surname for user!</translation>
+    </message>
+    <message id="strtxtManagerUsers003">
+        <source>No firstname for user!</source>
+        <translation>No firstname for user!</translation>
+    </message>
+    <message id="strtxtManagerUsers004">
+        <source>No login for user!</source>
+        <translation>No login for user!</translation>
+    </message>
+    <message id="strtxtManagerUsers005">
+        <source>No password for user!</source>
+        <translation>No password for user!</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail001">
+        <source>Informations</source>
+        <translation>Informations</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail002">
+        <source>Axes list</source>
+        <translation>Axes list</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail003">
+        <source>Attributes</source>
+        <translation>Attributes</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail004">
+        <source>Modified:</source>
+        <translation>Modified:</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail005">
+        <source>Wheel list</source>
+        <translation>Wheel list</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail006">
+        <source>Wheels mass:</source>
+        <translation>Wheels mass:</translation>
+    </message>
+    <message id="strtxtManagerWeightingList001">
+        <source>Select weighing on list!</source>
+        <translation>Select weighing on list!</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes001">
+        <source>No name for weighing type!</source>
+        <translation>No name for weighing type!</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes002">
+        <source>No attribute for weighing type!</source>
+        <translation>No attribute for weighing type!</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes004">
+        <source>To add attribute to choosen element expand and select attribute list</source>
+        <translation>To add attribute to choosen element expand and select attribute list</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes005">
+        <source>To add weighting to scale expand and select weighting list</source>
+        <translation>To add weighting to scale expand and select weighting list</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes006">
+        <source>Single</source>
+        <translation>Single</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes007">
+        <source>Double</source>
+        <translation>Double</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes008">
+        <source>Axes</source>
+        <translation>Axes</translation>
+    </message>
+    <message id="strtxtNoData">
+        <source>No data</source>
+        <translation>No data</translation>
+    </message>
+    <message id="strtxtNoHelpFileAvailableYet">
+        <source>No help file is available yet.</source>
+        <translation>No help file is available yet.</translation>
+    </message>
+    <message id="strtxtNoSettingsFile">
+        <source>No settings file. Error while loading application!</source>
+        <translation>No settings file. Error while loading application!</translation>
+    </message>
+    <message id="strtxtNoTransmissionWithScale">
+        <source>LACK OF COMMUNICATION BETWEEN PC AND SCALE</source>
+        <translation>LACK OF COMMUNICATION BETWEEN PC AND SCALE</translation>
+    </message>
+    <message id="strtxtReceiptWeigth10cm">
+        <source>10 cm</source>
+        <translation>10 cm</translation>
+    </message>
+    <message id="strtxtReceiptWeigth8cm">
+        <source>8 cm</source>
+        <translation>8 cm</translation>
+    </message>
+    <message id="strtxtReceiptWeigthA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="strtxtServiceAccessGroup001">
+        <source>Group named %s already exists in database!</source>
+        <translation>Group named %s already exists in database!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement001">
+        <source>Element named %s already exist in database!</source>
+        <translation>Element named %s already exist in database!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement002">
+        <source>An error has occured while saving attribute value %s!</source>
+        <translation>An error has occured while saving attribute value %s!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement003">
+        <source>An error has occured while adding file %s!</source>
+        <translation>An error has occured while adding file %s!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement004">
+        <source>An error has occured while adding attribute %s!</source>
+        <translation>An error has occured while adding attribute %s!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement005">
+        <source>An undefined error while downloading file!</source>
+        <translation>An undefined error while downloading file!</translation>
+    </message>
+    <message id="strtxtServiceCustomScale001">
+        <source>An error has occured while adding attribute %s!</source>
+        <translation>An error has occured while adding attribute %s!</translation>
+    </message>
+    <message id="strtxtServiceCustomScale002">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="strtxtServiceCustomScale003">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="strtxtServiceCustomScale004">
+        <source>Camera no. %d</source>
+        <translation>Camera no. %d</translation>
+    </message>
+    <message id="strtxtServiceDictionary001">
+        <source>Dictionary named %s already exists in database!</source>
+        <translation>Dictionary named %s already exists in database!</translation>
+    </message>
+    <message id="strtxtServiceDictionary002">
+        <source>Dictionary element named %s already exist in database!</source>
+        <translation>Dictionary element named %s already exist in database!</translation>
+    </message>
+    <message id="strtxtServiceElementType001">
+        <source>Attribute %s already exist in database!</source>
+        <translation>Attribute %s already exist in database!</translation>
+    </message>
+    <message id="strtxtServiceElementType002">
+        <source>Attribute type named %s already exist in database!</source>
+        <translation>Attribute type named %s already exist in database!</translation>
+    </message>
+    <message id="strtxtServiceElementType003">
+        <source>Element type named %s already exist in database!</source>
+        <translation>Element type named %s already exist in database!</translation>
+    </message>
+    <message id="strtxtServicePhotoWeightingList001">
+        <source>Axis %d</source>
+        <translation>Axis %d</translation>
+    </message>
+    <message id="strtxtServicePhotoWeightingList002">
+        <source>Camera no. %d</source>
+        <translation>Camera no. %d</translation>
+    </message>
+    <message id="strtxtServicePhotoWeightingList003">
+        <source>Weighing %d</source>
+        <translation>Weighing %d</translation>
+    </message>
+    <message id="strtxtServiceReports001">
+        <source>Scale name</source>
+        <translation>Scale name</translation>
+    </message>
+    <message id="strtxtServiceScale001">
+        <source>Scale named %s already exist in database!</source>
+        <translation>Scale named %s already exist in database!</translation>
+    </message>
+    <message id="strtxtServiceSerializeDb001">
+        <source>Template %s exists. Correct the name.</source>
+        <translation>Template %s exists. Correct the name.</translation>
+    </message>
+    <message id="strtxtServiceUser001">
+        <source>User's login does not exist in database!</source>
+        <translation>User's login does not exist in database!</translation>
+    </message>
+    <message id="strtxtServiceUser002">
+        <source>Incorrect password!</source>
+        <translation>Incorrect password!</translation>
+    </message>
+    <message id="strtxtServiceUser003">
+        <source>User is inactive!</source>
+        <translation>User is inactive!</translation>
+    </message>
+    <message id="strtxtServiceUser004">
+        <source>User's login %s already  exist in database!</source>
+        <translation>User's login %s already  exist in database!</translation>
+    </message>
+    <message id="strtxtServiceWeightingList001">
+        <source>You have no access to delete weighings!</source>
+        <translation>You have no access to delete weighings!</translation>
+    </message>
+    <message id="strtxtServiceWeightingType001">
+        <source>Weighing type %s already added to scale!</source>
+        <translation>Weighing type %s already added to scale!</translation>
+    </message>
+    <message id="strtxtServiceWeightingType002">
+        <source>Attribute %s already added to weighing type!</source>
+        <translation>Attribute %s already added to weighing type!</translation>
+    </message>
+    <message id="strtxtServiceWeightingType003">
+        <source>Weighing type %s already exist in database!</source>
+        <translation>Weighing type %s already exist in database!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAppMessages</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+</TS>

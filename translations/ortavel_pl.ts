@@ -1,0 +1,1322 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en_GB">
+<context>
+    <name></name>
+    <message id="strtxtBeyondRangeInfo">
+        <source>Weight value exceeds scale range</source>
+        <translation>Masa poza zakresem wagi</translation>
+    </message>
+    <message id="strtxtBoolAsTextFalse">
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message id="strtxtBoolAsTextTrue">
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message id="strtxtCOM_Open_Error">
+        <source>An error has occured while attempt to open Port %s.Check if Port is not used for another program</source>
+        <translation>Nie można otworzyć portu %s. Sprawdź, czy port nie jest używany przez inny program.</translation>
+    </message>
+    <message id="strtxtComponentSizeBig">
+        <source>Big</source>
+        <translation>Duży</translation>
+    </message>
+    <message id="strtxtComponentSizeMedium">
+        <source>Medium</source>
+        <translation>Średni</translation>
+    </message>
+    <message id="strtxtComponentSizeSmall">
+        <source>Small</source>
+        <translation>Mały</translation>
+    </message>
+    <message id="strtxtDeactivationMessage001">
+        <source>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</source>
+        <translation>Usuwane elementy są powiązane z innymi danymi w bazie – usunięcie odrzucono! Elementy zostały dezaktywowane.</translation>
+    </message>
+    <message id="strtxtDeactivationMessage002">
+        <source>There is no possibility to delete element - links to database! Element has been deactivated.</source>
+        <translation>Nie można usunąć elementu – jest powiązany z danymi w bazie! Element został dezaktywowany.</translation>
+    </message>
+    <message id="strtxtDeleteMessage001">
+        <source>Select element which you want to delete</source>
+        <translation>Zaznacz element, który chcesz usunąć</translation>
+    </message>
+    <message id="strtxtExportComma">
+        <source>Comma [,]</source>
+        <translation>Przecinek [,]</translation>
+    </message>
+    <message id="strtxtExportSemicolon">
+        <source>Semicolon [;]</source>
+        <translation>Średnik [;]</translation>
+    </message>
+    <message id="strtxtFiltering">
+        <source>Filtering</source>
+        <translation>Filtrowanie</translation>
+    </message>
+    <message id="strtxtFormAccessRights001">
+        <source>Select element on user list!</source>
+        <translation>Zaznacz pozycję na liście użytkowników!</translation>
+    </message>
+    <message id="strtxtFormAppMesssages001">
+        <source>Error…</source>
+        <translation>Błąd…</translation>
+    </message>
+    <message id="strtxtFormAppMesssages002">
+        <source>Information…</source>
+        <translation>Informacja…</translation>
+    </message>
+    <message id="strtxtFormAppMesssages003">
+        <source>Question…</source>
+        <translation>Pytanie…</translation>
+    </message>
+    <message id="strtxtFormAppMesssages004">
+        <source>Warning…</source>
+        <translation>Ostrzeżenie…</translation>
+    </message>
+    <message id="strtxtFormElement001">
+        <source>Element %s</source>
+        <translation>Element %s</translation>
+    </message>
+    <message id="strtxtFormElement002">
+        <source>New element…</source>
+        <translation>Nowy element…</translation>
+    </message>
+    <message id="strtxtFormElement003">
+        <source>All files|*.*</source>
+        <translation>Wszystkie pliki|*.*</translation>
+    </message>
+    <message id="strtxtFormElement004">
+        <source>Pictures|*.jpg;*jpeg;*bmp</source>
+        <translation>Obrazy|*.jpg;*jpeg;*bmp</translation>
+    </message>
+    <message id="strtxtFormElementTypes001">
+        <source>To add selected attribute, first you have to save it</source>
+        <translation>Aby dodać zaznaczony atrybut, najpierw go zapisz</translation>
+    </message>
+    <message id="strtxtFormElementTypes002">
+        <source>Select element on attribute list!</source>
+        <translation>Zaznacz pozycję na liście atrybutów!</translation>
+    </message>
+    <message id="strtxtFormElementTypes003">
+        <source>Select attribute on elements list!</source>
+        <translation>Zaznacz atrybut na liście elementów!</translation>
+    </message>
+    <message id="strtxtFormInputText001">
+        <source>Field can not be empty!</source>
+        <translation>Pole nie może być puste!</translation>
+    </message>
+    <message id="strtxtFormMain001">
+        <source>Connected</source>
+        <translation>Połączono</translation>
+    </message>
+    <message id="strtxtFormMain002">
+        <source>Not connected</source>
+        <translation>Brak połączenia</translation>
+    </message>
+    <message id="strtxtFormMain003">
+        <source>Not logged</source>
+        <translation>Nie zalogowano</translation>
+    </message>
+    <message id="strtxtFormMain004">
+        <source>To open settings window you have to close all open windows. Would you like to close all windows automatically?</source>
+        <translation>Aby otworzyć okno ustawień, należy zamknąć wszystkie otwarte okna. Czy zamknąć je teraz automatycznie?</translation>
+    </message>
+    <message id="strtxtFormMain005">
+        <source>Element type - %s</source>
+        <translation>Typ elementu – %s</translation>
+    </message>
+    <message id="strtxtFormMain006">
+        <source>You have no access to open module!</source>
+        <translation>Nie masz uprawnień do otwarcia tego modułu!</translation>
+    </message>
+    <message id="strtxtFormMain007">
+        <source>You have no access to edit dictionary!</source>
+        <translation>Nie masz uprawnień do edycji słownika!</translation>
+    </message>
+    <message id="strtxtFormMain008">
+        <source>You have no access to edit elements!</source>
+        <translation>Nie masz uprawnień do edycji elementów!</translation>
+    </message>
+    <message id="strtxtFormMain009">
+        <source>You have no access to this function!</source>
+        <translation>Nie masz uprawnień do tej funkcji!</translation>
+    </message>
+    <message id="strtxtFormMain010">
+        <source>Local database</source>
+        <translation>Lokalna baza danych</translation>
+    </message>
+    <message id="strtxtFormMain011">
+        <source>Remote database</source>
+        <translation>Zdalna baza danych</translation>
+    </message>
+    <message id="strtxtFormOneCameraSettings001">
+        <source>Select the source!</source>
+        <translation>Wybierz źródło!</translation>
+    </message>
+    <message id="strtxtFormOneCameraSettings002">
+        <source>Select the size!</source>
+        <translation>Wybierz rozmiar!</translation>
+    </message>
+    <message id="strtxtFormOneCameraSettings003">
+        <source>Select the input!</source>
+        <translation>Wybierz wejście!</translation>
+    </message>
+    <message id="strtxtFormOneCameraSettings004">
+        <source>Select the standard!</source>
+        <translation>Wybierz standard wideo!</translation>
+    </message>
+    <message id="strtxtFormOneScaleSettings001">
+        <source>File size exceeds 500 KB!</source>
+        <translation>Rozmiar pliku przekracza 500 KB!</translation>
+    </message>
+    <message id="strtxtFormOneScaleSettings002">
+        <source>An error has occured while download file!</source>
+        <translation>Wystąpił błąd podczas wczytywania pliku!</translation>
+    </message>
+    <message id="strtxtFormOneScaleSettings019">
+        <source>Parameter</source>
+        <translation>Parametr</translation>
+    </message>
+    <message id="strtxtFormOneScaleSettings020">
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message id="strtxtFormReportCreator001">
+        <source>Indicate at least %d field to report!</source>
+        <translation>Zaznacz pola do raportu (co najmniej %d)!</translation>
+    </message>
+    <message id="strtxtFormReportCreator002">
+        <source>%d fields are selected. Cannot select more than %d!</source>
+        <translation>Zaznaczono pól: %d. Można zaznaczyć najwyżej %d!</translation>
+    </message>
+    <message id="strtxtFormReportCreator003">
+        <source>Weightings report </source>
+        <translation>Raport ważeń </translation>
+    </message>
+    <message id="strtxtFormReportCreator004">
+        <source>Step 1 of 3</source>
+        <translation>Krok 1 z 3</translation>
+    </message>
+    <message id="strtxtFormReportCreator005">
+        <source>Step 2 of 3</source>
+        <translation>Krok 2 z 3</translation>
+    </message>
+    <message id="strtxtFormReportCreator006">
+        <source>Step 3 of 3</source>
+        <translation>Krok 3 z 3</translation>
+    </message>
+    <message id="strtxtFormReportCreator007">
+        <source>Enter the template name</source>
+        <translation>Podaj nazwę szablonu</translation>
+    </message>
+    <message id="strtxtFormReportCreator008">
+        <source>Template was saved</source>
+        <translation>Szablon został zapisany</translation>
+    </message>
+    <message id="strtxtFormReportCreator009">
+        <source>Error while saving template!</source>
+        <translation>Błąd podczas zapisu szablonu!</translation>
+    </message>
+    <message id="strtxtFormReportCreator010">
+        <source>Show report in menu</source>
+        <translation>Pokaż raport w menu</translation>
+    </message>
+    <message id="strtxtFormReportCreator011">
+        <source>Change of report date enabled</source>
+        <translation>Zezwalaj na zmianę daty raportu</translation>
+    </message>
+    <message id="strtxtFormScale001">
+        <source>WEIGHTING OK</source>
+        <translation>WAŻENIE ZAPISANE</translation>
+    </message>
+    <message id="strtxtFormScale002">
+        <source>An error has occured during the process of weighing!</source>
+        <translation>Wystąpił błąd podczas ważenia!</translation>
+    </message>
+    <message id="strtxtFormScale011">
+        <source>%s - please wait, weighing in progress</source>
+        <translation>%s – proszę czekać, trwa ważenie</translation>
+    </message>
+    <message id="strtxtFormScale012">
+        <source>Axis</source>
+        <translation>Oś</translation>
+    </message>
+    <message id="strtxtFormScale013">
+        <source>Select the type of weighting!</source>
+        <translation>Wybierz typ ważenia!</translation>
+    </message>
+    <message id="strtxtFormScale014">
+        <source>WEIGHING SINGLE</source>
+        <translation>WAŻENIE POJEDYNCZE</translation>
+    </message>
+    <message id="strtxtFormScale015">
+        <source>DOUBLE WEIGHING - FIRST</source>
+        <translation>WAŻENIE PODWÓJNE – PIERWSZE</translation>
+    </message>
+    <message id="strtxtFormScale016">
+        <source>DOUBLE WEIGHING - SECOND for %s</source>
+        <translation>WAŻENIE PODWÓJNE – DRUGIE dla %s</translation>
+    </message>
+    <message id="strtxtFormScale017">
+        <source> (TEST)</source>
+        <translation> (TEST)</translation>
+    </message>
+    <message id="strtxtFormScale018">
+        <source>WEIGHING AXIAL</source>
+        <translation>WAŻENIE OSIOWE</translation>
+    </message>
+    <message id="strtxtFormScale019">
+        <source>SAVING DISABLED</source>
+        <translation>ZAPIS WYŁĄCZONY</translation>
+    </message>
+    <message id="strtxtFormScale020">
+        <source>SAVING ENABLED</source>
+        <translation>ZAPIS WŁĄCZONY</translation>
+    </message>
+    <message id="strtxtFormScale021">
+        <source>Wrong measurement! No axle weighing.</source>
+        <translation>Błędny pomiar! Nie zważono żadnej osi.</translation>
+    </message>
+    <message id="strtxtFormScale022">
+        <source>Weighing interrupted!</source>
+        <translation>Ważenie przerwane!</translation>
+    </message>
+    <message id="strtxtFormScale023">
+        <source>Weighing time exceeded!</source>
+        <translation>Przekroczono czas ważenia!</translation>
+    </message>
+    <message id="strtxtFormScale024">
+        <source>Weighting Error!</source>
+        <translation>Błąd ważenia!</translation>
+    </message>
+    <message id="strtxtFormScale025">
+        <source>Weighting OK</source>
+        <translation>Ważenie zapisane</translation>
+    </message>
+    <message id="strtxtFormScale026">
+        <source>Port COM Error!</source>
+        <translation>Błąd portu COM!</translation>
+    </message>
+    <message id="strtxtFormScale027">
+        <source>WHEEL LIST</source>
+        <translation>LISTA KÓŁ</translation>
+    </message>
+    <message id="strtxtFormScale028">
+        <source>WHEEL WEIGHING</source>
+        <translation>WAŻENIE KÓŁ</translation>
+    </message>
+    <message id="strtxtFormScale029">
+        <source>Wheel nbr</source>
+        <translation>Koło nr</translation>
+    </message>
+    <message id="strtxtFormScale030">
+        <source>Wheel weighing</source>
+        <translation>Ważenie kół</translation>
+    </message>
+    <message id="strtxtFormScale031">
+        <source>Channel list</source>
+        <translation>Lista kanałów</translation>
+    </message>
+    <message id="strtxtFormScale032">
+        <source>Weighing channels</source>
+        <translation>Ważenie kanałów</translation>
+    </message>
+    <message id="strtxtFormScale033">
+        <source>Channel nr</source>
+        <translation>Kanał nr</translation>
+    </message>
+    <message id="strtxtFormScale034">
+        <source>WEIGHING CHANNELS</source>
+        <translation>WAŻENIE KANAŁÓW</translation>
+    </message>
+    <message id="strtxtFormSearcher001">
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message id="strtxtFormSearcher002">
+        <source>Post code and town/city</source>
+        <translation>Kod pocztowy i miejscowość</translation>
+    </message>
+    <message id="strtxtFormSearcher003">
+        <source>Tax-no.</source>
+        <translation>NIP</translation>
+    </message>
+    <message id="strtxtFormSearcher004">
+        <source>Product code</source>
+        <translation>Kod produktu</translation>
+    </message>
+    <message id="strtxtFormSearcher005">
+        <source>Contractor code</source>
+        <translation>Kod kontrahenta</translation>
+    </message>
+    <message id="strtxtFormSettings001">
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message id="strtxtFormSettings002">
+        <source>Connection OK</source>
+        <translation>Połączenie działa poprawnie</translation>
+    </message>
+    <message id="strtxtFormSettings003">
+        <source>No connetion</source>
+        <translation>Brak połączenia</translation>
+    </message>
+    <message id="strtxtFormSettings004">
+        <source>An error has occured while save settings to file!</source>
+        <translation>Wystąpił błąd podczas zapisu ustawień do pliku!</translation>
+    </message>
+    <message id="strtxtFormSettings005">
+        <source>Settings have been saved.</source>
+        <translation>Ustawienia zostały zapisane.</translation>
+    </message>
+    <message id="strtxtFormSettings006">
+        <source>Licence %d</source>
+        <translation>Licencja %d</translation>
+    </message>
+    <message id="strtxtFormSettings007">
+        <source>You have no access to edit settings!</source>
+        <translation>Nie masz uprawnień do zmiany ustawień!</translation>
+    </message>
+    <message id="strtxtFormSettings008">
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message id="strtxtFormSettings009">
+        <source>Database server</source>
+        <translation>Serwer bazy danych</translation>
+    </message>
+    <message id="strtxtFormSettings010">
+        <source>Weighing meters</source>
+        <translation>Mierniki wagowe</translation>
+    </message>
+    <message id="strtxtFormSettings011">
+        <source>Licence</source>
+        <translation>Licencja</translation>
+    </message>
+    <message id="strtxtFormSettings012">
+        <source>List of cameras</source>
+        <translation>Lista kamer</translation>
+    </message>
+    <message id="strtxtFormSettings013">
+        <source>Camera no. %d</source>
+        <translation>Kamera nr %d</translation>
+    </message>
+    <message id="strtxtFormSettings014">
+        <source>No COM ports</source>
+        <translation>Brak portów COM</translation>
+    </message>
+    <message id="strtxtFormSettings015">
+        <source>SQL Console</source>
+        <translation>Konsola SQL</translation>
+    </message>
+    <message id="strtxtFormSettings016">
+        <source>Enter the password</source>
+        <translation>Podaj hasło</translation>
+    </message>
+    <message id="strtxtFormSettings017">
+        <source>Incorrect password. No access!</source>
+        <translation>Nieprawidłowe hasło. Brak dostępu!</translation>
+    </message>
+    <message id="strtxtFormUsers001">
+        <source>Select user on list!</source>
+        <translation>Zaznacz użytkownika na liście!</translation>
+    </message>
+    <message id="strtxtFormWeighting001">
+        <source>Weighing changed successfully!</source>
+        <translation>Zmiany w ważeniu zostały zapisane!</translation>
+    </message>
+    <message id="strtxtFormWeighting002">
+        <source>Weighing editing ID = %d</source>
+        <translation>Edycja ważenia ID = %d</translation>
+    </message>
+    <message id="strtxtFormWeighting003">
+        <source>Weighing %d</source>
+        <translation>Ważenie %d</translation>
+    </message>
+    <message id="strtxtFormWeighting004">
+        <source>Axis %d</source>
+        <translation>Oś %d</translation>
+    </message>
+    <message id="strtxtFormWeighting005">
+        <source>Weighing 1:</source>
+        <translation>Ważenie 1:</translation>
+    </message>
+    <message id="strtxtFormWeighting006">
+        <source>Weighing 2:</source>
+        <translation>Ważenie 2:</translation>
+    </message>
+    <message id="strtxtFormWeighting007">
+        <source>Axis %d:</source>
+        <translation>Oś %d:</translation>
+    </message>
+    <message id="strtxtFormWeighting008">
+        <source>Axle weigh:</source>
+        <translation>Suma osi:</translation>
+    </message>
+    <message id="strtxtFormWeighting009">
+        <source>Tare:</source>
+        <translation>Tara:</translation>
+    </message>
+    <message id="strtxtFormWeighting010">
+        <source>Gross:</source>
+        <translation>Brutto:</translation>
+    </message>
+    <message id="strtxtFormWeighting011">
+        <source>Wheel %d:</source>
+        <translation>Koło %d:</translation>
+    </message>
+    <message id="strtxtFormWeighting012">
+        <source>Wheels</source>
+        <translation>Koła</translation>
+    </message>
+    <message id="strtxtFormWeighting013">
+        <source>Wheel %d</source>
+        <translation>Koło %d</translation>
+    </message>
+    <message id="strtxtFormWeighting014">
+        <source>Wheel details</source>
+        <translation>Szczegóły kół</translation>
+    </message>
+    <message id="strtxtFormWeighting015">
+        <source>Wheels mass:</source>
+        <translation>Suma kół:</translation>
+    </message>
+    <message id="strtxtFormWeighting016">
+        <source>Channel %d</source>
+        <translation>Kanał %d</translation>
+    </message>
+    <message id="strtxtFormWeighting017">
+        <source>Details of channels</source>
+        <translation>Szczegóły kanałów</translation>
+    </message>
+    <message id="strtxtFormWeighting018">
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+    <message id="strtxtFormWeighting019">
+        <source>Weight (total)</source>
+        <translation>Masa całkowita</translation>
+    </message>
+    <message id="strtxtFormWeighting020">
+        <source>Channel %d</source>
+        <translation>Kanał %d</translation>
+    </message>
+    <message id="strtxtFormWeightingList001">
+        <source>Do you want to delete selected weighing?</source>
+        <translation>Czy usunąć zaznaczone ważenie?</translation>
+    </message>
+    <message id="strtxtFormWeightingList002">
+        <source>Incorrect values of choosen dates!</source>
+        <translation>Nieprawidłowy zakres dat!</translation>
+    </message>
+    <message id="strtxtFormWeightingList003">
+        <source>All scales</source>
+        <translation>Wszystkie wagi</translation>
+    </message>
+    <message id="strtxtFormWeightingList004">
+        <source>All types</source>
+        <translation>Wszystkie typy</translation>
+    </message>
+    <message id="strtxtFormWeightingList005">
+        <source>Weighing ID:</source>
+        <translation>ID ważenia:</translation>
+    </message>
+    <message id="strtxtFormWeightingList006">
+        <source>Weighing date 1:</source>
+        <translation>Data ważenia 1:</translation>
+    </message>
+    <message id="strtxtFormWeightingList007">
+        <source>Operator 1:</source>
+        <translation>Operator 1:</translation>
+    </message>
+    <message id="strtxtFormWeightingList008">
+        <source>Scale:</source>
+        <translation>Waga:</translation>
+    </message>
+    <message id="strtxtFormWeightingList009">
+        <source>Weighing type:</source>
+        <translation>Typ ważenia:</translation>
+    </message>
+    <message id="strtxtFormWeightingList010">
+        <source>Net:</source>
+        <translation>Netto:</translation>
+    </message>
+    <message id="strtxtFormWeightingList011">
+        <source>Weighing 2:</source>
+        <translation>Ważenie 2:</translation>
+    </message>
+    <message id="strtxtFormWeightingList012">
+        <source>Weighing 1:</source>
+        <translation>Ważenie 1:</translation>
+    </message>
+    <message id="strtxtFormWeightingList013">
+        <source>Deleted weighing editing is not possible!</source>
+        <translation>Nie można edytować usuniętego ważenia!</translation>
+    </message>
+    <message id="strtxtFormWeightingList014">
+        <source>Insert weighing number!</source>
+        <translation>Podaj numer ważenia!</translation>
+    </message>
+    <message id="strtxtFormWeightingList015">
+        <source>Type the text to search!</source>
+        <translation>Wpisz szukany tekst!</translation>
+    </message>
+    <message id="strtxtFormWeightingList016">
+        <source>You have no access to delete this weighing!</source>
+        <translation>Nie masz uprawnień do usunięcia tego ważenia!</translation>
+    </message>
+    <message id="strtxtFormWeightingList017">
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message id="strtxtFormWeightingList018">
+        <source>Weighing date</source>
+        <translation>Data ważenia</translation>
+    </message>
+    <message id="strtxtFormWeightingList019">
+        <source>Weighing date 2:</source>
+        <translation>Data ważenia 2:</translation>
+    </message>
+    <message id="strtxtFormWeightingList020">
+        <source>Operator 2:</source>
+        <translation>Operator 2:</translation>
+    </message>
+    <message id="strtxtFormWeightingList021">
+        <source>Weighing date:</source>
+        <translation>Data ważenia:</translation>
+    </message>
+    <message id="strtxtFormWeightingList022">
+        <source>Operator:</source>
+        <translation>Operator:</translation>
+    </message>
+    <message id="strtxtFormWeightingList023">
+        <source>Weighing 1</source>
+        <translation>Ważenie 1</translation>
+    </message>
+    <message id="strtxtFormWeightingList024">
+        <source>Weighing 2</source>
+        <translation>Ważenie 2</translation>
+    </message>
+    <message id="strtxtFormWeightingList025">
+        <source>Axle weigh:</source>
+        <translation>Suma osi:</translation>
+    </message>
+    <message id="strtxtFormWeightingList026">
+        <source>Gross:</source>
+        <translation>Brutto:</translation>
+    </message>
+    <message id="strtxtFormWeightingList027">
+        <source>Tare:</source>
+        <translation>Tara:</translation>
+    </message>
+    <message id="strtxtFormWeightingList028">
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message id="strtxtFormWeightingList029">
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message id="strtxtFormWeightingList030">
+        <source>Weight (total):</source>
+        <translation>Masa całkowita:</translation>
+    </message>
+    <message id="strtxtFormWeightingList031">
+        <source>Channel list</source>
+        <translation>Lista kanałów</translation>
+    </message>
+    <message id="strtxtFormWeightingTypes001">
+        <source>To add selected weighing type, first you have to save it</source>
+        <translation>Aby dodać zaznaczony typ ważenia, najpierw go zapisz</translation>
+    </message>
+    <message id="strtxtFormWeightingTypes002">
+        <source>Select weighing type on list!</source>
+        <translation>Zaznacz typ ważenia na liście!</translation>
+    </message>
+    <message id="strtxtFormWeightingTypes003">
+        <source>Select weighing attribute on list!</source>
+        <translation>Zaznacz atrybut ważenia na liście!</translation>
+    </message>
+    <message id="strtxtFunctionNotAvailable">
+        <source>Chosen option is unavailable in current version!</source>
+        <translation>Wybrana opcja jest niedostępna w tej wersji programu!</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup001">
+        <source>No name for element type!</source>
+        <translation>Nie podano nazwy grupy!</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup002">
+        <source>Default group deleting not possible.</source>
+        <translation>Nie można usunąć grupy domyślnej.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup003">
+        <source>Default group element deleting not possible.</source>
+        <translation>Nie można usunąć domyślnego członka grupy.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup004">
+        <source>You have no access to delete selected element.</source>
+        <translation>Nie masz uprawnień do usunięcia zaznaczonego elementu.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup005">
+        <source>You have no access to edit selected group.</source>
+        <translation>Nie masz uprawnień do edycji zaznaczonej grupy.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup006">
+        <source>You have no access to edit selected element.</source>
+        <translation>Nie masz uprawnień do edycji zaznaczonego elementu.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup007">
+        <source>You have no access to delete selected type.</source>
+        <translation>Nie masz uprawnień do usunięcia zaznaczonego typu.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup008">
+        <source>You have no access to delete selected attribute.</source>
+        <translation>Nie masz uprawnień do usunięcia zaznaczonego atrybutu.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup009">
+        <source>To add element to choosen group expand and select elements list.</source>
+        <translation>Aby dodać element do wybranej grupy, rozwiń ją i zaznacz listę elementów.</translation>
+    </message>
+    <message id="strtxtManagerAccessGroup010">
+        <source>Select element which you want to delete.</source>
+        <translation>Zaznacz element, który chcesz usunąć.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement001">
+        <source>File size is too large.</source>
+        <translation>Plik jest za duży.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement002">
+        <source>File not found.</source>
+        <translation>Nie znaleziono pliku.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement003">
+        <source>Picture file is too large.</source>
+        <translation>Plik obrazu jest za duży.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement004">
+        <source>There is no possibility to delete this element.</source>
+        <translation>Nie można usunąć tego elementu.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement005">
+        <source>Saving file…</source>
+        <translation>Zapisywanie pliku…</translation>
+    </message>
+    <message id="strtxtManagerCustomElement006">
+        <source>File is not in database yet.</source>
+        <translation>Plik nie został jeszcze zapisany w bazie danych.</translation>
+    </message>
+    <message id="strtxtManagerCustomElement007">
+        <source>Saving picture file…</source>
+        <translation>Zapisywanie pliku obrazu…</translation>
+    </message>
+    <message id="strtxtManagerCustomElement008">
+        <source>Picture file is not in database yet!</source>
+        <translation>Plik obrazu nie został jeszcze zapisany w bazie danych!</translation>
+    </message>
+    <message id="strtxtManagerCustomElement009">
+        <source>There is no name for element!</source>
+        <translation>Nie podano nazwy elementu!</translation>
+    </message>
+    <message id="strtxtManagerCustomElement010">
+        <source>There is no type for element!</source>
+        <translation>Nie wybrano typu elementu!</translation>
+    </message>
+    <message id="strtxtManagerCustomElement011">
+        <source>There is no type for file!</source>
+        <translation>Nie wybrano typu pliku!</translation>
+    </message>
+    <message id="strtxtManagerCustomElement012">
+        <source>There is no type for picture!</source>
+        <translation>Nie wybrano typu obrazu!</translation>
+    </message>
+    <message id="strtxtManagerCustomScale001">
+        <source>Weighting failed - connection with weight meter configured incorrect.</source>
+        <translation>Ważenie nieudane – nieprawidłowo skonfigurowane połączenie z miernikiem wagowym.</translation>
+    </message>
+    <message id="strtxtManagerCustomScale002">
+        <source>Weighting failed - weight meter connection type not set up in scale configuration</source>
+        <translation>Ważenie nieudane – w konfiguracji wagi nie ustawiono rodzaju połączenia z miernikiem</translation>
+    </message>
+    <message id="strtxtManagerCustomScale003">
+        <source>Weighting failed - unit not set up in scale configuration</source>
+        <translation>Ważenie nieudane – w konfiguracji wagi nie ustawiono jednostki</translation>
+    </message>
+    <message id="strtxtManagerCustomScale004">
+        <source>Weighting failed - no vehicle number!</source>
+        <translation>Ważenie nieudane – brak numeru rejestracyjnego pojazdu!</translation>
+    </message>
+    <message id="strtxtManagerCustomScale005">
+        <source>Weighing No. %d has been removed or have already done a second weighing!</source>
+        <translation>Ważenie nr %d zostało usunięte lub wykonano już dla niego drugie ważenie!</translation>
+    </message>
+    <message id="strtxtManagerCustomScale006">
+        <source>Cannot save new weighing. Do second weighing first!</source>
+        <translation>Nie można zapisać nowego ważenia. Najpierw wykonaj drugie ważenie!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries001">
+        <source>Adding element to this dictionary not possible!</source>
+        <translation>Do tego słownika nie można dodawać pozycji!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries002">
+        <source>You have no access to edit selected dictionary!</source>
+        <translation>Nie masz uprawnień do edycji zaznaczonego słownika!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries003">
+        <source>Default dictionary deleting not possible!</source>
+        <translation>Nie można usunąć słownika domyślnego!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries004">
+        <source>Default dictionary element deleting not possible!</source>
+        <translation>Nie można usunąć domyślnej pozycji słownika!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries005">
+        <source>There is no name for dictionary!</source>
+        <translation>Nie podano nazwy słownika!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries006">
+        <source>There is no name for dictionary element!</source>
+        <translation>Nie podano nazwy pozycji słownika!</translation>
+    </message>
+    <message id="strtxtManagerDictionaries007">
+        <source>To add element to choosen dictionary expand and select elements list.</source>
+        <translation>Aby dodać pozycję do wybranego słownika, rozwiń go i zaznacz listę pozycji.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes001">
+        <source>Adding attribute to element type not possible! Types are the same.</source>
+        <translation>Nie można dodać atrybutu do typu elementu – typy są takie same!</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes002">
+        <source>To add attribute to choosen elementu expand and select attribute list.</source>
+        <translation>Aby dodać atrybut do wybranego elementu, rozwiń go i zaznacz listę atrybutów.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes003">
+        <source>You can not delete default attribute.</source>
+        <translation>Nie można usunąć atrybutu domyślnego.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes004">
+        <source>You can not delete default type of configuration.</source>
+        <translation>Nie można usunąć domyślnej konfiguracji typu.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes005">
+        <source>You can not delete default type.</source>
+        <translation>Nie można usunąć typu domyślnego.</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes006">
+        <source>There is no name for element type!</source>
+        <translation>Nie podano nazwy typu elementu!</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes007">
+        <source>There is no name for attribute type!</source>
+        <translation>Nie podano nazwy typu atrybutu!</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes008">
+        <source>There is no data type for attribute type!</source>
+        <translation>Nie wybrano typu danych dla typu atrybutu!</translation>
+    </message>
+    <message id="strtxtManagerElemAttribTypes009">
+        <source>There is no kind for attribute type!</source>
+        <translation>Nie wybrano rodzaju dla typu atrybutu!</translation>
+    </message>
+    <message id="strtxtManagerLicence001">
+        <source>Licence %d</source>
+        <translation>Licencja %d</translation>
+    </message>
+    <message id="strtxtManagerLicence002">
+        <source>You can not delete default licence.</source>
+        <translation>Nie można usunąć licencji domyślnej.</translation>
+    </message>
+    <message id="strtxtManagerLicence003">
+        <source>You can not delete licence activation.</source>
+        <translation>Nie można aktywować usuniętej licencji.</translation>
+    </message>
+    <message id="strtxtManagerLicence004">
+        <source>There is no name for licence!</source>
+        <translation>Nie podano nazwy licencji!</translation>
+    </message>
+    <message id="strtxtManagerReports001">
+        <source>Weighing receipt No %d</source>
+        <translation>Kwit wagowy nr %d</translation>
+    </message>
+    <message id="strtxtManagerReports002">
+        <source>Weighing date 1   %s</source>
+        <translation>Data ważenia 1   %s</translation>
+    </message>
+    <message id="strtxtManagerReports003">
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message id="strtxtManagerReports004">
+        <source>Weighing 2</source>
+        <translation>Ważenie 2</translation>
+    </message>
+    <message id="strtxtManagerReports005">
+        <source>Weighing 1</source>
+        <translation>Ważenie 1</translation>
+    </message>
+    <message id="strtxtManagerReports006">
+        <source>Operator %s</source>
+        <translation>Operator %s</translation>
+    </message>
+    <message id="strtxtManagerReports007">
+        <source>Printing date %s</source>
+        <translation>Data wydruku %s</translation>
+    </message>
+    <message id="strtxtManagerReports008">
+        <source>Choose report period!</source>
+        <translation>Wybierz okres raportu!</translation>
+    </message>
+    <message id="strtxtManagerReports009">
+        <source>Choose weighing type!</source>
+        <translation>Wybierz typ ważenia!</translation>
+    </message>
+    <message id="strtxtManagerReports010">
+        <source>No elements found for report criteria!</source>
+        <translation>Brak danych spełniających kryteria raportu!</translation>
+    </message>
+    <message id="strtxtManagerReports011">
+        <source>REPORT FOR PERIOD</source>
+        <translation>RAPORT ZA OKRES</translation>
+    </message>
+    <message id="strtxtManagerReports012">
+        <source>from %s to %s</source>
+        <translation>od %s do %s</translation>
+    </message>
+    <message id="strtxtManagerReports013">
+        <source>Report date</source>
+        <translation>Data raportu</translation>
+    </message>
+    <message id="strtxtManagerReports014">
+        <source>Report criteria</source>
+        <translation>Kryteria raportu</translation>
+    </message>
+    <message id="strtxtManagerReports015">
+        <source>Scale</source>
+        <translation>Waga</translation>
+    </message>
+    <message id="strtxtManagerReports016">
+        <source>Weighing type</source>
+        <translation>Typ ważenia</translation>
+    </message>
+    <message id="strtxtManagerReports017">
+        <source>All scales</source>
+        <translation>Wszystkie wagi</translation>
+    </message>
+    <message id="strtxtManagerReports018">
+        <source>All weighing types</source>
+        <translation>Wszystkie typy ważeń</translation>
+    </message>
+    <message id="strtxtManagerReports019">
+        <source>Sorting</source>
+        <translation>Sortowanie</translation>
+    </message>
+    <message id="strtxtManagerReports020">
+        <source>Weighing kind</source>
+        <translation>Rodzaj ważenia</translation>
+    </message>
+    <message id="strtxtManagerReports021">
+        <source>All weighing kinds</source>
+        <translation>Wszystkie rodzaje ważeń</translation>
+    </message>
+    <message id="strtxtManagerReports022">
+        <source>Axes</source>
+        <translation>Osiowe</translation>
+    </message>
+    <message id="strtxtManagerReports023">
+        <source>Single</source>
+        <translation>Pojedyncze</translation>
+    </message>
+    <message id="strtxtManagerReports024">
+        <source>Double</source>
+        <translation>Podwójne</translation>
+    </message>
+    <message id="strtxtManagerReports025">
+        <source>Total</source>
+        <translation>Razem</translation>
+    </message>
+    <message id="strtxtManagerReports026">
+        <source>Page</source>
+        <translation>Strona</translation>
+    </message>
+    <message id="strtxtManagerReports027">
+        <source>from</source>
+        <translation>z</translation>
+    </message>
+    <message id="strtxtManagerReports028">
+        <source>Weighing Number</source>
+        <translation>Numer ważenia</translation>
+    </message>
+    <message id="strtxtManagerReports029">
+        <source>Weighing date 1</source>
+        <translation>Data ważenia 1</translation>
+    </message>
+    <message id="strtxtManagerReports030">
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message id="strtxtManagerReports031">
+        <source>Weighing 2 /Tare</source>
+        <translation>Ważenie 2 /Tara</translation>
+    </message>
+    <message id="strtxtManagerReports032">
+        <source>Weighing 1 /Gross</source>
+        <translation>Ważenie 1 /Brutto</translation>
+    </message>
+    <message id="strtxtManagerReports035">
+        <source>%s descending</source>
+        <translation>%s malejąco</translation>
+    </message>
+    <message id="strtxtManagerReports036">
+        <source>%s ascending</source>
+        <translation>%s rosnąco</translation>
+    </message>
+    <message id="strtxtManagerReports037">
+        <source>Choose sorting field!</source>
+        <translation>Wybierz pole sortowania!</translation>
+    </message>
+    <message id="strtxtManagerReports038">
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message id="strtxtManagerReports039">
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message id="strtxtManagerReports043">
+        <source>Weighing 1 /Gross: </source>
+        <translation>Ważenie 1 /Brutto: </translation>
+    </message>
+    <message id="strtxtManagerReports044">
+        <source>Weighing 2 /Tare: </source>
+        <translation>Ważenie 2 /Tara: </translation>
+    </message>
+    <message id="strtxtManagerReports045">
+        <source>Net: </source>
+        <translation>Netto: </translation>
+    </message>
+    <message id="strtxtManagerReports046">
+        <source>There is no report file for criteria!</source>
+        <translation>Brak pliku raportu dla wybranych kryteriów!</translation>
+    </message>
+    <message id="strtxtManagerReports047">
+        <source>Weighing report export</source>
+        <translation>Eksport raportu ważeń</translation>
+    </message>
+    <message id="strtxtManagerReports048">
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message id="strtxtManagerReports049">
+        <source>Weighing date 2</source>
+        <translation>Data ważenia 2</translation>
+    </message>
+    <message id="strtxtManagerReports050">
+        <source>Weighing date 2   %s</source>
+        <translation>Data ważenia 2   %s</translation>
+    </message>
+    <message id="strtxtManagerReports051">
+        <source>Operators %s, %s</source>
+        <translation>Operatorzy %s, %s</translation>
+    </message>
+    <message id="strtxtManagerReports052">
+        <source>Axis </source>
+        <translation>Oś </translation>
+    </message>
+    <message id="strtxtManagerReports053">
+        <source>Axle weigh</source>
+        <translation>Suma osi</translation>
+    </message>
+    <message id="strtxtManagerReports054">
+        <source>Weighing date   %s</source>
+        <translation>Data ważenia   %s</translation>
+    </message>
+    <message id="strtxtManagerReports055">
+        <source>Gross</source>
+        <translation>Brutto</translation>
+    </message>
+    <message id="strtxtManagerReports056">
+        <source>Tare</source>
+        <translation>Tara</translation>
+    </message>
+    <message id="strtxtManagerReports057">
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message id="strtxtManagerReports058">
+        <source>Sum</source>
+        <translation>Suma</translation>
+    </message>
+    <message id="strtxtManagerReports059">
+        <source>Report export...</source>
+        <translation>Eksport raportu...</translation>
+    </message>
+    <message id="strtxtManagerReports060">
+        <source>Wheels mass</source>
+        <translation>Suma kół</translation>
+    </message>
+    <message id="strtxtManagerReports061">
+        <source>Wheel </source>
+        <translation>Koło </translation>
+    </message>
+    <message id="strtxtManagerReports062">
+        <source>Weight (total)</source>
+        <translation>Masa całkowita</translation>
+    </message>
+    <message id="strtxtManagerReports063">
+        <source>Channel </source>
+        <translation>Kanał </translation>
+    </message>
+    <message id="strtxtManagerScales001">
+        <source>No name for scale!</source>
+        <translation>Nie podano nazwy wagi!</translation>
+    </message>
+    <message id="strtxtManagerSettings001">
+        <source>Axes</source>
+        <translation>Osie</translation>
+    </message>
+    <message id="strtxtManagerSettings002">
+        <source>Wheels</source>
+        <translation>Koła</translation>
+    </message>
+    <message id="strtxtManagerSettings003">
+        <source>Channels</source>
+        <translation>Kanały</translation>
+    </message>
+    <message id="strtxtManagerUsers001">
+        <source>Default user deleting not possible!</source>
+        <translation>Nie można usunąć użytkownika domyślnego!</translation>
+    </message>
+    <message id="strtxtManagerUsers002">
+        <source>No surname for user!</source>
+        <translation>Nie podano nazwiska użytkownika!</translation>
+    </message>
+    <message id="strtxtManagerUsers003">
+        <source>No firstname for user!</source>
+        <translation>Nie podano imienia użytkownika!</translation>
+    </message>
+    <message id="strtxtManagerUsers004">
+        <source>No login for user!</source>
+        <translation>Nie podano loginu użytkownika!</translation>
+    </message>
+    <message id="strtxtManagerUsers005">
+        <source>No password for user!</source>
+        <translation>Nie podano hasła użytkownika!</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail001">
+        <source>Informations</source>
+        <translation>Informacje</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail002">
+        <source>Axes list</source>
+        <translation>Lista osi</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail003">
+        <source>Attributes</source>
+        <translation>Atrybuty</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail004">
+        <source>Modified:</source>
+        <translation>Zmodyfikowano:</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail005">
+        <source>Wheel list</source>
+        <translation>Lista kół</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail006">
+        <source>Wheels mass:</source>
+        <translation>Suma kół:</translation>
+    </message>
+    <message id="strtxtManagerWeightingList001">
+        <source>Select weighing on list!</source>
+        <translation>Zaznacz ważenie na liście!</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes001">
+        <source>No name for weighing type!</source>
+        <translation>Nie podano nazwy typu ważenia!</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes002">
+        <source>No attribute for weighing type!</source>
+        <translation>Nie wybrano atrybutu dla typu ważenia!</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes004">
+        <source>To add attribute to choosen element expand and select attribute list</source>
+        <translation>Aby dodać atrybut do wybranej pozycji, rozwiń ją i zaznacz listę atrybutów</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes005">
+        <source>To add weighting to scale expand and select weighting list</source>
+        <translation>Aby przypisać typ ważenia do wagi, rozwiń ją i zaznacz listę typów ważeń</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes006">
+        <source>Single</source>
+        <translation>Pojedyncze</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes007">
+        <source>Double</source>
+        <translation>Podwójne</translation>
+    </message>
+    <message id="strtxtManagerWeightingTypes008">
+        <source>Axes</source>
+        <translation>Osiowe</translation>
+    </message>
+    <message id="strtxtNoData">
+        <source>No data</source>
+        <translation>Brak danych</translation>
+    </message>
+    <message id="strtxtNoHelpFileAvailableYet">
+        <source>No help file is available yet.</source>
+        <translation>Plik pomocy nie jest jeszcze dostępny.</translation>
+    </message>
+    <message id="strtxtNoSettingsFile">
+        <source>No settings file. Error while loading application!</source>
+        <translation>Brak pliku ustawień. Nie można uruchomić programu!</translation>
+    </message>
+    <message id="strtxtNoTransmissionWithScale">
+        <source>LACK OF COMMUNICATION BETWEEN PC AND SCALE</source>
+        <translation>BRAK KOMUNIKACJI KOMPUTERA Z WAGĄ</translation>
+    </message>
+    <message id="strtxtReceiptWeigth10cm">
+        <source>10 cm</source>
+        <translation>10 cm</translation>
+    </message>
+    <message id="strtxtReceiptWeigth8cm">
+        <source>8 cm</source>
+        <translation>8 cm</translation>
+    </message>
+    <message id="strtxtReceiptWeigthA4">
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message id="strtxtServiceAccessGroup001">
+        <source>Group named %s already exists in database!</source>
+        <translation>Grupa o nazwie %s już istnieje w bazie danych!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement001">
+        <source>Element named %s already exist in database!</source>
+        <translation>Element o nazwie %s już istnieje w bazie danych!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement002">
+        <source>An error has occured while saving attribute value %s!</source>
+        <translation>Wystąpił błąd podczas zapisu wartości atrybutu %s!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement003">
+        <source>An error has occured while adding file %s!</source>
+        <translation>Wystąpił błąd podczas dodawania pliku %s!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement004">
+        <source>An error has occured while adding attribute %s!</source>
+        <translation>Wystąpił błąd podczas dodawania atrybutu %s!</translation>
+    </message>
+    <message id="strtxtServiceCustomElement005">
+        <source>An undefined error while downloading file!</source>
+        <translation>Wystąpił nieznany błąd podczas pobierania pliku!</translation>
+    </message>
+    <message id="strtxtServiceCustomScale001">
+        <source>An error has occured while adding attribute %s!</source>
+        <translation>Wystąpił błąd podczas dodawania atrybutu %s!</translation>
+    </message>
+    <message id="strtxtServiceCustomScale002">
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message id="strtxtServiceCustomScale003">
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message id="strtxtServiceCustomScale004">
+        <source>Camera no. %d</source>
+        <translation>Kamera nr %d</translation>
+    </message>
+    <message id="strtxtServiceDictionary001">
+        <source>Dictionary named %s already exists in database!</source>
+        <translation>Słownik o nazwie %s już istnieje w bazie danych!</translation>
+    </message>
+    <message id="strtxtServiceDictionary002">
+        <source>Dictionary element named %s already exist in database!</source>
+        <translation>Pozycja słownika o nazwie %s już istnieje w bazie danych!</translation>
+    </message>
+    <message id="strtxtServiceElementType001">
+        <source>Attribute %s already exist in database!</source>
+        <translation>Atrybut %s już istnieje w bazie danych!</translation>
+    </message>
+    <message id="strtxtServiceElementType002">
+        <source>Attribute type named %s already exist in database!</source>
+        <translation>Typ atrybutu o nazwie %s już istnieje w bazie danych!</translation>
+    </message>
+    <message id="strtxtServiceElementType003">
+        <source>Element type named %s already exist in database!</source>
+        <translation>Typ elementu o nazwie %s już istnieje w bazie danych!</translation>
+    </message>
+    <message id="strtxtServicePhotoWeightingList001">
+        <source>Axis %d</source>
+        <translation>Oś %d</translation>
+    </message>
+    <message id="strtxtServicePhotoWeightingList002">
+        <source>Camera no. %d</source>
+        <translation>Kamera nr %d</translation>
+    </message>
+    <message id="strtxtServicePhotoWeightingList003">
+        <source>Weighing %d</source>
+        <translation>Ważenie %d</translation>
+    </message>
+    <message id="strtxtServiceReports001">
+        <source>Scale name</source>
+        <translation>Nazwa wagi</translation>
+    </message>
+    <message id="strtxtServiceScale001">
+        <source>Scale named %s already exist in database!</source>
+        <translation>Waga o nazwie %s już istnieje w bazie danych!</translation>
+    </message>
+    <message id="strtxtServiceSerializeDb001">
+        <source>Template %s exists. Correct the name.</source>
+        <translation>Szablon %s już istnieje. Zmień nazwę.</translation>
+    </message>
+    <message id="strtxtServiceUser001">
+        <source>User's login does not exist in database!</source>
+        <translation>Użytkownik o podanym loginie nie istnieje w bazie danych!</translation>
+    </message>
+    <message id="strtxtServiceUser002">
+        <source>Incorrect password!</source>
+        <translation>Nieprawidłowe hasło!</translation>
+    </message>
+    <message id="strtxtServiceUser003">
+        <source>User is inactive!</source>
+        <translation>Konto użytkownika jest nieaktywne!</translation>
+    </message>
+    <message id="strtxtServiceUser004">
+        <source>User's login %s already  exist in database!</source>
+        <translation>Użytkownik o loginie %s już istnieje w bazie danych!</translation>
+    </message>
+    <message id="strtxtServiceWeightingList001">
+        <source>You have no access to delete weighings!</source>
+        <translation>Nie masz uprawnień do usuwania ważeń!</translation>
+    </message>
+    <message id="strtxtServiceWeightingType001">
+        <source>Weighing type %s already added to scale!</source>
+        <translation>Typ ważenia %s jest już przypisany do wagi!</translation>
+    </message>
+    <message id="strtxtServiceWeightingType002">
+        <source>Attribute %s already added to weighing type!</source>
+        <translation>Atrybut %s jest już przypisany do typu ważenia!</translation>
+    </message>
+    <message id="strtxtServiceWeightingType003">
+        <source>Weighing type %s already exist in database!</source>
+        <translation>Typ ważenia %s już istnieje w bazie danych!</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAppMessages</name>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+</context>
+</TS>
