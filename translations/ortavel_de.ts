@@ -1163,6 +1163,10 @@
         <source>No data</source>
         <translation>Keine Daten</translation>
     </message>
+    <message id="strtxtNoDatabaseConnection">
+        <source>No connection to the database!</source>
+        <translation>Keine Verbindung zur Datenbank!</translation>
+    </message>
     <message id="strtxtNoHelpFileAvailableYet">
         <source>No help file is available yet.</source>
         <translation>Eine Hilfedatei ist noch nicht verfügbar.</translation>

@@ -1163,6 +1163,10 @@
         <source>No data</source>
         <translation>No data</translation>
     </message>
+    <message id="strtxtNoDatabaseConnection">
+        <source>No connection to the database!</source>
+        <translation>No connection to the database!</translation>
+    </message>
     <message id="strtxtNoHelpFileAvailableYet">
         <source>No help file is available yet.</source>
         <translation>No help file is available yet.</translation>

@@ -1163,6 +1163,10 @@
         <source>No data</source>
         <translation>Brak danych</translation>
     </message>
+    <message id="strtxtNoDatabaseConnection">
+        <source>No connection to the database!</source>
+        <translation>Brak połączenia z bazą danych!</translation>
+    </message>
     <message id="strtxtNoHelpFileAvailableYet">
         <source>No help file is available yet.</source>
         <translation>Plik pomocy nie jest jeszcze dostępny.</translation>

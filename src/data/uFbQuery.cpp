@@ -68,16 +68,21 @@ TFbQuery::~TFbQuery()
     Free();
 }
 
+void TFbQuery::CloseCursor()
+{
+    if (!m_cursor)
+        return;
+    TStatus status;
+    m_cursor->close(&status);
+    if (status.Failed())
+        m_cursor->release(); // the close failed, so the reference is still ours
+    m_cursor = nullptr;
+}
+
 void TFbQuery::Free()
 {
+    CloseCursor();
     TStatus status;
-    if (m_cursor) {
-        m_cursor->close(&status);
-        if (status.Failed())
-            m_cursor->release();
-        status.Clear();
-        m_cursor = nullptr;
-    }
     if (m_statement) {
         m_statement->free(&status);
         if (status.Failed())
@@ -370,16 +375,10 @@ void TFbQuery::Execute()
         Fail(QStringLiteral("Execute: nothing prepared"));
     if (!m_transaction.IsActive())
         Fail(QStringLiteral("Execute: the transaction is not active"));
-    TStatus status;
-    if (m_cursor) {
-        m_cursor->close(&status);
-        if (status.Failed())
-            m_cursor->release();
-        status.Clear();
-        m_cursor = nullptr;
-    }
+    CloseCursor();
     m_row.clear();
     m_singleRowPending = false;
+    TStatus status;
     if (m_hasCursor) {
         m_cursor = m_statement->openCursor(&status, m_transaction.Handle(), m_inMeta, m_inBuffer.data(),
                                            m_outMeta, 0);
@@ -411,10 +410,7 @@ bool TFbQuery::Next()
     const int result = m_cursor->fetchNext(&status, m_outBuffer.data());
     status.Check("fetch");
     if (result != IStatus::RESULT_OK) {
-        m_cursor->close(&status);
-        if (status.Failed())
-            m_cursor->release();
-        m_cursor = nullptr;
+        CloseCursor();
         m_row.clear();
         return false;
     }
@@ -424,13 +420,7 @@ bool TFbQuery::Next()
 
 void TFbQuery::Close()
 {
-    TStatus status;
-    if (m_cursor) {
-        m_cursor->close(&status);
-        if (status.Failed())
-            m_cursor->release();
-        m_cursor = nullptr;
-    }
+    CloseCursor();
     m_row.clear();
     m_singleRowPending = false;
 }

@@ -64,6 +64,7 @@ private:
     };
     static std::vector<TField> ReadFields(Firebird::IMessageMetadata* meta);
     void Free();
+    void CloseCursor();
     void DecodeRow();
     QVariant Decode(const TField& field) const;
     void Encode(const TField& field, const QVariant& value, const QByteArray& name);

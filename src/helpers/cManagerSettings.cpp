@@ -116,28 +116,30 @@ bool TManagerSettings::SaveSettings()
     return true;
 }
 
-bool TManagerSettings::SaveColorSchema()
+bool TManagerSettings::SaveOwnGroup(const QList<SettingsKeys::TKey>& keys, bool modified, const QString& what)
 {
-    if (!m_settings.ColorIsModified())
+    if (!modified)
         return true;
     if (m_loadFailed || !QFile::exists(m_fileName))
-        return Fail(QStringLiteral("%1: colour scheme not saved").arg(m_fileName));
+        return Fail(QStringLiteral("%1: %2 not saved").arg(m_fileName, what));
     TIniXml ini(m_fileName);
-    if (!WriteGroup(ini, {}, FormMain(), m_settings) || !ini.Save())
+    if (!WriteGroup(ini, {}, keys, m_settings) || !ini.Save())
         return Fail(ini.ErrorString());
+    return true;
+}
+
+bool TManagerSettings::SaveColorSchema()
+{
+    if (!SaveOwnGroup(FormMain(), m_settings.ColorIsModified(), QStringLiteral("colour scheme")))
+        return false;
     m_settings.SetColorIsModified(false);
     return true;
 }
 
 bool TManagerSettings::SaveLastLogin()
 {
-    if (!m_settings.LastLoginIsModified())
-        return true;
-    if (m_loadFailed || !QFile::exists(m_fileName))
-        return Fail(QStringLiteral("%1: last login not saved").arg(m_fileName));
-    TIniXml ini(m_fileName);
-    if (!WriteGroup(ini, {}, LastLogin(), m_settings) || !ini.Save())
-        return Fail(ini.ErrorString());
+    if (!SaveOwnGroup(LastLogin(), m_settings.LastLoginIsModified(), QStringLiteral("last login")))
+        return false;
     m_settings.SetLastLoginIsModified(false);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "cItemSettings.h"
 #include "data/uItemDbBase.h"
+#include "uSettingsKeys.h"
 
 #include <QList>
 #include <QLoggingCategory>
@@ -53,6 +54,8 @@ public:
 
 private:
     bool Fail(const QString& message);
+    // Writes one small group of the current settings (colour scheme, last login) on its own.
+    bool SaveOwnGroup(const QList<SettingsKeys::TKey>& keys, bool modified, const QString& what);
 
     QString m_fileName;
     TItemSettings m_settings;

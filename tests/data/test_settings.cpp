@@ -286,6 +286,16 @@ TEST(Settings, ValuesReadAsTheRulesSay)
         EXPECT_EQ(manager.GetExportSeparator(), QLatin1String(separator)) << id;
     }
     EXPECT_EQ(manager.PreviewSizes().size(), 58);
+
+    // Characters XML cannot hold never make the file unreadable.
+    {
+        TIniXml writer(file);
+        EXPECT_TRUE(writer.WriteString(QStringLiteral("RECEIPT/FOOTER"), QStringLiteral("a\x01"
+                                                                                        "b\tc")));
+    }
+    TIniXml reread(file);
+    ASSERT_TRUE(reread.IsLoaded()) << reread.ErrorString().toStdString();
+    EXPECT_EQ(reread.ReadString(QStringLiteral("RECEIPT/FOOTER")), QStringLiteral("ab\tc"));
     EXPECT_EQ(manager.PreviewSizes()[17].Name, QStringLiteral("255x160"));
 }
 
