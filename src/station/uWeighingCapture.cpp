@@ -15,8 +15,7 @@ const QString NoValue = QStringLiteral("---");
 void TWeighingEngine::ConnectTransmission()
 {
     const TCustomScale& s = *m_scale;
-    if (s.IsTestScale() || s.IdMeasurerConnection() != TMeasurerConnection::SerialPort || m_link ||
-        !m_env.CreateLink)
+    if (s.IsTestScale() || s.IdMeasurerConnection() != TMeasurerConnection::SerialPort || m_link)
         return;
     m_link = m_env.CreateLink(s.IdMeasurer());
     if (!m_link)

@@ -1,6 +1,7 @@
 #include "uWeighingEngine.h"
 
 #include "helpers/uHelpFunctions.h"
+#include "scalelink/uIndicatorDrivers.h"
 #include "uStationTexts.h"
 
 #include <cmath>

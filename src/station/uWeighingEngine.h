@@ -77,6 +77,9 @@ public:
         ILinkTimerFactory* Timers = nullptr;
         TLinkFactory CreateLink; // the driver of a model id; none gives no link
     };
+    // The program's link: the model's driver on a real serial port, the system clock and QTimer.
+    // Clock, Timers and CreateLink left empty in an environment get these.
+    static TLinkFactory SystemLinks();
     static constexpr int TimerInterval = 1000;
     static constexpr double TareMaximum = 99999;
 

@@ -637,6 +637,18 @@ TEST(WeighingEngine, PortThatDoesNotOpenIsReportedAndTheStationStaysUsable)
     EXPECT_TRUE(st.Engine->View().Actions.Searcher);
 }
 
+TEST(WeighingEngine, OnlyASerialConnectionOfAKnownModelGetsALink)
+{
+    TStation tcp(IndicatorModel::RhewaEPD1, [](TCustomScale& s) { s.SetIdMeasurerConnection(2); });
+    tcp.Open();
+    EXPECT_EQ(tcp.LinksMade, 0);
+    EXPECT_EQ(tcp.Engine->View().InfoText, StationTexts::NoTransmission());
+    TStation unknown(99);
+    unknown.Open();
+    EXPECT_EQ(unknown.LinksMade, 1);
+    EXPECT_EQ(unknown.Engine->Transmission(), nullptr);
+}
+
 TEST(WeighingEngine, CamerasAreAskedAtTheFirstAxleAndAtTheCommit)
 {
     TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) {
