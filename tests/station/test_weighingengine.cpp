@@ -637,6 +637,31 @@ TEST(WeighingEngine, PortThatDoesNotOpenIsReportedAndTheStationStaysUsable)
     EXPECT_TRUE(st.Engine->View().Actions.Searcher);
 }
 
+TEST(WeighingEngine, AfterAStoredWeighingValuesAreClearedOnlyWhenTheScaleSaysSo)
+{
+    for (const bool clearAfter : {false, true}) {
+        TStation st(IndicatorModel::Dini3590E, [clearAfter](TCustomScale& s) {
+            s.SetWeighSingleDoubleIsEnabled(true);
+            s.SetClearValuesAfterWeight(clearAfter);
+        });
+        st.Open(TypeWithVehicle);
+        st.Engine->WeightTypeVehicle();
+        st.Engine->SetTare(700);
+        ASSERT_EQ(st.Weighing().WeightingKind(), wkSingle);
+        st.Engine->Scale().ListAttributeValues().front()->SetAttrValue(QStringLiteral("WX 5"));
+        QSignalSpy reset(st.Engine.get(), &TWeighingEngine::AttributesReset);
+        st.Feed(Dini3590E("1", "5000"));
+        st.Time.Advance(3000);
+        ASSERT_EQ(st.Commit.Stored.size(), 1u);
+        EXPECT_EQ(st.Commit.Stored[0].Net, 4300);
+        ASSERT_EQ(reset.size(), 1);
+        EXPECT_EQ(reset[0][0].toBool(), clearAfter);
+        EXPECT_EQ(st.Engine->Scale().CarNbr(), clearAfter ? QString() : QStringLiteral("WX 5"));
+        EXPECT_EQ(st.Engine->Tare(), clearAfter ? 0 : 700);
+        EXPECT_EQ(st.Weighing().WeightingKind(), clearAfter ? wkDouble : wkSingle);
+    }
+}
+
 TEST(WeighingEngine, OnlyASerialConnectionOfAKnownModelGetsALink)
 {
     TStation tcp(IndicatorModel::RhewaEPD1, [](TCustomScale& s) { s.SetIdMeasurerConnection(2); });
