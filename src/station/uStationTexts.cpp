@@ -1,0 +1,179 @@
+#include "uStationTexts.h"
+
+#include <QCoreApplication>
+
+namespace {
+QString Fill(QString text, const QString& value)
+{
+    return text.replace(QLatin1String("%s"), value);
+}
+} // namespace
+
+namespace StationTexts {
+
+QString WeightingOkDetail()
+{
+    //% "WEIGHTING OK"
+    return qtTrId("strtxtFormScale001");
+}
+
+QString ProcessError()
+{
+    //% "An error has occured during the process of weighing!"
+    return qtTrId("strtxtFormScale002");
+}
+
+QString AxisCaption()
+{
+    //% "Axis"
+    return qtTrId("strtxtFormScale012");
+}
+
+QString SelectType()
+{
+    //% "Select the type of weighting!"
+    return qtTrId("strtxtFormScale013");
+}
+
+QString WeighingSingle()
+{
+    //% "WEIGHING SINGLE"
+    return qtTrId("strtxtFormScale014");
+}
+
+QString DoubleFirst()
+{
+    //% "DOUBLE WEIGHING - FIRST"
+    return qtTrId("strtxtFormScale015");
+}
+
+QString TestSuffix()
+{
+    //% " (TEST)"
+    return qtTrId("strtxtFormScale017");
+}
+
+QString SavingDisabled()
+{
+    //% "SAVING DISABLED"
+    return qtTrId("strtxtFormScale019");
+}
+
+QString SavingEnabled()
+{
+    //% "SAVING ENABLED"
+    return qtTrId("strtxtFormScale020");
+}
+
+QString NoAxleWeighing()
+{
+    //% "Wrong measurement! No axle weighing."
+    return qtTrId("strtxtFormScale021");
+}
+
+QString TimeExceeded()
+{
+    //% "Weighing time exceeded!"
+    return qtTrId("strtxtFormScale023");
+}
+
+QString WeightingError()
+{
+    //% "Weighting Error!"
+    return qtTrId("strtxtFormScale024");
+}
+
+QString WeightingOk()
+{
+    //% "Weighting OK"
+    return qtTrId("strtxtFormScale025");
+}
+
+QString PortError()
+{
+    //% "Port COM Error!"
+    return qtTrId("strtxtFormScale026");
+}
+
+QString WheelList()
+{
+    //% "WHEEL LIST"
+    return qtTrId("strtxtFormScale027");
+}
+
+QString WheelCaption()
+{
+    //% "Wheel nbr"
+    return qtTrId("strtxtFormScale029");
+}
+
+QString WheelWeighing()
+{
+    //% "Wheel weighing"
+    return qtTrId("strtxtFormScale030");
+}
+
+QString ChannelList()
+{
+    //% "Channel list"
+    return qtTrId("strtxtFormScale031");
+}
+
+QString ChannelWeighing()
+{
+    //% "Weighing channels"
+    return qtTrId("strtxtFormScale032");
+}
+
+QString ChannelCaption()
+{
+    //% "Channel nr"
+    return qtTrId("strtxtFormScale033");
+}
+
+QString BeyondRange()
+{
+    //% "Weight value exceeds scale range"
+    return qtTrId("strtxtBeyondRangeInfo");
+}
+
+QString NoTransmission()
+{
+    //% "LACK OF COMMUNICATION BETWEEN PC AND SCALE"
+    return qtTrId("strtxtNoTransmissionWithScale");
+}
+
+QString InProgressCaption(const QString& name)
+{
+    //% "%s - please wait, weighing in progress"
+    return Fill(qtTrId("strtxtFormScale011"), name);
+}
+
+QString DoubleSecond(const QString& ident)
+{
+    //% "DOUBLE WEIGHING - SECOND for %s"
+    return Fill(qtTrId("strtxtFormScale016"), ident);
+}
+
+QString PortOpenError(const QString& port)
+{
+    //% "An error has occured while attempt to open Port %s.Check if Port is not used for another program"
+    return Fill(qtTrId("strtxtCOM_Open_Error"), port);
+}
+
+QString AxleKind(int weighAxisWheelCanal)
+{
+    switch (weighAxisWheelCanal) {
+    case 1:
+        //% "WHEEL WEIGHING"
+        return qtTrId("strtxtFormScale028");
+    case 2:
+        //% "WEIGHING CHANNELS"
+        return qtTrId("strtxtFormScale034");
+    default:
+        //% "WEIGHING AXIAL"
+        return qtTrId("strtxtFormScale018");
+    }
+}
+
+} // namespace StationTexts

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+// Texts of the weighing station (message ids of the translations).
+namespace StationTexts {
+QString WeightingOkDetail();
+QString ProcessError();
+QString AxisCaption();
+QString SelectType();
+QString WeighingSingle();
+QString DoubleFirst();
+QString TestSuffix();
+QString SavingDisabled();
+QString SavingEnabled();
+QString NoAxleWeighing();
+QString TimeExceeded();
+QString WeightingError();
+QString WeightingOk();
+QString PortError();
+QString WheelList();
+QString WheelCaption();
+QString WheelWeighing();
+QString ChannelList();
+QString ChannelWeighing();
+QString ChannelCaption();
+QString BeyondRange();
+QString NoTransmission();
+QString InProgressCaption(const QString& name);
+QString DoubleSecond(const QString& ident);
+QString PortOpenError(const QString& port);
+QString AxleKind(int weighAxisWheelCanal); // axle, wheel or channel weighing
+} // namespace StationTexts

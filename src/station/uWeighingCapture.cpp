@@ -1,0 +1,171 @@
+// The link side of the weighing engine: opening the scale's link and turning what each kind of
+// indicator delivers into axles.
+#include "helpers/uHelpFunctions.h"
+#include "scalelink/cItemMeasurer.h"
+#include "scalelink/indSerial_Dini_DFWKR.h"
+#include "scalelink/indSerial_Flintec_LDU_78_1.h"
+#include "scalelink/uIndicatorDrivers.h"
+#include "uStationTexts.h"
+#include "uWeighingEngine.h"
+
+namespace {
+const QString NoValue = QStringLiteral("---");
+}
+
+void TWeighingEngine::ConnectTransmission()
+{
+    const TCustomScale& s = *m_scale;
+    if (s.IsTestScale() || s.IdMeasurerConnection() != TMeasurerConnection::SerialPort || m_link)
+        return;
+    m_link = m_env.CreateLink(s.IdMeasurer());
+    if (!m_link)
+        return; // a model without a driver gets no link
+    switch (s.IdMeasurer()) {
+    case IndicatorModel::Dini3590E:
+        m_link->OnData = [this] { OnDynamicRecord(); };
+        break;
+    case IndicatorModel::FlintecLDU781:
+        if (auto* flintec = dynamic_cast<TSerial_Flintec_LDU_78_1*>(m_link.get())) {
+            m_link->OnData = [this] { OnSampleData(); };
+            flintec->OnAxisStart = [this] { OnDynamicAxisStart(); };
+            flintec->OnAxisEnd = [this] { OnDynamicAxisEnd(); };
+            flintec->StartTreshold() = s.AxisStartTreshold();
+            flintec->StopTreshold() = s.AxisStopTreshold();
+        }
+        break;
+    case IndicatorModel::DiniDFWKR:
+        m_link->OnData = [this] { OnChannelData(); };
+        break;
+    default:
+        m_link->OnData = [this] { OnStaticData(); };
+        break;
+    }
+    m_link->PortName = s.PortCom();
+    if (!m_link->Connect())
+        ShowStatusMessage(skError, StationTexts::PortError(), StationTexts::PortOpenError(s.PortCom()));
+    UpdateStatus();
+}
+
+void TWeighingEngine::DisconnectTransmission()
+{
+    if (!m_link)
+        return;
+    if (auto* flintec = dynamic_cast<TSerial_Flintec_LDU_78_1*>(m_link.get())) {
+        flintec->OnAxisStart = nullptr;
+        flintec->OnAxisEnd = nullptr;
+    }
+    m_link->OnData = nullptr;
+    m_link->Disconnect();
+}
+
+// Static indicators: one weight; an axle only on the operator's request, at the first stable
+// and valid reading.
+void TWeighingEngine::OnStaticData()
+{
+    const TSerialTransmission& link = *m_link;
+    if (!link.IsCommunicating || link.IsOutOfRange) {
+        SetMassTexts(NoValue);
+        m_manualAxisRequested = false;
+    } else {
+        SetMassTexts(THelpFunctions::FormatWeight(m_scale->Accuracy(), link.WeightGross));
+        if (m_manualAxisRequested && link.IsStable && link.IsValid) {
+            m_manualAxisRequested = false;
+            AddStaticAxis(link.WeightGross);
+        }
+    }
+    UpdateStatus();
+}
+
+// One record per axle from the indicator's dynamic program.
+void TWeighingEngine::OnDynamicRecord()
+{
+    const TSerialTransmission& link = *m_link;
+    if (!link.IsCommunicating || link.Channel <= 0)
+        return;
+    auto axis = NewAxis(link.Channel);
+    axis->AddReading(false, link.DynamicTime, link.DynamicWeight);
+    axis->SetValueReal(Round(link.DynamicWeight));
+    AddAxis(std::move(axis));
+    RecalcTotals();
+}
+
+void TWeighingEngine::OnDynamicAxisStart()
+{
+    if (!m_armed || !m_link || Weighting().IdWeightingType() <= 0 || !m_link->IsCommunicating)
+        return;
+    m_timerOneSec->Stop();
+    m_view.CountdownText = NoValue;
+    SetInProgress(true);
+    m_currentAxis = NewAxis(int(Weighting().Axles().size()) + 1);
+    m_dynamicAxisStartMs = m_env.Clock->MonotonicMs();
+}
+
+void TWeighingEngine::OnSampleData()
+{
+    auto* flintec = dynamic_cast<TSerial_Flintec_LDU_78_1*>(m_link.get());
+    if (!flintec || !flintec->IsCommunicating || !flintec->AxisInProgress()) {
+        SetMassTexts(NoValue);
+        Q_EMIT Changed();
+        return;
+    }
+    if (m_currentAxis) {
+        const qint64 limitMs = m_scale->MaxAxisMeasureTimeMs();
+        const qint64 elapsedMs = m_env.Clock->MonotonicMs() - m_dynamicAxisStartMs;
+        if (m_dynamicAxisStartMs >= 0 && limitMs > 0 && elapsedMs > limitMs) {
+            m_currentAxis.reset();
+            m_dynamicAxisStartMs = -1;
+            m_pendingStatusText = StationTexts::TimeExceeded();
+            ClearWeighingData(true, false);
+            ResetForNextWeighing();
+            return;
+        }
+        const QDateTime start = flintec->AxisStartTime();
+        for (const TFlintecSample& sample : flintec->Samples())
+            m_currentAxis->AddReading(false, start.addMSecs(sample.Ms), sample.Value);
+    }
+    if (!flintec->Samples().empty())
+        SetMassTexts(THelpFunctions::FormatWeight(m_scale->Accuracy(), flintec->Samples().back().Value));
+    Q_EMIT Changed();
+}
+
+void TWeighingEngine::OnDynamicAxisEnd()
+{
+    if (m_armed && m_link && m_currentAxis && m_link->IsCommunicating) {
+        const TScale& s = *m_scale;
+        // The peak of the (optionally smoothed) curve; a curve the filter cannot take is used raw.
+        m_currentAxis->SetValueReal(
+            Round(m_currentAxis->CalcAxisValue(s.DoFilteringValues(), s.PlotValue())));
+        AddAxis(std::move(m_currentAxis));
+        RecalcTotals();
+    }
+    SetMassTexts(NoValue);
+    m_currentAxis.reset();
+    m_dynamicAxisStartMs = -1;
+    Q_EMIT Changed();
+}
+
+// The axle list mirrors the indicator's channels; the operator starts and ends the cycle.
+void TWeighingEngine::OnChannelData()
+{
+    auto* dfwkr = dynamic_cast<TSerial_Dini_DFWKR*>(m_link.get());
+    if (!dfwkr)
+        return;
+    const auto& channels = dfwkr->Channels();
+    auto& axles = Weighting().Axles();
+    if (channels.size() < axles.size())
+        axles.clear();
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        const TDiniDFWKRCanal& channel = channels[i];
+        if (i >= axles.size())
+            axles.push_back(NewAxis(channel.ChannelNumber));
+        TItemWeightAxis& axis = *axles[i];
+        const double value = Round(channel.ChannelValue);
+        axis.AddReading(true, channel.ChannelTime, value);
+        axis.SetValueReal(value);
+        axis.SetChannelStatus(channel.ChannelStatus);
+    }
+    RecalcTotals();
+    m_view.MassText2 = THelpFunctions::FormatWeight(m_scale->Accuracy(), Weighting().ValueGross());
+    Q_EMIT AxlesChanged(-1);
+    UpdateStatus();
+}

@@ -1,0 +1,502 @@
+#include "uWeighingEngine.h"
+
+#include "helpers/uHelpFunctions.h"
+#include "scalelink/uIndicatorDrivers.h"
+#include "uStationTexts.h"
+
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcStation, "ortavel.station")
+
+TWeighingEngine::TWeighingEngine(std::unique_ptr<TCustomScale> scale, TEnvironment environment,
+                                 QObject* parent)
+    : QObject(parent), m_scale(std::move(scale)), m_env(std::move(environment)),
+      m_timerOneSec(m_env.Timers->CreateTimer())
+{
+    m_timerOneSec->SetInterval(TimerInterval);
+    m_timerOneSec->OnTimeout = [this] { TimerOneSecTimer(); };
+
+    const TCustomScale& s = *m_scale;
+    m_baseCaption = s.Name();
+    m_unitName = m_env.Source ? m_env.Source->UnitName(s.IdUnit()) : QString();
+    m_armed = s.AutoStartWeighing();
+    m_countdown = std::max(s.MaxAxisInterval(), 0);
+
+    m_view.Caption = m_baseCaption;
+    m_view.Display = s.IsTestScale()         ? TDisplayPage::TestScale
+                     : s.AutoStartWeighing() ? TDisplayPage::Display
+                                             : TDisplayPage::ManualStart;
+    m_view.VehicleControlsVisible = s.WeighSingleDoubleIsEnabled();
+    m_view.ModeVisible = s.SwitchModeEnabled();
+    m_view.ModeCaption = StationTexts::SavingEnabled();
+    m_view.ModeDown = true;
+    m_view.CountdownVisible = s.MaxAxisInterval() > 0;
+    switch (s.WeighAxisWheelCanal()) {
+    case TScale::ekWheels:
+        m_view.AxisListTitle = StationTexts::WheelList();
+        m_view.AxisWeighingCaption = StationTexts::WheelWeighing();
+        break;
+    case TScale::ekChannels:
+        m_view.AxisListTitle = StationTexts::ChannelList();
+        m_view.AxisWeighingCaption = StationTexts::ChannelWeighing();
+        break;
+    default:
+        break; // the window's own captions
+    }
+    ClearWeighingData(false, false);
+    RefreshActions();
+}
+
+TWeighingEngine::~TWeighingEngine()
+{
+    m_timerOneSec->Stop();
+    DisconnectTransmission();
+}
+
+void TWeighingEngine::Start()
+{
+    ConnectTransmission();
+    WeightTypeAxis();
+    Q_EMIT FocusFirstAttribute();
+}
+
+// ---- Building the weighing -------------------------------------------------------------
+
+double TWeighingEngine::Round(double value) const
+{
+    return THelpFunctions::RoundToAccuracy(m_scale->Accuracy(), value);
+}
+
+QString TWeighingEngine::AxisCaption() const
+{
+    switch (m_scale->WeighAxisWheelCanal()) {
+    case TScale::ekWheels:
+        return StationTexts::WheelCaption();
+    case TScale::ekChannels:
+        return StationTexts::ChannelCaption();
+    default:
+        return StationTexts::AxisCaption();
+    }
+}
+
+std::unique_ptr<TItemWeightAxis> TWeighingEngine::NewAxis(int number) const
+{
+    auto axis = std::make_unique<TItemWeightAxis>();
+    axis->SetCaption(AxisCaption());
+    axis->SetUnitText(m_unitName);
+    axis->SetAxisNumber(number);
+    axis->SetWeighingNumber(m_scale->WeightingItem().IsAwaitingSecond() ? 2 : 1);
+    return axis;
+}
+
+void TWeighingEngine::AddAxis(std::unique_ptr<TItemWeightAxis> axis)
+{
+    TCustomWeighting& weighting = Weighting();
+    if (!m_armed || weighting.IdWeightingType() <= 0)
+        return;
+    m_timerOneSec->Stop();
+    SetInProgress(true);
+    auto& axles = weighting.Axles();
+    axles.push_back(std::move(axis));
+    const bool photos = m_scale->CameraHandlingEnabled() && m_scale->CameraSavePictures() &&
+                        (!m_scale->CameraOnlyOnePhoto() || axles.size() == 1);
+    if (photos && m_camera)
+        m_camera->TakePhotos(*axles.back());
+    weighting.SetIsModified(true);
+    Q_EMIT AxlesChanged(int(axles.size()) - 1);
+    m_countdown = std::max(m_scale->MaxAxisInterval(), 0);
+    ShowCountdown();
+    if (m_countdown > 0)
+        m_timerOneSec->Start();
+}
+
+void TWeighingEngine::AddStaticAxis(double value)
+{
+    auto axis = NewAxis(int(Weighting().Axles().size()) + 1);
+    axis->AddReading(false, m_env.Clock->Now(), value);
+    axis->SetValueReal(Round(value));
+    AddAxis(std::move(axis));
+    RecalcTotals();
+}
+
+void TWeighingEngine::RecalcTotals()
+{
+    TCustomWeighting& weighting = Weighting();
+    double sum = 0;
+    for (const auto& axis : weighting.Axles())
+        sum += axis->ValueReal();
+    weighting.SetValueReal(Round(sum));
+    weighting.SetValueGross(Round(sum));
+    if (weighting.IsAwaitingSecond())
+        weighting.SetValueTare(Round(sum));
+    else if (weighting.WeightingKind() == wkSingle)
+        weighting.SetValueTare(Round(m_tare));
+    else
+        weighting.SetValueTare(0);
+    weighting.SetValueNet(std::fabs(Round(weighting.ValueGross() - weighting.ValueTare())));
+}
+
+// ---- Starting and ending a cycle ---------------------------------------------------------
+
+void TWeighingEngine::ManualStart()
+{
+    const int kind = Weighting().WeightingKind();
+    if ((kind == wkSingle || kind == wkDouble) && m_scale->CarNbr().isEmpty())
+        return;
+    m_armed = true;
+    SetInProgress(true);
+}
+
+void TWeighingEngine::TestStart()
+{
+    if (!m_scale->IsTestScale())
+        return;
+    m_armed = true;
+    m_view.Page = TStationPage::InProgress;
+    Q_EMIT Changed();
+}
+
+void TWeighingEngine::TestAddAxis(int value)
+{
+    if (!m_view.Actions.TestAddAxis)
+        return;
+    AddStaticAxis(value);
+}
+
+void TWeighingEngine::ManualAxis()
+{
+    if (!m_view.Actions.ManualAxis)
+        return;
+    m_manualAxisRequested = true;
+}
+
+void TWeighingEngine::TimerOneSecTimer()
+{
+    m_timerOneSec->Stop();
+    --m_countdown;
+    ShowCountdown();
+    if (m_countdown > 0) {
+        m_timerOneSec->Start();
+        return;
+    }
+    EndCycle();
+}
+
+void TWeighingEngine::FinishWeighting()
+{
+    if (m_currentAxis || !m_inProgress)
+        return;
+    m_countdown = 1;
+    TimerOneSecTimer();
+}
+
+void TWeighingEngine::DoWeighting()
+{
+    // Saving ends the cycle the same way as finishing, so the axles of this vehicle can never be
+    // stored a second time by a later countdown.
+    if (!m_view.Actions.DoWeighting)
+        return;
+    FinishWeighting();
+}
+
+void TWeighingEngine::EndCycle()
+{
+    m_timerOneSec->Stop();
+    const bool hadAxles = !Weighting().Axles().empty();
+    if (!CommitWeighing() && hadAxles) {
+        // Nothing measured is thrown away: the weighing stays, in progress, for another save.
+        m_countdown = std::max(m_scale->MaxAxisInterval(), 0);
+        m_view.CountdownText = QStringLiteral("---");
+        RefreshActions();
+        return;
+    }
+    ClearWeighingData(true, false);
+    ResetForNextWeighing();
+    m_armed = m_scale->AutoStartWeighing();
+    Q_EMIT FocusFirstAttribute();
+}
+
+bool TWeighingEngine::CommitWeighing()
+{
+    TCustomWeighting& weighting = Weighting();
+    if (weighting.Axles().empty()) {
+        ShowStatusMessage(skError, StationTexts::WeightingError(), StationTexts::NoAxleWeighing());
+        return false;
+    }
+    const TScale& s = *m_scale;
+    if (s.CameraHandlingEnabled() && s.CameraSavePictures() && weighting.Pictures().empty() && m_camera)
+        m_camera->TakePhotos(*weighting.Axles().back());
+
+    const bool completes = weighting.IsSingleKind() || weighting.IsAwaitingSecond();
+    TResultRec result;
+    if (m_savingDisabled) {
+        result.Success = true;
+    } else if (m_env.Commit) {
+        result = m_env.Commit->CommitWeighing(*m_scale);
+    } else {
+        result.ErrorMessage = StationTexts::ProcessError();
+    }
+    if (!result.Success) {
+        const QString detail =
+            result.ErrorMessage.isEmpty() ? StationTexts::ProcessError() : result.ErrorMessage;
+        qCWarning(lcStation) << "weighing not stored:" << detail;
+        ShowStatusMessage(skError, StationTexts::WeightingError(), detail);
+        return false;
+    }
+    if (!m_savingDisabled) {
+        if (completes && s.ReceiptAutoPrint() && m_env.Receipt && result.Status > 0)
+            m_env.Receipt->PrintReceipt(result.Status, true);
+        ShowStatusMessage(skInformation, StationTexts::WeightingOk(), StationTexts::WeightingOkDetail());
+        Q_EMIT WeighingSaved(StationTexts::WeightingOkDetail());
+    }
+    // The next cycle starts a new weighing with the same type, kind and attribute values.
+    ResetWeighingIdentity();
+    return true;
+}
+
+void TWeighingEngine::ResetWeighingIdentity()
+{
+    TCustomWeighting& weighting = Weighting();
+    weighting.SetId(0);
+    weighting.SetIdAuthor(0);
+    weighting.SetCreationDate({});
+    weighting.SetIdEditor(0);
+    weighting.SetEditDate({});
+    weighting.SetIdAuthor2(0);
+    weighting.SetDateAuthor2({});
+    m_firstWeighingIdent.clear();
+}
+
+void TWeighingEngine::ClearWeighingData(bool afterCommit, bool keepAttributes)
+{
+    const bool clear = afterCommit && m_scale->ClearValuesAfterWeight();
+    if (!keepAttributes) {
+        if (clear) {
+            for (auto& value : m_scale->ListAttributeValues())
+                value->SetAttrValue(QVariant());
+        }
+        Q_EMIT AttributesReset(clear);
+    }
+    if (clear) {
+        m_view.WeightTypeChoiceEnabled = true;
+        SetTare(0);
+    }
+    Weighting().Axles().clear();
+    Weighting().SetIsModified(true);
+    Q_EMIT AxlesChanged(-1);
+}
+
+void TWeighingEngine::ResetForNextWeighing()
+{
+    m_view.CountdownText = QStringLiteral("---");
+    SetInProgress(false);
+    UpdateStatus();
+    m_countdown = std::max(m_scale->MaxAxisInterval(), 0);
+}
+
+// ---- Kinds and tare ----------------------------------------------------------------------
+
+void TWeighingEngine::WeightTypeAxis()
+{
+    SetWeightingKind(wkAxle);
+}
+
+void TWeighingEngine::WeightTypeVehicle()
+{
+    if (!m_scale->WeighSingleDoubleIsEnabled())
+        return;
+    if (m_scale->HasVehicleNumberAttribute())
+        SetWeightingKind(m_tare == 0 ? wkDouble : wkSingle);
+    else
+        SetWeightingKind(wkSingle);
+}
+
+void TWeighingEngine::SetWeightingKind(int kind)
+{
+    Weighting().SetWeightingKind(kind);
+    ApplyTareEdit();
+    m_view.KindAxisActive = kind == wkAxle;
+    RefreshActions();
+    UpdateStatus();
+}
+
+void TWeighingEngine::ApplyTareEdit()
+{
+    const TCustomWeighting& weighting = Weighting();
+    switch (weighting.WeightingKind()) {
+    case wkAxle:
+        m_tare = 0;
+        m_view.TareEnabled = false;
+        break;
+    case wkSingle:
+        m_view.TareEnabled = true;
+        m_view.TareMinimum = m_scale->HasVehicleNumberAttribute() ? 0 : 1;
+        if (m_tare <= 0)
+            m_tare = 1;
+        break;
+    default:
+        m_view.TareEnabled = !weighting.IsAwaitingSecond();
+        m_view.TareMinimum = 0;
+        m_tare = 0;
+        break;
+    }
+}
+
+void TWeighingEngine::SetTare(double value)
+{
+    const double minimum = m_view.TareEnabled ? m_view.TareMinimum : 0;
+    m_tare = std::clamp(value, minimum, TareMaximum);
+    const int kind = Weighting().WeightingKind();
+    if (kind == wkSingle && m_tare == 0)
+        SetWeightingKind(wkDouble);
+    else if (kind == wkDouble && m_tare > 0)
+        SetWeightingKind(wkSingle);
+    else
+        Q_EMIT Changed();
+}
+
+void TWeighingEngine::SetWeightingType(int idWeightingType)
+{
+    TCustomWeighting& weighting = Weighting();
+    weighting.SetIdWeightingType(idWeightingType);
+    if (m_env.Source)
+        m_env.Source->FillAttributeValues(idWeightingType, m_scale->ListAttributeValues());
+    Q_EMIT AttributesRebuilt();
+    // A double weighing needs a vehicle number.
+    const int kind = weighting.WeightingKind();
+    SetWeightingKind(kind == wkDouble && !m_scale->HasVehicleNumberAttribute() ? wkAxle : kind);
+}
+
+void TWeighingEngine::LoadFirstWeighing(int id, const QString& ident)
+{
+    if (!m_scale->WeighSingleDoubleIsEnabled() || m_inProgress)
+        return;
+    TCustomWeighting& weighting = Weighting();
+    const int previousType = weighting.IdWeightingType();
+    bool loaded = false;
+    if (id > 0 && m_env.Source) {
+        m_firstWeighingIdent = ident;
+        weighting.SetId(id);
+        loaded = m_env.Source->LoadWeighing(*m_scale) &&
+                 m_env.Source->IsWeighingTypeOfScale(m_scale->Id(), weighting.IdWeightingType());
+    }
+    if (loaded) {
+        // A complete or single weighing only lends its values: a new weighing of its own.
+        if (!weighting.IsAwaitingSecond())
+            ResetWeighingIdentity();
+        m_view.WeightTypeChoiceEnabled = !weighting.IsAwaitingSecond();
+        if (weighting.IsAwaitingSecond())
+            m_firstWeighingIdent = ident;
+    } else {
+        // Nothing usable was picked: never keep the picked id on the weighing being made.
+        ResetWeighingIdentity();
+        weighting.SetIdWeightingType(previousType);
+        if (m_env.Source)
+            m_env.Source->FillAttributeValues(previousType, m_scale->ListAttributeValues());
+        m_view.WeightTypeChoiceEnabled = true;
+    }
+    Q_EMIT AttributesRebuilt();
+    ClearWeighingData(false, weighting.IsAwaitingSecond());
+    SetWeightingKind(weighting.WeightingKind());
+}
+
+void TWeighingEngine::SwitchMode()
+{
+    if (!m_view.Actions.SwitchMode)
+        return;
+    m_savingDisabled = !m_savingDisabled;
+    m_view.ModeCaption = m_savingDisabled ? StationTexts::SavingDisabled() : StationTexts::SavingEnabled();
+    m_view.ModeDown = !m_savingDisabled;
+    Q_EMIT Changed();
+}
+
+// ---- What the window shows ----------------------------------------------------------------
+
+void TWeighingEngine::SetInProgress(bool on)
+{
+    if (m_inProgress != on) {
+        m_inProgress = on;
+        m_view.Caption = on ? StationTexts::InProgressCaption(m_baseCaption) : m_baseCaption;
+        m_view.Page = on ? TStationPage::InProgress : TStationPage::BeforeWeighing;
+    }
+    RefreshActions();
+}
+
+void TWeighingEngine::RefreshActions()
+{
+    const TCustomScale& s = *m_scale;
+    const bool off = !m_inProgress;
+    const bool typeChosen = Weighting().IdWeightingType() > 0;
+    TStationActions& a = m_view.Actions;
+    a.SettingsArea = off;
+    a.WeightTypeVehicle = off && s.WeighSingleDoubleIsEnabled();
+    a.Searcher = off;
+    a.RefreshIdent = off;
+    a.FinishWeighting = m_inProgress;
+    a.WeightTypeAxis = off && !Weighting().IsAwaitingSecond();
+    a.DoWeighting = m_inProgress && typeChosen;
+    a.SwitchMode = off && s.SwitchModeEnabled();
+    a.ManualAxis = s.WeighManualAxisIsEnabled() && !s.IsTestScale();
+    a.ManualStart = off && !s.IsTestScale();
+    a.TestStart = s.IsTestScale();
+    a.TestAddAxis = s.IsTestScale();
+    Q_EMIT Changed();
+}
+
+void TWeighingEngine::ShowCountdown()
+{
+    m_view.CountdownText = QString::number(m_countdown);
+    Q_EMIT Changed();
+}
+
+void TWeighingEngine::SetMassTexts(const QString& text)
+{
+    m_view.MassText = text;
+    m_view.MassText2 = text;
+}
+
+QString TWeighingEngine::KindText(bool& isError) const
+{
+    const TCustomWeighting& weighting = m_scale->WeightingItem();
+    isError = false;
+    if (weighting.IdWeightingType() <= 0) {
+        isError = true;
+        return StationTexts::SelectType();
+    }
+    if (weighting.WeightingKind() == wkSingle)
+        return StationTexts::WeighingSingle();
+    if (weighting.WeightingKind() == wkAxle)
+        return StationTexts::AxleKind(m_scale->WeighAxisWheelCanal());
+    if (weighting.IsAwaitingSecond())
+        return StationTexts::DoubleSecond(m_firstWeighingIdent);
+    return StationTexts::DoubleFirst();
+}
+
+void TWeighingEngine::UpdateStatus()
+{
+    bool isError = false;
+    QString text;
+    if (!m_pendingStatusText.isEmpty()) {
+        text = m_pendingStatusText;
+        isError = true;
+        m_pendingStatusText.clear();
+    } else if (m_scale->IsTestScale()) {
+        text = KindText(isError) + StationTexts::TestSuffix();
+    } else if (!m_link || !m_link->IsCommunicating) {
+        text = StationTexts::NoTransmission();
+        isError = true;
+    } else if (m_link->IsOutOfRange) {
+        text = StationTexts::BeyondRange();
+        isError = true;
+    } else {
+        text = KindText(isError);
+    }
+    m_view.InfoText = text;
+    m_view.InfoIsError = isError;
+    Q_EMIT Changed();
+}
+
+void TWeighingEngine::ShowStatusMessage(int kind, const QString& text, const QString& detail)
+{
+    Q_EMIT StatusMessage(kind, text, detail);
+}

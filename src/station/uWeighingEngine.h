@@ -1,0 +1,185 @@
+#pragma once
+#include "cItemCustomScale.h"
+#include "scalelink/SerialTransmission.h"
+#include "scalelink/uLinkTime.h"
+#include "scalelink/uLinkTimer.h"
+#include "uWeighingPorts.h"
+
+#include <QLoggingCategory>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcStation)
+
+// Pages of the station: before a cycle and during one; and what the display area shows before.
+enum class TStationPage { BeforeWeighing, InProgress };
+enum class TDisplayPage { Display, TestScale, ManualStart };
+
+// Commands of the station window and whether each may be used now.
+struct TStationActions {
+    bool DoWeighting = false;
+    bool FinishWeighting = false;
+    bool ManualAxis = false;
+    bool ManualStart = false;
+    bool TestStart = false;
+    bool TestAddAxis = false;
+    bool WeightTypeAxis = false;
+    bool WeightTypeVehicle = false;
+    bool Searcher = false;
+    bool SwitchMode = false;
+    bool RefreshIdent = false;
+    bool SettingsArea = false; // the weighing type, attributes and tare
+};
+
+// Everything the station window shows; it renders this and sends commands back.
+struct TStationView {
+    QString Caption;
+    TStationPage Page = TStationPage::BeforeWeighing;
+    TDisplayPage Display = TDisplayPage::Display;
+    QString MassText;  // big display before a cycle
+    QString MassText2; // display during a cycle
+    QString CountdownText = QStringLiteral("---");
+    bool CountdownVisible = false;
+    QString InfoText;
+    bool InfoIsError = false;
+    TStationActions Actions;
+    bool VehicleControlsVisible = false;
+    bool ModeVisible = false;
+    QString ModeCaption; // also its hint
+    bool ModeDown = false;
+    bool TareEnabled = false;
+    double TareMinimum = 0;
+    bool WeightTypeChoiceEnabled = true;
+    bool KindAxisActive = true; // the axle button is pressed; otherwise the vehicle button
+    QString AxisListTitle;
+    QString AxisWeighingCaption;
+};
+
+// Status bar kinds of ShowStatusMessage.
+enum TStatusKind { skInformation = 0, skInformation2 = 1, skError = 2 };
+
+// The weighing cycle of one scale, without a window: readings of the scale's link become axles,
+// the countdown or the operator ends the cycle, the finished weighing goes to the commit and the
+// next cycle is prepared. All on the owner's thread; time and timers come from the seams.
+class TWeighingEngine : public QObject {
+    Q_OBJECT
+public:
+    using TLinkFactory = std::function<std::unique_ptr<TSerialTransmission>(int idMeasurer)>;
+
+    struct TEnvironment {
+        ICommitWeighing* Commit = nullptr;
+        IWeighingSource* Source = nullptr;
+        IWeighingReceipt* Receipt = nullptr; // may be none
+        const ILinkClock* Clock = nullptr;
+        ILinkTimerFactory* Timers = nullptr;
+        TLinkFactory CreateLink; // the driver of a model id; none gives no link
+    };
+    // The program's link: the model's driver on a real serial port, the system clock and QTimer.
+    // Clock, Timers and CreateLink left empty in an environment get these.
+    static TLinkFactory SystemLinks();
+    static constexpr int TimerInterval = 1000;
+    static constexpr double TareMaximum = 99999;
+
+    // The scale is configured already (a copy of the active scale with its Id).
+    TWeighingEngine(std::unique_ptr<TCustomScale> scale, TEnvironment environment, QObject* parent = nullptr);
+    ~TWeighingEngine() override;
+
+    TCustomScale& Scale() { return *m_scale; }
+    TCustomWeighting& Weighting() { return m_scale->WeightingItem(); }
+    const TStationView& View() const { return m_view; }
+    TSerialTransmission* Transmission() const { return m_link.get(); }
+    const TItemWeightAxis* CurrentAxis() const { return m_currentAxis.get(); }
+    bool Armed() const { return m_armed; }
+    bool InProgress() const { return m_inProgress; }
+    int Countdown() const { return m_countdown; }
+    bool SavingDisabled() const { return m_savingDisabled; }
+    bool ManualAxisRequested() const { return m_manualAxisRequested; }
+    double Tare() const { return m_tare; }
+    QString UnitName() const { return m_unitName; }
+
+    // The camera capture window, while it exists.
+    void SetCamera(IWeighingCamera* camera) { m_camera = camera; }
+
+    // The window is shown: open the link and start with an axle weighing.
+    void Start();
+    void ConnectTransmission();
+    void DisconnectTransmission();
+
+    // Commands.
+    void DoWeighting();     // save now: ends the cycle like finish
+    void FinishWeighting(); // end the cycle through the countdown
+    void ManualAxis();
+    void ManualStart();
+    void TestStart();
+    void TestAddAxis(int value);
+    void WeightTypeAxis();
+    void WeightTypeVehicle();
+    void SwitchMode();
+    void SetTare(double value); // the tare field was changed
+    void SetWeightingType(int idWeightingType);
+    // A weighing picked in the search window (id 0: none).
+    void LoadFirstWeighing(int id, const QString& ident);
+
+Q_SIGNALS:
+    void Changed();                  // re-read View()
+    void AxlesChanged(int focusRow); // the axle list changed; -1 no row to focus
+    void StatusMessage(int kind, const QString& text, const QString& detail);
+    void WeighingSaved(const QString& detail); // the self-closing confirmation
+    void AttributesReset(bool clear);          // attribute editors reset (clearing their values)
+    void AttributesRebuilt();                  // the attribute values were replaced
+    void FocusFirstAttribute();
+
+private:
+    // Link handlers by indicator kind.
+    void OnStaticData();
+    void OnDynamicRecord();
+    void OnSampleData();
+    void OnDynamicAxisStart();
+    void OnDynamicAxisEnd();
+    void OnChannelData();
+
+    std::unique_ptr<TItemWeightAxis> NewAxis(int number) const;
+    void AddAxis(std::unique_ptr<TItemWeightAxis> axis);
+    void AddStaticAxis(double value);
+    void RecalcTotals();
+    double Round(double value) const;
+    void SetInProgress(bool on);
+    void SetWeightingKind(int kind);
+    void ApplyTareEdit();
+    void ClearWeighingData(bool afterCommit, bool keepAttributes);
+    void ResetForNextWeighing();
+    void ResetWeighingIdentity();
+    void TimerOneSecTimer();
+    void EndCycle();
+    bool CommitWeighing();
+    void UpdateStatus();
+    void ShowStatusMessage(int kind, const QString& text, const QString& detail);
+    void SetMassTexts(const QString& text);
+    void ShowCountdown();
+    void RefreshActions();
+    QString AxisCaption() const;
+    QString KindText(bool& isError) const;
+
+    std::unique_ptr<TCustomScale> m_scale;
+    TEnvironment m_env;
+    std::unique_ptr<ILinkTimer> m_timerOneSec;
+    std::unique_ptr<TSerialTransmission> m_link;
+    IWeighingCamera* m_camera = nullptr;
+    TStationView m_view;
+
+    bool m_armed = false;
+    bool m_inProgress = false;
+    int m_countdown = 0;
+    bool m_manualAxisRequested = false;
+    std::unique_ptr<TItemWeightAxis> m_currentAxis;
+    qint64 m_dynamicAxisStartMs = -1; // monotonic; -1 none
+    bool m_savingDisabled = false;
+    QString m_firstWeighingIdent;
+    QString m_baseCaption;
+    QString m_unitName;
+    QString m_pendingStatusText;
+    double m_tare = 0;
+};

@@ -1,0 +1,692 @@
+// The weighing cycle in virtual time: real drivers over the fake port, the commit and the
+// station's data replaced by recorders.
+#include "../scalelink/FrameSamples.h"
+#include "FakeSerialPort.h"
+#include "VirtualTime.h"
+#include "scalelink/uIndicatorDrivers.h"
+#include "scalelink/uSignalFiltering.h"
+#include "station/uStationTexts.h"
+#include "station/uWeighingEngine.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Frames;
+
+namespace {
+constexpr int TypeWithVehicle = 1;
+constexpr int TypeWithoutVehicle = 2;
+
+// What a commit saw of the weighing it was given.
+struct TStored {
+    int Kind = 0;
+    int Id = 0;
+    double Real = 0, Gross = 0, Tare = 0, Net = 0;
+    std::vector<double> Axles;
+    std::vector<int> Numbers;
+    std::vector<int> Passes;
+    std::vector<std::size_t> Readings;
+};
+
+class TRecordingCommit : public ICommitWeighing {
+public:
+    TResultRec CommitWeighing(TCustomScale& scale) override
+    {
+        ++Calls;
+        if (!FailWith.isNull()) {
+            TResultRec failed;
+            failed.ErrorMessage = FailWith;
+            return failed;
+        }
+        const TCustomWeighting& w = scale.WeightingItem();
+        TStored s{w.WeightingKind(),
+                  w.Id(),
+                  w.ValueReal(),
+                  w.ValueGross(),
+                  w.ValueTare(),
+                  w.ValueNet(),
+                  {},
+                  {},
+                  {},
+                  {}};
+        for (const auto& axis : w.Axles()) {
+            s.Axles.push_back(axis->ValueReal());
+            s.Numbers.push_back(axis->AxisNumber());
+            s.Passes.push_back(axis->WeighingNumber());
+            s.Readings.push_back(axis->Details().size());
+        }
+        Stored.push_back(s);
+        TResultRec ok;
+        ok.Success = true;
+        ok.Status = w.Id() > 0 ? w.Id() : 500 + int(Stored.size());
+        return ok;
+    }
+    int Calls = 0;
+    QString FailWith; // null: succeed
+    std::vector<TStored> Stored;
+};
+
+class TFakeSource : public IWeighingSource {
+public:
+    QString UnitName(int idUnit) override { return idUnit == 23 ? QStringLiteral("kg") : QString(); }
+    void FillAttributeValues(int idWeightingType, TItemList<TAttributeValueItem>& list) override
+    {
+        list.clear();
+        if (idWeightingType == TypeWithVehicle) {
+            auto value = std::make_unique<TAttributeValueItem>();
+            value->SetIdAttributeType(TCustomScale::VehicleNumberType);
+            value->SetIdDictDataType(17);
+            list.push_back(std::move(value));
+        }
+    }
+    bool LoadWeighing(TCustomScale& scale) override
+    {
+        if (!Stored)
+            return false;
+        TCustomWeighting& w = scale.WeightingItem();
+        w.SetIdWeightingType(TypeWithVehicle);
+        w.SetWeightingKind(StoredKind);
+        w.SetIdAuthor(3);
+        w.SetCreationDate(QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+        FillAttributeValues(TypeWithVehicle, scale.ListAttributeValues());
+        scale.ListAttributeValues().front()->SetAttrValue(QStringLiteral("WX 123"));
+        return true;
+    }
+    bool IsWeighingTypeOfScale(int, int) override { return true; }
+    bool Stored = true;
+    int StoredKind = wkDouble;
+};
+
+class TRecordingReceipt : public IWeighingReceipt {
+public:
+    void PrintReceipt(int idWeighting, bool automatic) override
+    {
+        Printed.push_back({idWeighting, automatic});
+    }
+    std::vector<std::pair<int, bool>> Printed;
+};
+
+class TCountingCamera : public IWeighingCamera {
+public:
+    void TakePhotos(TItemWeightAxis& axle) override { Axles.push_back(axle.AxisNumber()); }
+    std::vector<int> Axles;
+};
+
+// One station: a scale of the given model over the fake port in virtual time.
+class TStation {
+public:
+    explicit TStation(int model, const std::function<void(TCustomScale&)>& configure = {}, int scaleId = 7)
+    {
+        auto scale = std::make_unique<TCustomScale>();
+        scale->SetId(scaleId);
+        scale->SetName(QStringLiteral("Waga"));
+        scale->SetIdMeasurer(model);
+        scale->SetIdMeasurerConnection(1);
+        scale->SetPortCom(QStringLiteral("/dev/fake0"));
+        scale->SetIdUnit(23);
+        scale->SetAccuracy(0);
+        scale->SetAutoStartWeighing(true);
+        scale->SetMaxAxisInterval(3);
+        if (configure)
+            configure(*scale);
+        TWeighingEngine::TEnvironment env;
+        env.Commit = &Commit;
+        env.Source = &Source;
+        env.Receipt = &Receipt;
+        env.Clock = &Time;
+        env.Timers = &Time;
+        env.CreateLink = [this](int idMeasurer) {
+            ++LinksMade;
+            TLinkEnvironment link;
+            link.CreatePort = [this] {
+                auto port = std::make_unique<TFakeSerialPort>();
+                port->OpenFails = PortFails;
+                Port = port.get();
+                return port;
+            };
+            link.Clock = &Time;
+            link.Timers = &Time;
+            return CreateSerialTransmission(idMeasurer, link);
+        };
+        Engine = std::make_unique<TWeighingEngine>(std::move(scale), std::move(env));
+    }
+
+    void Open(int weighingType = TypeWithoutVehicle)
+    {
+        Engine->Start();
+        Engine->SetWeightingType(weighingType);
+    }
+
+    void Feed(const QByteArray& bytes) { Port->Feed(bytes); }
+    TCustomWeighting& Weighing() { return Engine->Weighting(); }
+    std::size_t AxleCount() { return Weighing().Axles().size(); }
+
+    TVirtualTime Time;
+    TFakeSerialPort* Port = nullptr;
+    bool PortFails = false;
+    int LinksMade = 0;
+    TRecordingCommit Commit;
+    TFakeSource Source;
+    TRecordingReceipt Receipt;
+    std::unique_ptr<TWeighingEngine> Engine;
+};
+
+// ---- 3590E records and the countdown ----------------------------------------------------
+
+TEST(WeighingEngine, RecordsBecomeAxlesAndTheCountdownCommitsThreeSecondsAfterTheLast)
+{
+    TStation st(IndicatorModel::Dini3590E);
+    st.Open();
+    EXPECT_TRUE(st.Engine->View().CountdownVisible);
+    // Two records in one piece; records of axle 0 and -1 mean nothing.
+    st.Feed(Dini3590E("1", "4020") + Dini3590E("2", "6010"));
+    st.Feed(Dini3590E("0", "999"));
+    st.Feed(Dini3590E("-1", "999"));
+    ASSERT_EQ(st.AxleCount(), 2u);
+    EXPECT_TRUE(st.Engine->InProgress());
+    EXPECT_EQ(st.Engine->View().Page, TStationPage::InProgress);
+    EXPECT_EQ(st.Engine->View().CountdownText, "3");
+    EXPECT_EQ(st.Weighing().ValueGross(), 10030);
+
+    st.Time.Advance(1000);
+    EXPECT_EQ(st.Engine->View().CountdownText, "2");
+    st.Time.Advance(1000);
+    EXPECT_EQ(st.Engine->View().CountdownText, "1");
+    st.Time.Advance(500);
+    st.Feed(Dini3590E("3", "5000")); // restarts at 3
+    EXPECT_EQ(st.Engine->View().CountdownText, "3");
+    const qint64 lastAxle = st.Time.MonotonicMs();
+    st.Time.AdvanceTo(lastAxle + 2999);
+    EXPECT_EQ(st.Commit.Calls, 0);
+    st.Time.AdvanceTo(lastAxle + 3000);
+    ASSERT_EQ(st.Commit.Calls, 1);
+
+    const TStored& s = st.Commit.Stored[0];
+    EXPECT_EQ(s.Axles, (std::vector<double>{4020, 6010, 5000}));
+    EXPECT_EQ(s.Numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(s.Readings, (std::vector<std::size_t>{1, 1, 1}));
+    EXPECT_EQ(s.Kind, wkAxle);
+    EXPECT_EQ(s.Gross, 15030);
+    EXPECT_EQ(s.Net, 15030);
+    EXPECT_EQ(s.Tare, 0);
+    // Ready for the next vehicle.
+    EXPECT_EQ(st.AxleCount(), 0u);
+    EXPECT_FALSE(st.Engine->InProgress());
+    EXPECT_TRUE(st.Engine->Armed());
+    EXPECT_EQ(st.Engine->View().CountdownText, "---");
+    st.Time.Advance(10000);
+    EXPECT_EQ(st.Commit.Calls, 1);
+}
+
+TEST(WeighingEngine, FailedCountdownCommitKeepsTheWeighingInProgress)
+{
+    TStation st(IndicatorModel::Dini3590E);
+    st.Open();
+    QSignalSpy messages(st.Engine.get(), &TWeighingEngine::StatusMessage);
+    st.Commit.FailWith = QStringLiteral("lock conflict");
+    st.Feed(Dini3590E("1", "4000") + Dini3590E("2", "6000"));
+    st.Time.Advance(3000);
+    ASSERT_EQ(st.Commit.Calls, 1);
+    EXPECT_EQ(st.AxleCount(), 2u);
+    EXPECT_TRUE(st.Engine->InProgress());
+    EXPECT_TRUE(st.Engine->View().Actions.DoWeighting);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0][0].toInt(), skError);
+    EXPECT_EQ(messages[0][2].toString(), QStringLiteral("lock conflict"));
+    st.Time.Advance(10000);
+    EXPECT_EQ(st.Commit.Calls, 1); // no endless retries on its own
+
+    // The operator saves again once the database is back: stored once, with both axles.
+    st.Commit.FailWith = QString();
+    st.Engine->DoWeighting();
+    ASSERT_EQ(st.Commit.Stored.size(), 1u);
+    EXPECT_EQ(st.Commit.Stored[0].Axles, (std::vector<double>{4000, 6000}));
+    EXPECT_FALSE(st.Engine->InProgress());
+    EXPECT_EQ(st.AxleCount(), 0u);
+}
+
+TEST(WeighingEngine, SaveEndsTheCycleSoALaterAxleStartsANewWeighing)
+{
+    TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) { s.SetMaxAxisInterval(0); });
+    st.Open();
+    EXPECT_FALSE(st.Engine->View().CountdownVisible);
+    EXPECT_FALSE(st.Engine->View().Actions.DoWeighting);
+    st.Feed(Dini3590E("1", "4000"));
+    st.Time.Advance(60000); // no countdown: only the operator ends the cycle
+    EXPECT_EQ(st.Commit.Calls, 0);
+    EXPECT_TRUE(st.Engine->View().Actions.DoWeighting);
+    st.Engine->DoWeighting();
+    ASSERT_EQ(st.Commit.Calls, 1);
+    EXPECT_FALSE(st.Engine->InProgress());
+    EXPECT_FALSE(st.Engine->View().Actions.DoWeighting);
+    st.Engine->DoWeighting(); // nothing in progress: nothing stored
+    st.Engine->FinishWeighting();
+    EXPECT_EQ(st.Commit.Calls, 1);
+
+    st.Feed(Dini3590E("1", "7000"));
+    st.Engine->FinishWeighting();
+    ASSERT_EQ(st.Commit.Stored.size(), 2u);
+    EXPECT_EQ(st.Commit.Stored[1].Axles, (std::vector<double>{7000}));
+    EXPECT_EQ(st.Commit.Stored[1].Id, 0);
+}
+
+TEST(WeighingEngine, WithoutWeighingTypeAxlesAreIgnored)
+{
+    TStation st(IndicatorModel::Dini3590E);
+    st.Engine->Start();
+    st.Feed(Dini3590E("1", "4000"));
+    EXPECT_EQ(st.AxleCount(), 0u);
+    EXPECT_FALSE(st.Engine->InProgress());
+    EXPECT_FALSE(st.Engine->View().Actions.DoWeighting);
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::SelectType());
+    EXPECT_TRUE(st.Engine->View().InfoIsError);
+}
+
+// ---- Static indicators --------------------------------------------------------------------
+
+TEST(WeighingEngine, StaticAxleIsTakenAtTheFirstStableReadingAndKindOneUsesTheTare)
+{
+    TStation st(IndicatorModel::SatisF1, [](TCustomScale& s) {
+        s.SetWeighManualAxisIsEnabled(true);
+        s.SetWeighSingleDoubleIsEnabled(true);
+        s.SetMaxAxisInterval(0);
+    });
+    st.Open(TypeWithoutVehicle);
+    st.Engine->WeightTypeVehicle(); // no vehicle number attribute: kind 1
+    EXPECT_EQ(st.Weighing().WeightingKind(), wkSingle);
+    st.Engine->SetTare(500);
+    EXPECT_EQ(st.Engine->Tare(), 500);
+    EXPECT_EQ(st.Weighing().WeightingKind(), wkSingle);
+
+    auto feedFor = [&](const QByteArray& status, const QByteArray& weight, int ms) {
+        for (int t = 0; t < ms; t += 250) {
+            st.Feed(SatisF1(status, ' ', weight));
+            st.Time.Advance(250);
+        }
+    };
+    feedFor("ST", "4000", 500);
+    st.Engine->ManualAxis();
+    feedFor("US", "4000", 250);
+    feedFor("ST", "3990", 1000); // moving: not yet stable
+    EXPECT_EQ(st.AxleCount(), 0u);
+    EXPECT_TRUE(st.Engine->ManualAxisRequested());
+    EXPECT_EQ(st.Engine->View().MassText, "3990");
+    feedFor("ST", "4000", 2000);
+    ASSERT_EQ(st.AxleCount(), 1u);
+    EXPECT_FALSE(st.Engine->ManualAxisRequested());
+    EXPECT_TRUE(st.Engine->InProgress());
+
+    // A request made while the scale is over its range is dropped.
+    st.Engine->ManualAxis();
+    feedFor("OL", "9999", 250);
+    EXPECT_FALSE(st.Engine->ManualAxisRequested());
+    EXPECT_EQ(st.Engine->View().MassText, "---");
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::BeyondRange());
+    feedFor("ST", "6000", 2000);
+    EXPECT_EQ(st.AxleCount(), 1u);
+    st.Engine->ManualAxis();
+    feedFor("ST", "6000", 250);
+    ASSERT_EQ(st.AxleCount(), 2u);
+
+    st.Engine->FinishWeighting();
+    ASSERT_EQ(st.Commit.Stored.size(), 1u);
+    const TStored& s = st.Commit.Stored[0];
+    EXPECT_EQ(s.Kind, wkSingle);
+    EXPECT_EQ(s.Gross, 10000);
+    EXPECT_EQ(s.Tare, 500);
+    EXPECT_EQ(s.Net, 9500);
+}
+
+TEST(WeighingEngine, TareRulesOfTheKinds)
+{
+    TStation st(IndicatorModel::SatisF1, [](TCustomScale& s) { s.SetWeighSingleDoubleIsEnabled(true); });
+    st.Open(TypeWithVehicle);
+    EXPECT_FALSE(st.Engine->View().TareEnabled); // kind 0
+    st.Engine->WeightTypeVehicle();
+    EXPECT_EQ(st.Weighing().WeightingKind(), wkDouble); // vehicle number and tare 0
+    EXPECT_TRUE(st.Engine->View().TareEnabled);
+    st.Engine->SetTare(300);
+    EXPECT_EQ(st.Weighing().WeightingKind(), wkSingle);
+    st.Engine->SetTare(0);
+    EXPECT_EQ(st.Weighing().WeightingKind(), wkDouble);
+    st.Engine->SetTare(200000);
+    EXPECT_EQ(st.Engine->Tare(), TWeighingEngine::TareMaximum);
+
+    // A double weighing without a vehicle number does not start.
+    st.Engine->SetTare(0);
+    st.Engine->ManualStart();
+    EXPECT_FALSE(st.Engine->InProgress());
+    st.Engine->Scale().ListAttributeValues().front()->SetAttrValue(QStringLiteral(" WX 1 "));
+    st.Engine->ManualStart();
+    EXPECT_TRUE(st.Engine->InProgress());
+    EXPECT_FALSE(st.Engine->View().Actions.WeightTypeVehicle);
+    EXPECT_FALSE(st.Engine->View().Actions.SettingsArea);
+}
+
+// ---- Flintec sampled axles ----------------------------------------------------------------
+
+QByteArray Samples(std::initializer_list<int> values)
+{
+    QByteArray piece;
+    for (const int v : values)
+        piece += Flintec(v);
+    return piece;
+}
+
+double FlintecAxle(bool filter, std::initializer_list<int> curve, double* expected)
+{
+    TStation st(IndicatorModel::FlintecLDU781, [filter](TCustomScale& s) {
+        s.SetDoFilteringValues(filter);
+        s.SetPlotValue(10);
+    });
+    st.Open();
+    st.Feed(Samples({0, 100}));
+    st.Time.Advance(50);
+    st.Feed(Samples(curve));
+    st.Time.Advance(50);
+    st.Feed(Samples({100, 0}));
+    EXPECT_EQ(st.AxleCount(), 1u);
+    if (st.AxleCount() != 1)
+        return -1;
+    const TItemWeightAxis& axis = *st.Weighing().Axles()[0];
+    QList<double> readings;
+    for (const auto& d : axis.Details())
+        readings << d->ValueReal();
+    *expected = CalcAxisValue(readings, filter, 10);
+    return axis.ValueReal();
+}
+
+TEST(WeighingEngine, FlintecAxleIsThePeakOfItsSamplesFilteredOrNot)
+{
+    const auto curve = {2000, 4000, 6000, 6100, 6000, 9900, 6050, 6000, 4000, 2000};
+    double expected = 0;
+    const double raw = FlintecAxle(false, curve, &expected);
+    EXPECT_EQ(raw, 9900); // the spike itself
+    EXPECT_EQ(raw, expected);
+    const double smoothed = FlintecAxle(true, curve, &expected);
+    EXPECT_EQ(smoothed, expected);
+    EXPECT_GT(smoothed, 5000);
+    EXPECT_LT(smoothed, 9900);
+    // A short axle: smoothing lowers it but never turns it into zero.
+    const double shortAxle = FlintecAxle(true, {7000}, &expected);
+    EXPECT_EQ(shortAxle, expected);
+    EXPECT_GT(shortAxle, 1000);
+}
+
+TEST(WeighingEngine, FlintecFinishDuringAnAxleDoesNothingAndSamplesCarryTheirTime)
+{
+    TStation st(IndicatorModel::FlintecLDU781);
+    st.Open();
+    st.Feed(Samples({100, 800}));
+    ASSERT_NE(st.Engine->CurrentAxis(), nullptr);
+    EXPECT_TRUE(st.Engine->InProgress());
+    EXPECT_EQ(st.Engine->View().CountdownText, "---");
+    st.Engine->FinishWeighting();
+    st.Engine->DoWeighting();
+    EXPECT_EQ(st.Commit.Calls, 0);
+    st.Time.Advance(200);
+    st.Feed(Samples({3000}));
+    EXPECT_EQ(st.Engine->View().MassText2, "3000");
+    st.Time.Advance(200);
+    st.Feed(Samples({200}));
+    EXPECT_EQ(st.Engine->CurrentAxis(), nullptr);
+    ASSERT_EQ(st.AxleCount(), 1u);
+    const auto& details = st.Weighing().Axles()[0]->Details();
+    ASSERT_EQ(details.size(), 4u); // 100 and 800 of the start piece, 3000, 200
+    EXPECT_EQ(details[2]->MeasureTime().msecsTo(details[3]->MeasureTime()), 200);
+    EXPECT_EQ(st.Weighing().Axles()[0]->ValueReal(), 3000);
+    st.Time.Advance(3000);
+    EXPECT_EQ(st.Commit.Calls, 1);
+}
+
+TEST(WeighingEngine, FlintecAxleLongerThanTheLimitIsAbandoned)
+{
+    // MaxAxisMeasureTime is in seconds, like its label.
+    TStation st(IndicatorModel::FlintecLDU781, [](TCustomScale& s) { s.SetMaxAxisMeasureTime(2); });
+    st.Open();
+    st.Feed(Samples({1000, 2000})); // first axle ends normally
+    st.Feed(Samples({100}));
+    ASSERT_EQ(st.AxleCount(), 1u);
+    st.Feed(Samples({1000}));
+    st.Time.Advance(2000);
+    st.Feed(Samples({1500})); // exactly at the limit: still measured
+    ASSERT_NE(st.Engine->CurrentAxis(), nullptr);
+    st.Time.Advance(1);
+    st.Feed(Samples({1500}));
+    EXPECT_EQ(st.Engine->CurrentAxis(), nullptr);
+    EXPECT_EQ(st.AxleCount(), 0u);
+    EXPECT_FALSE(st.Engine->InProgress());
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::TimeExceeded());
+    st.Feed(Samples({100})); // the end of the abandoned axle adds nothing
+    st.Time.Advance(5000);
+    EXPECT_EQ(st.AxleCount(), 0u);
+    EXPECT_EQ(st.Commit.Calls, 0);
+}
+
+// ---- DFWKR channels -----------------------------------------------------------------------
+
+TEST(WeighingEngine, ChannelsMirrorTheIndicatorAndTheOperatorEndsTheCycle)
+{
+    TStation st(IndicatorModel::DiniDFWKR, [](TCustomScale& s) {
+        s.SetWeighAxisWheelCanal(TScale::ekChannels);
+        s.SetAutoStartWeighing(false);
+    });
+    st.Open();
+    EXPECT_EQ(st.Engine->View().Display, TDisplayPage::ManualStart);
+    EXPECT_EQ(st.Engine->View().AxisListTitle, StationTexts::ChannelList());
+    auto answer = [&](const QByteArray& frame) {
+        st.Time.Advance(300); // the poll
+        st.Feed(frame);
+    };
+    answer(DiniDFWKR({{"ST", "1500"}, {"US", "1600"}, {"OL", "0"}}));
+    ASSERT_EQ(st.AxleCount(), 3u);
+    EXPECT_FALSE(st.Engine->InProgress()); // channels never start a cycle
+    EXPECT_EQ(st.Weighing().Axles()[1]->ChannelStatus(), -2);
+    EXPECT_EQ(st.Weighing().Axles()[2]->ChannelStatus(), -1);
+    EXPECT_EQ(st.Weighing().Axles()[0]->Caption().trimmed(), StationTexts::ChannelCaption());
+    st.Engine->ManualStart();
+    ASSERT_TRUE(st.Engine->InProgress());
+    answer(DiniDFWKR({{"ST", "1510"}, {"ST", "1610"}, {"ST", "1700"}}));
+    EXPECT_EQ(st.Weighing().ValueGross(), 4820);
+    EXPECT_EQ(st.Engine->View().MassText2, "4820");
+    EXPECT_EQ(st.Weighing().Axles()[0]->Details().size(), 1u); // replaced, not appended
+    for (int i = 0; i < 30; ++i)
+        answer(DiniDFWKR({{"ST", "1510"}, {"ST", "1610"}, {"ST", "1700"}}));
+    EXPECT_EQ(st.Commit.Calls, 0);
+    st.Engine->FinishWeighting();
+    ASSERT_EQ(st.Commit.Stored.size(), 1u);
+    EXPECT_EQ(st.Commit.Stored[0].Axles, (std::vector<double>{1510, 1610, 1700}));
+    EXPECT_EQ(st.Commit.Stored[0].Numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(st.Engine->Armed());
+}
+
+// ---- Store-less mode, test scale, double weighing ---------------------------------------
+
+TEST(WeighingEngine, StoreLessModeRunsTheCycleWithoutStoring)
+{
+    TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) { s.SetSwitchModeEnabled(true); });
+    st.Open();
+    EXPECT_TRUE(st.Engine->View().ModeVisible);
+    st.Engine->SwitchMode();
+    EXPECT_TRUE(st.Engine->SavingDisabled());
+    EXPECT_EQ(st.Engine->View().ModeCaption, StationTexts::SavingDisabled());
+    EXPECT_FALSE(st.Engine->View().ModeDown);
+    QSignalSpy saved(st.Engine.get(), &TWeighingEngine::WeighingSaved);
+    QSignalSpy messages(st.Engine.get(), &TWeighingEngine::StatusMessage);
+    st.Feed(Dini3590E("1", "4000"));
+    EXPECT_FALSE(st.Engine->View().Actions.SwitchMode); // not during a cycle
+    st.Time.Advance(3000);
+    EXPECT_EQ(st.Commit.Calls, 0);
+    EXPECT_EQ(saved.size(), 0);
+    EXPECT_EQ(messages.size(), 0);
+    EXPECT_FALSE(st.Engine->InProgress());
+    EXPECT_EQ(st.AxleCount(), 0u);
+    st.Engine->SwitchMode();
+    EXPECT_FALSE(st.Engine->SavingDisabled());
+    st.Feed(Dini3590E("1", "4000"));
+    st.Time.Advance(3000);
+    EXPECT_EQ(st.Commit.Calls, 1);
+    EXPECT_EQ(saved.size(), 1);
+}
+
+TEST(WeighingEngine, TestScaleTakesTypedAxlesWithoutALink)
+{
+    TStation st(
+        IndicatorModel::Dini3590E, [](TCustomScale& s) { s.SetWeighManualAxisIsEnabled(true); },
+        TScale::TestScaleId);
+    st.Open();
+    EXPECT_EQ(st.LinksMade, 0);
+    EXPECT_EQ(st.Engine->Transmission(), nullptr);
+    EXPECT_EQ(st.Engine->View().Display, TDisplayPage::TestScale);
+    EXPECT_FALSE(st.Engine->View().Actions.ManualAxis);
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::AxleKind(0) + StationTexts::TestSuffix());
+
+    TStation plain(IndicatorModel::Dini3590E);
+    plain.Open();
+    EXPECT_FALSE(plain.Engine->View().Actions.TestAddAxis);
+    plain.Engine->TestAddAxis(100);
+    EXPECT_EQ(plain.AxleCount(), 0u);
+
+    TStation manual(
+        IndicatorModel::Dini3590E, [](TCustomScale& s) { s.SetAutoStartWeighing(false); },
+        TScale::TestScaleId);
+    manual.Open();
+    manual.Engine->TestAddAxis(1200); // not started: ignored
+    EXPECT_EQ(manual.AxleCount(), 0u);
+    manual.Engine->TestStart();
+    EXPECT_EQ(manual.Engine->View().Page, TStationPage::InProgress);
+    manual.Engine->TestAddAxis(1200);
+    manual.Engine->TestAddAxis(800);
+    EXPECT_EQ(manual.AxleCount(), 2u);
+    manual.Time.Advance(3000);
+    ASSERT_EQ(manual.Commit.Stored.size(), 1u);
+    EXPECT_EQ(manual.Commit.Stored[0].Gross, 2000);
+    EXPECT_FALSE(manual.Engine->Armed()); // manual start again for the next one
+}
+
+TEST(WeighingEngine, SecondPassOfADoubleWeighing)
+{
+    TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) {
+        s.SetWeighSingleDoubleIsEnabled(true);
+        s.SetReceiptAutoPrint(true);
+    });
+    st.Open(TypeWithVehicle);
+    st.Engine->WeightTypeVehicle();
+    ASSERT_EQ(st.Weighing().WeightingKind(), wkDouble);
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::DoubleFirst());
+
+    st.Engine->LoadFirstWeighing(77, QStringLiteral("WX 123"));
+    ASSERT_TRUE(st.Weighing().IsAwaitingSecond());
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::DoubleSecond(QStringLiteral("WX 123")));
+    EXPECT_FALSE(st.Engine->View().WeightTypeChoiceEnabled);
+    EXPECT_FALSE(st.Engine->View().Actions.WeightTypeAxis);
+    EXPECT_EQ(st.Engine->Scale().CarNbr(), QStringLiteral("WX 123"));
+
+    st.Feed(Dini3590E("1", "3000") + Dini3590E("2", "4000"));
+    st.Time.Advance(3000);
+    ASSERT_EQ(st.Commit.Stored.size(), 1u);
+    const TStored& s = st.Commit.Stored[0];
+    EXPECT_EQ(s.Id, 77);
+    EXPECT_EQ(s.Passes, (std::vector<int>{2, 2}));
+    EXPECT_EQ(s.Gross, 7000);
+    EXPECT_EQ(s.Tare, 7000); // the second pass's sum; the database pairs it with the first
+    EXPECT_EQ(st.Receipt.Printed, (std::vector<std::pair<int, bool>>{{77, true}}));
+    // The next vehicle is a new first pass.
+    EXPECT_EQ(st.Weighing().Id(), 0);
+    EXPECT_FALSE(st.Weighing().IsAwaitingSecond());
+
+    // A first pass gets no receipt.
+    st.Feed(Dini3590E("1", "3000"));
+    st.Time.Advance(3000);
+    ASSERT_EQ(st.Commit.Stored.size(), 2u);
+    EXPECT_EQ(st.Commit.Stored[1].Passes, (std::vector<int>{1}));
+    EXPECT_EQ(st.Receipt.Printed.size(), 1u);
+}
+
+TEST(WeighingEngine, PickedWeighingThatIsNotAwaitingItsSecondIsOnlyATemplate)
+{
+    TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) { s.SetWeighSingleDoubleIsEnabled(true); });
+    st.Open(TypeWithoutVehicle);
+    st.Source.StoredKind = wkSingle;
+    st.Engine->LoadFirstWeighing(55, QStringLiteral("WX 9"));
+    EXPECT_EQ(st.Weighing().Id(), 0);
+    EXPECT_EQ(st.Weighing().IdAuthor(), 0);
+    EXPECT_FALSE(st.Weighing().CreationDate().isValid());
+    EXPECT_EQ(st.Weighing().IdWeightingType(), TypeWithVehicle);
+    EXPECT_EQ(st.Engine->Scale().CarNbr(), QStringLiteral("WX 123"));
+    EXPECT_TRUE(st.Engine->View().WeightTypeChoiceEnabled);
+
+    // Nothing could be read: the picked id never stays on the weighing.
+    st.Source.Stored = false;
+    st.Engine->LoadFirstWeighing(56, QStringLiteral("WX 10"));
+    EXPECT_EQ(st.Weighing().Id(), 0);
+    EXPECT_EQ(st.Weighing().IdWeightingType(), TypeWithVehicle);
+}
+
+TEST(WeighingEngine, PortThatDoesNotOpenIsReportedAndTheStationStaysUsable)
+{
+    TStation st(IndicatorModel::RhewaEPD1);
+    st.PortFails = true;
+    QSignalSpy messages(st.Engine.get(), &TWeighingEngine::StatusMessage);
+    st.Open();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0][1].toString(), StationTexts::PortError());
+    EXPECT_EQ(messages[0][2].toString(), StationTexts::PortOpenError(QStringLiteral("/dev/fake0")));
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::NoTransmission());
+    EXPECT_TRUE(st.Engine->View().Actions.Searcher);
+}
+
+TEST(WeighingEngine, AfterAStoredWeighingValuesAreClearedOnlyWhenTheScaleSaysSo)
+{
+    for (const bool clearAfter : {false, true}) {
+        TStation st(IndicatorModel::Dini3590E, [clearAfter](TCustomScale& s) {
+            s.SetWeighSingleDoubleIsEnabled(true);
+            s.SetClearValuesAfterWeight(clearAfter);
+        });
+        st.Open(TypeWithVehicle);
+        st.Engine->WeightTypeVehicle();
+        st.Engine->SetTare(700);
+        ASSERT_EQ(st.Weighing().WeightingKind(), wkSingle);
+        st.Engine->Scale().ListAttributeValues().front()->SetAttrValue(QStringLiteral("WX 5"));
+        QSignalSpy reset(st.Engine.get(), &TWeighingEngine::AttributesReset);
+        st.Feed(Dini3590E("1", "5000"));
+        st.Time.Advance(3000);
+        ASSERT_EQ(st.Commit.Stored.size(), 1u);
+        EXPECT_EQ(st.Commit.Stored[0].Net, 4300);
+        ASSERT_EQ(reset.size(), 1);
+        EXPECT_EQ(reset[0][0].toBool(), clearAfter);
+        EXPECT_EQ(st.Engine->Scale().CarNbr(), clearAfter ? QString() : QStringLiteral("WX 5"));
+        EXPECT_EQ(st.Engine->Tare(), clearAfter ? 0 : 700);
+        EXPECT_EQ(st.Weighing().WeightingKind(), clearAfter ? wkDouble : wkSingle);
+    }
+}
+
+TEST(WeighingEngine, OnlyASerialConnectionOfAKnownModelGetsALink)
+{
+    TStation tcp(IndicatorModel::RhewaEPD1, [](TCustomScale& s) { s.SetIdMeasurerConnection(2); });
+    tcp.Open();
+    EXPECT_EQ(tcp.LinksMade, 0);
+    EXPECT_EQ(tcp.Engine->View().InfoText, StationTexts::NoTransmission());
+    TStation unknown(99);
+    unknown.Open();
+    EXPECT_EQ(unknown.LinksMade, 1);
+    EXPECT_EQ(unknown.Engine->Transmission(), nullptr);
+}
+
+TEST(WeighingEngine, CamerasAreAskedAtTheFirstAxleAndAtTheCommit)
+{
+    TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) {
+        s.SetCameraHandlingEnabled(true);
+        s.SetCameraSavePictures(true);
+        s.SetCameraOnlyOnePhoto(true);
+    });
+    TCountingCamera camera;
+    st.Engine->SetCamera(&camera);
+    st.Open();
+    st.Feed(Dini3590E("1", "3000") + Dini3590E("2", "4000"));
+    EXPECT_EQ(camera.Axles, (std::vector<int>{1}));
+    st.Time.Advance(3000);
+    EXPECT_EQ(camera.Axles, (std::vector<int>{1, 2})); // the commit's set goes to the last axle
+}
+} // namespace
