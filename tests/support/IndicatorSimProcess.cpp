@@ -6,12 +6,17 @@
 #include <QProcessEnvironment>
 #include <QUuid>
 
-namespace {
-QString SimulatorProgram()
+QString BuiltProgram(const QString& name)
 {
     // CTest sets ORTAVEL_BIN_DIR; a test started by hand finds the build's own bin folder.
     const QString binDir = qEnvironmentVariable("ORTAVEL_BIN_DIR", QStringLiteral(ORTAVEL_DEFAULT_BIN_DIR));
-    return QDir(binDir).filePath(QStringLiteral("indicator-sim"));
+    return QDir(binDir).filePath(name);
+}
+
+namespace {
+QString SimulatorProgram()
+{
+    return BuiltProgram(QStringLiteral("indicator-sim"));
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+// Path of one of the project's programs in the build's bin folder.
+QString BuiltProgram(const QString& name);
+
 // indicator-sim as a child process on a temporary device path, for end-to-end tests. Commands go
 // to its standard input ("static 12340", "vehicle 5000 7000", "hangup 300", ...).
 class TIndicatorSimProcess {
