@@ -1,5 +1,5 @@
 #include "FakeSerialPort.h"
-#include "FrameSamples.h"
+#include "IndicatorFrames.h"
 #include "VirtualTime.h"
 #include "scalelink/indSerial_Dini_3590E_Dynamic.h"
 #include "scalelink/indSerial_Dini_DFWKR.h"
