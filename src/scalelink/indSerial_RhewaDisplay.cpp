@@ -80,6 +80,6 @@ TLinkProfile TSerialRhewa_Display::LinkProfile()
 }
 
 TSerialRhewa_Display::TSerialRhewa_Display(const TLinkEnvironment& environment)
-    : TSerialTransmission(environment, LinkProfile()), m_parser(Time)
+    : TSerialDriver(environment, LinkProfile())
 {
 }

@@ -76,6 +76,6 @@ TLinkProfile TSerialRhewa_EPD1::LinkProfile()
 }
 
 TSerialRhewa_EPD1::TSerialRhewa_EPD1(const TLinkEnvironment& environment)
-    : TSerialTransmission(environment, LinkProfile()), m_parser(Time)
+    : TSerialDriver(environment, LinkProfile())
 {
 }

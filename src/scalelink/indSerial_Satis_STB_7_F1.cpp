@@ -34,6 +34,6 @@ TLinkProfile TSerial_Satis_STB_7_F1::LinkProfile()
 }
 
 TSerial_Satis_STB_7_F1::TSerial_Satis_STB_7_F1(const TLinkEnvironment& environment)
-    : TSerialTransmission(environment, LinkProfile()), m_parser(Time, true)
+    : TSerialDriver(environment, LinkProfile(), true)
 {
 }

@@ -27,6 +27,6 @@ TLinkProfile TSerial_Satis_STB_7_F2::LinkProfile()
 }
 
 TSerial_Satis_STB_7_F2::TSerial_Satis_STB_7_F2(const TLinkEnvironment& environment)
-    : TSerialTransmission(environment, LinkProfile()), m_parser(Time)
+    : TSerialDriver(environment, LinkProfile())
 {
 }
