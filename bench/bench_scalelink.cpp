@@ -1,8 +1,7 @@
 // Bytes per second through an indicator link: fake port -> link controller -> frame parser ->
 // reading -> owner's notification, per model. The floor is the fake port alone.
-#include "FakeSerialPort.h"
+#include "FakeLinkEnvironment.h"
 #include "IndicatorFrames.h"
-#include "VirtualTime.h"
 #include "scalelink/indSerial_Flintec_LDU_78_1.h"
 #include "scalelink/uIndicatorDrivers.h"
 
@@ -48,18 +47,10 @@ QByteArray Stream(int model)
     return stream;
 }
 
-struct TBenchLink {
+struct TBenchLink : TFakeLinkEnvironment {
     explicit TBenchLink(int model)
     {
-        TLinkEnvironment environment;
-        environment.CreatePort = [this] {
-            auto port = std::make_unique<TFakeSerialPort>();
-            Port = port.get();
-            return port;
-        };
-        environment.Clock = &Time;
-        environment.Timers = &Time;
-        Link = CreateSerialTransmission(model, environment);
+        Link = CreateSerialTransmission(model, Environment());
         if (auto* flintec = dynamic_cast<TSerial_Flintec_LDU_78_1*>(Link.get())) {
             flintec->StartTreshold() = 1000;
             flintec->StopTreshold() = 500;
@@ -67,8 +58,6 @@ struct TBenchLink {
         Link->OnData = [this] { Sum += Link->WeightGross + Link->DynamicWeight; };
         Link->Connect();
     }
-    TVirtualTime Time;
-    TFakeSerialPort* Port = nullptr;
     std::unique_ptr<TSerialTransmission> Link;
     double Sum = 0;
 };

@@ -32,8 +32,7 @@ void TTScaleBWSMParser::Decode(QByteArrayView frame, TScaleReading& reading)
     reading.IsValid = true;
     reading.IsOutOfRange = false;
     FrameText::StoreStaticWeight(reading, *value);
-    const bool unchanged = m_stability.Update(reading.WeightGross, reading.WeightNet,
-                                              m_time.MilliSecondsSinceStart(), StableAfterMs);
+    const bool unchanged = m_stability.Update(reading, m_time, StableAfterMs);
     reading.IsStable = unchanged && status == "ST";
 }
 

@@ -70,6 +70,11 @@ class TStabilityMemory {
 public:
     // Records the weights and returns whether they have been unchanged for more than thresholdMs.
     bool Update(double gross, double net, qint64 nowMs, qint64 thresholdMs);
+    // The same for the weights a frame just stored in the reading.
+    bool Update(const TScaleReading& reading, const TLinkTime& time, qint64 thresholdMs)
+    {
+        return Update(reading.WeightGross, reading.WeightNet, time.MilliSecondsSinceStart(), thresholdMs);
+    }
     void Forget() { *this = TStabilityMemory(); }
 
     double LastGross = 0;
