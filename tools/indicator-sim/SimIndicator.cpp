@@ -42,8 +42,7 @@ bool TSimIndicator::Start(QString& error)
 {
     if (!OpenPty(error))
         return false;
-    const bool flintec = m_options.Model == SimModel::Flintec;
-    m_tick.start(flintec ? kFlintecSampleMs * 5 : m_options.PeriodMs);
+    m_tick.start(m_options.PeriodMs);
     return true;
 }
 
@@ -108,8 +107,9 @@ void TSimIndicator::Tick()
     if (model == SimModel::Flintec) {
         if (!m_streaming)
             return;
+        // One sample every 10 ms, sent in one piece per period.
         QByteArray piece;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < qMax(1, m_options.PeriodMs / kFlintecSampleMs); ++i) {
             double value = CurrentWeight();
             if (!m_samples.empty()) {
                 value = m_samples.front();
