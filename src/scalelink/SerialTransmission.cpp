@@ -164,6 +164,8 @@ void TSerialTransmission::PortRxChar()
         RetryCount = 0;
     }
     const bool complete = Parser().ParseData(piece, *this, *this);
+    if (!m_port->IsOpen())
+        return; // the owner disconnected in OnData, or the port went away meanwhile
     if (anyPiece || !complete) {
         // Pushed and streamed links keep a time-out running between pieces so that a silent
         // stream is noticed; an unfinished answer gets another full period.

@@ -80,3 +80,16 @@ private:
     std::unique_ptr<ILinkTimer> TimeoutTimer;
     bool m_closingOnPurpose = false;
 };
+
+// An indicator driver: the shared link controller working with one model's parser.
+template <class TParser> class TSerialDriver : public TSerialTransmission {
+protected:
+    template <class... TArgs>
+    TSerialDriver(const TLinkEnvironment& environment, TLinkProfile profile, TArgs&&... parserArgs)
+        : TSerialTransmission(environment, std::move(profile)),
+          m_parser(Time, std::forward<TArgs>(parserArgs)...)
+    {
+    }
+    TFrameParser& Parser() override { return m_parser; }
+    TParser m_parser;
+};

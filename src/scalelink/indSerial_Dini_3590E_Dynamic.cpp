@@ -6,28 +6,18 @@ using FrameText::Chars;
 
 bool TDini3590EParser::ParseData(QByteArrayView piece, TScaleReading& reading, IFrameEvents& events)
 {
-    RxBuffer.append(piece);
-    bool complete = false;
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype cr = RxBuffer.indexOf("\r\n", start);
-        if (cr < 0)
-            break;
-        const qsizetype end = cr + 2;
-        if (end - start >= RecordLength) {
-            Decode(QByteArrayView(RxBuffer).sliced(end - RecordLength, RecordLength), reading);
+    const bool complete = TakeSegments(piece, "\r\n", [&](QByteArrayView segment) {
+        if (segment.size() >= RecordLength) {
+            Decode(segment.last(RecordLength), reading);
         } else {
             // A broken record: nothing of it can be trusted.
             reading.ResetReading();
             reading.IsValid = false;
         }
-        start = end;
-        complete = true;
         events.FrameDone();
-    }
-    RxBuffer.remove(0, start);
-    if (RxBuffer.size() > BufferLimit())
-        RxBuffer.remove(0, RxBuffer.size() - BufferLimit());
+        return true;
+    });
+    KeepTail(BufferLimit());
     return complete;
 }
 
@@ -49,6 +39,6 @@ TLinkProfile TSerial_Dini_3590E_Dynamic::LinkProfile()
 }
 
 TSerial_Dini_3590E_Dynamic::TSerial_Dini_3590E_Dynamic(const TLinkEnvironment& environment)
-    : TSerialTransmission(environment, LinkProfile()), m_parser(Time)
+    : TSerialDriver(environment, LinkProfile())
 {
 }

@@ -14,14 +14,8 @@ private:
     void Decode(QByteArrayView record, TScaleReading& reading) const;
 };
 
-class TSerial_Dini_3590E_Dynamic final : public TSerialTransmission {
+class TSerial_Dini_3590E_Dynamic final : public TSerialDriver<TDini3590EParser> {
 public:
     explicit TSerial_Dini_3590E_Dynamic(const TLinkEnvironment& environment = TLinkEnvironment::System());
     static TLinkProfile LinkProfile();
-
-protected:
-    TFrameParser& Parser() override { return m_parser; }
-
-private:
-    TDini3590EParser m_parser;
 };

@@ -6,26 +6,16 @@ using FrameText::Chars;
 
 bool TDiniDFWKRParser::ParseData(QByteArrayView piece, TScaleReading& reading, IFrameEvents& events)
 {
-    RxBuffer.append(piece);
-    bool complete = false;
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype cr = RxBuffer.indexOf("\r\n", start);
-        if (cr < 0)
-            break;
-        const qsizetype length = cr + 2 - start;
-        const bool isFrame = length > TrailerLength && (length - TrailerLength) % ChannelLength == 0 &&
-                             length <= BufferLimit();
-        if (isFrame) {
-            Decode(QByteArrayView(RxBuffer).sliced(start, length), reading);
-            complete = true;
-        }
-        start = cr + 2;
-        if (isFrame)
-            events.FrameDone();
-    }
-    // A frame stands alone: what came with it is not the start of the next one.
-    RxBuffer.remove(0, start);
+    // A frame is a whole line; a line of another length is noise.
+    const bool complete = TakeSegments(piece, "\r\n", [&](QByteArrayView line) {
+        const qsizetype length = line.size();
+        if (length <= TrailerLength || (length - TrailerLength) % ChannelLength != 0 ||
+            length > BufferLimit())
+            return false;
+        Decode(line, reading);
+        events.FrameDone();
+        return true;
+    });
     if (RxBuffer.size() > BufferLimit())
         RxBuffer.clear();
     return complete;
@@ -75,6 +65,6 @@ TLinkProfile TSerial_Dini_DFWKR::LinkProfile()
 }
 
 TSerial_Dini_DFWKR::TSerial_Dini_DFWKR(const TLinkEnvironment& environment)
-    : TSerialTransmission(environment, LinkProfile()), m_parser(Time)
+    : TSerialDriver(environment, LinkProfile())
 {
 }

@@ -28,15 +28,9 @@ private:
     void Decode(QByteArrayView frame, TScaleReading& reading);
 };
 
-class TSerial_Dini_DFWKR final : public TSerialTransmission {
+class TSerial_Dini_DFWKR final : public TSerialDriver<TDiniDFWKRParser> {
 public:
     explicit TSerial_Dini_DFWKR(const TLinkEnvironment& environment = TLinkEnvironment::System());
     static TLinkProfile LinkProfile();
     const std::vector<TDiniDFWKRCanal>& Channels() const { return m_parser.Channels; }
-
-protected:
-    TFrameParser& Parser() override { return m_parser; }
-
-private:
-    TDiniDFWKRParser m_parser;
 };

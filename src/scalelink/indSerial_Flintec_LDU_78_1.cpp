@@ -98,7 +98,7 @@ TLinkProfile TSerial_Flintec_LDU_78_1::LinkProfile()
 }
 
 TSerial_Flintec_LDU_78_1::TSerial_Flintec_LDU_78_1(const TLinkEnvironment& environment)
-    : TSerialTransmission(environment, LinkProfile()), m_parser(Time)
+    : TSerialDriver(environment, LinkProfile())
 {
 }
 

@@ -36,7 +36,7 @@ private:
     bool m_overlong = false; // the line under way is already too long to be a sample
 };
 
-class TSerial_Flintec_LDU_78_1 final : public TSerialTransmission {
+class TSerial_Flintec_LDU_78_1 final : public TSerialDriver<TFlintecParser> {
 public:
     explicit TSerial_Flintec_LDU_78_1(const TLinkEnvironment& environment = TLinkEnvironment::System());
     static TLinkProfile LinkProfile();
@@ -50,11 +50,7 @@ public:
     QDateTime AxisStartTime() const { return m_parser.AxisStartTime; }
     QDateTime AxisEndTime() const { return m_parser.AxisEndTime; }
 
-protected:
-    TFrameParser& Parser() override { return m_parser; }
-
 private:
     void AxisStart() override;
     void AxisEnd() override;
-    TFlintecParser m_parser;
 };

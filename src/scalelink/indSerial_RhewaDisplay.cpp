@@ -65,8 +65,7 @@ void TRhewaDisplayParser::Decode(QByteArrayView frame, TScaleReading& reading)
     }
     reading.IsValid = true;
     FrameText::StoreStaticWeight(reading, *value);
-    const bool unchanged = m_stability.Update(reading.WeightGross, reading.WeightNet,
-                                              m_time.MilliSecondsSinceStart(), StableAfterMs);
+    const bool unchanged = m_stability.Update(reading, m_time, StableAfterMs);
     const char mark = frame[12];
     reading.IsStable = unchanged && (mark == '&' || mark == '\'' || mark == '%');
 }
@@ -80,6 +79,6 @@ TLinkProfile TSerialRhewa_Display::LinkProfile()
 }
 
 TSerialRhewa_Display::TSerialRhewa_Display(const TLinkEnvironment& environment)
-    : TSerialTransmission(environment, LinkProfile()), m_parser(Time)
+    : TSerialDriver(environment, LinkProfile())
 {
 }

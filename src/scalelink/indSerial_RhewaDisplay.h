@@ -17,14 +17,8 @@ private:
     TStabilityMemory m_stability;
 };
 
-class TSerialRhewa_Display final : public TSerialTransmission {
+class TSerialRhewa_Display final : public TSerialDriver<TRhewaDisplayParser> {
 public:
     explicit TSerialRhewa_Display(const TLinkEnvironment& environment = TLinkEnvironment::System());
     static TLinkProfile LinkProfile();
-
-protected:
-    TFrameParser& Parser() override { return m_parser; }
-
-private:
-    TRhewaDisplayParser m_parser;
 };

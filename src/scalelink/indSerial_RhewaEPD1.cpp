@@ -62,8 +62,7 @@ void TRhewaEPD1Parser::Decode(QByteArrayView frame, TScaleReading& reading)
         reading.WeightTare = *value;
         reading.WeightGross = *value + reading.WeightNet;
     }
-    reading.IsStable = m_stability.Update(reading.WeightGross, reading.WeightNet,
-                                          m_time.MilliSecondsSinceStart(), StableAfterMs);
+    reading.IsStable = m_stability.Update(reading, m_time, StableAfterMs);
 }
 
 TLinkProfile TSerialRhewa_EPD1::LinkProfile()
@@ -76,6 +75,6 @@ TLinkProfile TSerialRhewa_EPD1::LinkProfile()
 }
 
 TSerialRhewa_EPD1::TSerialRhewa_EPD1(const TLinkEnvironment& environment)
-    : TSerialTransmission(environment, LinkProfile()), m_parser(Time)
+    : TSerialDriver(environment, LinkProfile())
 {
 }

@@ -19,14 +19,8 @@ private:
     TStabilityMemory m_stability;
 };
 
-class TSerialRhewa_EPD1 final : public TSerialTransmission {
+class TSerialRhewa_EPD1 final : public TSerialDriver<TRhewaEPD1Parser> {
 public:
     explicit TSerialRhewa_EPD1(const TLinkEnvironment& environment = TLinkEnvironment::System());
     static TLinkProfile LinkProfile();
-
-protected:
-    TFrameParser& Parser() override { return m_parser; }
-
-private:
-    TRhewaEPD1Parser m_parser;
 };

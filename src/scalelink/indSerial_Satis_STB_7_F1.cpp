@@ -20,8 +20,7 @@ void TStatusWeightLineParser::Decode(QByteArrayView frame, TScaleReading& readin
     if (!m_reportsOverload)
         reading.IsOutOfRange = false;
     FrameText::StoreStaticWeight(reading, *value);
-    const bool unchanged = m_stability.Update(reading.WeightGross, reading.WeightNet,
-                                              m_time.MilliSecondsSinceStart(), StableAfterMs);
+    const bool unchanged = m_stability.Update(reading, m_time, StableAfterMs);
     reading.IsStable = unchanged && status == "ST";
 }
 
@@ -34,6 +33,6 @@ TLinkProfile TSerial_Satis_STB_7_F1::LinkProfile()
 }
 
 TSerial_Satis_STB_7_F1::TSerial_Satis_STB_7_F1(const TLinkEnvironment& environment)
-    : TSerialTransmission(environment, LinkProfile()), m_parser(Time, true)
+    : TSerialDriver(environment, LinkProfile(), true)
 {
 }

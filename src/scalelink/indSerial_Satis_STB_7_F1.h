@@ -19,14 +19,8 @@ private:
     bool m_reportsOverload;
 };
 
-class TSerial_Satis_STB_7_F1 final : public TSerialTransmission {
+class TSerial_Satis_STB_7_F1 final : public TSerialDriver<TStatusWeightLineParser> {
 public:
     explicit TSerial_Satis_STB_7_F1(const TLinkEnvironment& environment = TLinkEnvironment::System());
     static TLinkProfile LinkProfile();
-
-protected:
-    TFrameParser& Parser() override { return m_parser; }
-
-private:
-    TStatusWeightLineParser m_parser;
 };

@@ -9,8 +9,7 @@ void TSatisF2Parser::Decode(QByteArrayView frame, TScaleReading& reading)
         FailCount = 0;
         reading.IsValid = true;
         FrameText::StoreStaticWeight(reading, *value);
-        reading.IsStable = m_stability.Update(reading.WeightGross, reading.WeightNet,
-                                              m_time.MilliSecondsSinceStart(), StableAfterMs);
+        reading.IsStable = m_stability.Update(reading, m_time, StableAfterMs);
     } else {
         reading.IsValid = false;
         ++FailCount;
@@ -27,6 +26,6 @@ TLinkProfile TSerial_Satis_STB_7_F2::LinkProfile()
 }
 
 TSerial_Satis_STB_7_F2::TSerial_Satis_STB_7_F2(const TLinkEnvironment& environment)
-    : TSerialTransmission(environment, LinkProfile()), m_parser(Time)
+    : TSerialDriver(environment, LinkProfile())
 {
 }

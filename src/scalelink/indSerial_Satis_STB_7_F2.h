@@ -14,15 +14,9 @@ protected:
     void Decode(QByteArrayView frame, TScaleReading& reading) override;
 };
 
-class TSerial_Satis_STB_7_F2 final : public TSerialTransmission {
+class TSerial_Satis_STB_7_F2 final : public TSerialDriver<TSatisF2Parser> {
 public:
     explicit TSerial_Satis_STB_7_F2(const TLinkEnvironment& environment = TLinkEnvironment::System());
     static TLinkProfile LinkProfile();
     qint64 FailCount() const { return m_parser.FailCount; }
-
-protected:
-    TFrameParser& Parser() override { return m_parser; }
-
-private:
-    TSatisF2Parser m_parser;
 };

@@ -6,24 +6,14 @@ using FrameText::Chars;
 
 bool TTScaleBWSMParser::ParseData(QByteArrayView piece, TScaleReading& reading, IFrameEvents& events)
 {
-    RxBuffer.append(piece);
-    bool complete = false;
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype lf = RxBuffer.indexOf('\n', start);
-        if (lf < 0)
-            break;
-        const qsizetype length = lf + 1 - start;
-        const QByteArrayView line = QByteArrayView(RxBuffer).sliced(start, length);
-        start = lf + 1;
+    const bool complete = TakeSegments(piece, "\n", [&](QByteArrayView line) {
         // Shorter lines are noise; an answer is read from its first character.
-        if (length < MinFrameLength)
-            continue;
+        if (line.size() < MinFrameLength)
+            return false;
         Decode(line, reading);
-        complete = true;
         events.FrameDone();
-    }
-    RxBuffer.remove(0, start);
+        return true;
+    });
     if (RxBuffer.size() > MaxBuffer)
         RxBuffer.clear();
     return complete;
@@ -42,8 +32,7 @@ void TTScaleBWSMParser::Decode(QByteArrayView frame, TScaleReading& reading)
     reading.IsValid = true;
     reading.IsOutOfRange = false;
     FrameText::StoreStaticWeight(reading, *value);
-    const bool unchanged = m_stability.Update(reading.WeightGross, reading.WeightNet,
-                                              m_time.MilliSecondsSinceStart(), StableAfterMs);
+    const bool unchanged = m_stability.Update(reading, m_time, StableAfterMs);
     reading.IsStable = unchanged && status == "ST";
 }
 
@@ -57,6 +46,6 @@ TLinkProfile TSerial_TScale_BWS_M::LinkProfile()
 }
 
 TSerial_TScale_BWS_M::TSerial_TScale_BWS_M(const TLinkEnvironment& environment)
-    : TSerialTransmission(environment, LinkProfile()), m_parser(Time)
+    : TSerialDriver(environment, LinkProfile())
 {
 }

@@ -18,14 +18,8 @@ private:
     TStabilityMemory m_stability;
 };
 
-class TSerial_TScale_BWS_M final : public TSerialTransmission {
+class TSerial_TScale_BWS_M final : public TSerialDriver<TTScaleBWSMParser> {
 public:
     explicit TSerial_TScale_BWS_M(const TLinkEnvironment& environment = TLinkEnvironment::System());
     static TLinkProfile LinkProfile();
-
-protected:
-    TFrameParser& Parser() override { return m_parser; }
-
-private:
-    TTScaleBWSMParser m_parser;
 };

@@ -2,14 +2,8 @@
 #include "indSerial_Satis_STB_7_F1.h"
 
 // Continuous output of the T-Scale indicator: the 18-character frames of Satis format 1.
-class TSerial_TScale_BWS_M_Auto final : public TSerialTransmission {
+class TSerial_TScale_BWS_M_Auto final : public TSerialDriver<TStatusWeightLineParser> {
 public:
     explicit TSerial_TScale_BWS_M_Auto(const TLinkEnvironment& environment = TLinkEnvironment::System());
     static TLinkProfile LinkProfile();
-
-protected:
-    TFrameParser& Parser() override { return m_parser; }
-
-private:
-    TStatusWeightLineParser m_parser;
 };

@@ -19,23 +19,14 @@ void FrameText::StoreStaticWeight(TScaleReading& reading, double value)
 
 bool TLineFrameParser::ParseData(QByteArrayView piece, TScaleReading& reading, IFrameEvents& events)
 {
-    RxBuffer.append(piece);
-    bool complete = false;
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype lf = RxBuffer.indexOf('\n', start);
-        if (lf < 0)
-            break;
+    const bool complete = TakeSegments(piece, "\n", [&](QByteArrayView segment) {
         // Anything before the frame is line noise; the frame is fixed to its terminator.
-        if (lf + 1 - start >= m_length) {
-            Decode(QByteArrayView(RxBuffer).sliced(lf + 1 - m_length, m_length), reading);
-            complete = true;
-            events.FrameDone();
-        }
-        start = lf + 1;
-    }
-    RxBuffer.remove(0, start);
-    if (RxBuffer.size() > BufferLimit())
-        RxBuffer.remove(0, RxBuffer.size() - BufferLimit());
+        if (segment.size() < m_length)
+            return false;
+        Decode(segment.last(m_length), reading);
+        events.FrameDone();
+        return true;
+    });
+    KeepTail(BufferLimit());
     return complete;
 }

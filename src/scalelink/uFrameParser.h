@@ -38,6 +38,29 @@ public:
     virtual void Connecting() {}
 
 protected:
+    // Appends the piece and hands take() every run of the buffer up to and including the
+    // terminator, then drops those runs. True when take() reported a frame for any of them.
+    template <class TTake> bool TakeSegments(QByteArrayView piece, QByteArrayView terminator, TTake take)
+    {
+        RxBuffer.append(piece);
+        bool complete = false;
+        qsizetype start = 0;
+        for (qsizetype at = RxBuffer.indexOf(terminator); at >= 0; at = RxBuffer.indexOf(terminator, start)) {
+            const qsizetype end = at + terminator.size();
+            const QByteArrayView segment = QByteArrayView(RxBuffer).sliced(start, end - start);
+            start = end;
+            complete = take(segment) || complete;
+        }
+        RxBuffer.remove(0, start);
+        return complete;
+    }
+    // Keeps at most the last `limit` bytes of an unfinished frame.
+    void KeepTail(qsizetype limit)
+    {
+        if (RxBuffer.size() > limit)
+            RxBuffer.remove(0, RxBuffer.size() - limit);
+    }
+
     const TLinkTime& m_time;
     QByteArray RxBuffer;
 };
@@ -47,6 +70,11 @@ class TStabilityMemory {
 public:
     // Records the weights and returns whether they have been unchanged for more than thresholdMs.
     bool Update(double gross, double net, qint64 nowMs, qint64 thresholdMs);
+    // The same for the weights a frame just stored in the reading.
+    bool Update(const TScaleReading& reading, const TLinkTime& time, qint64 thresholdMs)
+    {
+        return Update(reading.WeightGross, reading.WeightNet, time.MilliSecondsSinceStart(), thresholdMs);
+    }
     void Forget() { *this = TStabilityMemory(); }
 
     double LastGross = 0;

@@ -7,14 +7,16 @@ class ILinkClock {
 public:
     virtual ~ILinkClock() = default;
     virtual qint64 MonotonicMs() const = 0; // never goes back
-    virtual QDateTime Now() const = 0;      // wall time for the stamps the owner shows or stores
+    // Wall time for the stamps the owner shows or stores, in UTC: taking it for every record must
+    // stay cheap, and the owner converts to local time where it shows one.
+    virtual QDateTime Now() const = 0;
 };
 
 class TSystemLinkClock final : public ILinkClock {
 public:
     TSystemLinkClock() { m_elapsed.start(); }
     qint64 MonotonicMs() const override { return m_elapsed.elapsed(); }
-    QDateTime Now() const override { return QDateTime::currentDateTime(); }
+    QDateTime Now() const override { return QDateTime::currentDateTimeUtc(); }
     static const TSystemLinkClock& Instance();
 
 private:

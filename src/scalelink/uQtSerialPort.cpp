@@ -28,7 +28,7 @@ bool TQtSerialPort::Open(const TSerialLineSettings& settings)
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
     if (!m_port.open(QIODevice::ReadWrite)) {
-        qCInfo(lcScaleLink) << "cannot open" << m_port.portName() << m_port.errorString();
+        qCDebug(lcScaleLink) << "cannot open" << m_port.portName() << m_port.errorString();
         return false;
     }
     Fire(OnAfterOpen);

@@ -1,4 +1,4 @@
-#include "FrameSamples.h"
+#include "IndicatorFrames.h"
 #include "VirtualTime.h"
 #include "scalelink/indSerial_Dini_DFWKR.h"
 #include "scalelink/indSerial_Flintec_LDU_78_1.h"

@@ -1,6 +1,5 @@
-#include "FakeSerialPort.h"
-#include "FrameSamples.h"
-#include "VirtualTime.h"
+#include "FakeLinkEnvironment.h"
+#include "IndicatorFrames.h"
 #include "scalelink/indSerial_Dini_3590E_Dynamic.h"
 #include "scalelink/indSerial_Dini_DFWKR.h"
 #include "scalelink/indSerial_Flintec_LDU_78_1.h"
@@ -25,19 +24,11 @@ struct TSeen {
 };
 
 // A link over the fake port in virtual time, with the owner's notifications written down.
-class TLinkRig {
+class TLinkRig : public TFakeLinkEnvironment {
 public:
     explicit TLinkRig(int model, bool withOnData = true)
     {
-        TLinkEnvironment environment;
-        environment.CreatePort = [this] {
-            auto port = std::make_unique<TFakeSerialPort>();
-            Port = port.get();
-            return port;
-        };
-        environment.Clock = &Time;
-        environment.Timers = &Time;
-        Link = CreateSerialTransmission(model, environment);
+        Link = CreateSerialTransmission(model, Environment());
         Link->PortName = "/dev/fake0";
         if (withOnData)
             Link->OnData = [this] {
@@ -45,8 +36,6 @@ public:
                                 Link->IsValid});
             };
     }
-    TVirtualTime Time;
-    TFakeSerialPort* Port = nullptr;
     std::unique_ptr<TSerialTransmission> Link;
     std::vector<TSeen> Seen;
 };

@@ -23,7 +23,7 @@ public:
     qint64 m_order = 0;
 };
 
-TVirtualTime::TVirtualTime() : m_wallBase(QDate(2026, 1, 5), QTime(8, 0)) {}
+TVirtualTime::TVirtualTime() : m_wallBase(QDate(2026, 1, 5), QTime(8, 0), Qt::UTC) {}
 
 TVirtualTime::~TVirtualTime() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
-// Frames of each indicator model written out by hand from the wire formats, for the tests.
+// Frames of each indicator model written out by hand from the wire formats, for tests and
+// benchmarks.
 #include <QByteArray>
 #include <QStringBuilder>
 

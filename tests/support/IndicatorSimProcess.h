@@ -1,0 +1,38 @@
+#pragma once
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Path of one of the project's programs in the build's bin folder.
+QString BuiltProgram(const QString& name);
+
+// indicator-sim as a child process on a temporary device path, for end-to-end tests. Commands go
+// to its standard input ("static 12340", "vehicle 5000 7000", "hangup 300", ...).
+class TIndicatorSimProcess {
+public:
+    // startCommands run before the device appears; extraArguments go to the command line.
+    explicit TIndicatorSimProcess(int model, const QStringList& startCommands = {},
+                                  const QStringList& extraArguments = {});
+    ~TIndicatorSimProcess();
+    TIndicatorSimProcess(const TIndicatorSimProcess&) = delete;
+    TIndicatorSimProcess& operator=(const TIndicatorSimProcess&) = delete;
+
+    // Starts the simulator and waits until its device symlink exists.
+    bool Start(QString& error, int timeoutMs = 5000);
+    QString LinkPath() const { return m_link; }
+    // Where the symlink points now; empty while there is no device.
+    QString DevicePath() const;
+    void Send(const QString& command);
+    // Waits until the simulator has published its device `times` times in all (1 after Start,
+    // one more after every hang-up).
+    bool WaitForPublished(int times, int timeoutMs = 5000);
+
+private:
+    int m_model;
+    QStringList m_startCommands;
+    QStringList m_extraArguments;
+    QTemporaryDir m_dir;
+    QString m_link;
+    QProcess m_process;
+    int m_published = 0;
+};
