@@ -1,6 +1,6 @@
 // The weighing cycle in virtual time: real drivers over the fake port, the commit and the
 // station's data replaced by recorders.
-#include "../scalelink/FrameSamples.h"
+#include "IndicatorFrames.h"
 #include "FakeSerialPort.h"
 #include "VirtualTime.h"
 #include "scalelink/uIndicatorDrivers.h"
