@@ -55,8 +55,8 @@ public:
         ISC_STATUS_ARRAY status;
         const QByteArray text = sql.toUtf8();
         Describe(1);
-        isc_dsql_prepare(status, &transaction, &m_handle, static_cast<unsigned short>(0), text.constData(), SQL_DIALECT_V6,
-                         Output());
+        isc_dsql_prepare(status, &transaction, &m_handle, static_cast<unsigned short>(0), text.constData(),
+                         SQL_DIALECT_V6, Output());
         CheckIscStatus(status);
         if (Output()->sqld > Output()->sqln) {
             Describe(Output()->sqld);
@@ -86,7 +86,9 @@ public:
                 const XSQLVAR& var = output->sqlvar[i];
                 rows->FieldNames.append(QString::fromUtf8(var.aliasname, var.aliasname_length));
             }
-            const TBlobReader readBlob = [&](const ISC_QUAD& id) { return ReadBlob(m_database, transaction, id); };
+            const TBlobReader readBlob = [&](const ISC_QUAD& id) {
+                return ReadBlob(m_database, transaction, id);
+            };
             for (;;) {
                 const ISC_STATUS result = isc_dsql_fetch(status, &m_handle, SQLDA_VERSION1, output);
                 if (result == 100)
@@ -199,7 +201,9 @@ private:
 
 TExecDbHandleSqlManager::TExecDbHandleSqlManager(isc_db_handle database) : m_database(database)
 {
-    m_runner.OnParseError = [this](const TSqlScriptError& e) { m_lastMessage = ScriptErrorText(e.Message, e.Line); };
+    m_runner.OnParseError = [this](const TSqlScriptError& e) {
+        m_lastMessage = ScriptErrorText(e.Message, e.Line);
+    };
     m_runner.OnExecuteError = [this](const TSqlScriptError& e, bool& ignore) {
         m_lastMessage = ScriptErrorText(e.Message, e.Line);
         ignore = false; // stop at the failing statement
@@ -215,7 +219,8 @@ TExecDbHandleSqlManager::~TExecDbHandleSqlManager()
 void TExecDbHandleSqlManager::StartTransaction(isc_tr_handle& transaction)
 {
     ISC_STATUS_ARRAY status;
-    isc_start_transaction(status, &transaction, 1, &m_database, static_cast<unsigned short>(sizeof ConsoleTpb),
+    isc_start_transaction(status, &transaction, 1, &m_database,
+                          static_cast<unsigned short>(sizeof ConsoleTpb),
                           reinterpret_cast<const char*>(ConsoleTpb));
     CheckIscStatus(status);
 }

@@ -10,10 +10,11 @@ QString TExecSqlManager::FieldTypeSql()
 {
     // NUMERIC and DECIMAL are stored as whole numbers with a sub-type; text lengths are in bytes.
     auto scaled = [](const char* type) {
-        return QStringLiteral("case f.rdb$field_sub_type"
-                              " when 1 then 'NUMERIC(' || f.rdb$field_precision || ', ' || (-f.rdb$field_scale) || ')'"
-                              " when 2 then 'DECIMAL(' || f.rdb$field_precision || ', ' || (-f.rdb$field_scale) || ')'"
-                              " else '%1' end")
+        return QStringLiteral(
+                   "case f.rdb$field_sub_type"
+                   " when 1 then 'NUMERIC(' || f.rdb$field_precision || ', ' || (-f.rdb$field_scale) || ')'"
+                   " when 2 then 'DECIMAL(' || f.rdb$field_precision || ', ' || (-f.rdb$field_scale) || ')'"
+                   " else '%1' end")
             .arg(QLatin1String(type));
     };
     const QString chars = QStringLiteral("cast(f.rdb$field_length / cs.rdb$bytes_per_character as integer)");
@@ -72,7 +73,8 @@ QString TExecSqlManager::NotConnectedText()
     //% "Not connected to database!"
     const QString text = qtTrId("strtxtExecSqlManager_001");
     // Without a loaded catalogue qtTrId gives the key back.
-    return text == QLatin1String("strtxtExecSqlManager_001") ? QStringLiteral("Not connected to database!") : text;
+    return text == QLatin1String("strtxtExecSqlManager_001") ? QStringLiteral("Not connected to database!")
+                                                             : text;
 }
 
 QString TExecSqlManager::ScriptErrorText(const QString& message, int line)

@@ -37,8 +37,9 @@ void RunFbStatement(IMaster* master, IAttachment* attachment, ITransaction* tran
     TFbStatus statusHolder(master);
     ThrowStatusWrapper* status = statusHolder.Get();
     const QByteArray text = sql.toUtf8();
-    TFbRef<IStatement> statement(attachment->prepare(status, transaction, unsigned(text.size()), text.constData(),
-                                                     SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA));
+    TFbRef<IStatement> statement(attachment->prepare(status, transaction, unsigned(text.size()),
+                                                     text.constData(), SQL_DIALECT_V6,
+                                                     IStatement::PREPARE_PREFETCH_METADATA));
     TFbRef<IMessageMetadata> output(statement->getOutputMetadata(status));
     const unsigned count = output->getCount(status);
     const unsigned type = statement->getType(status);
@@ -58,7 +59,9 @@ void RunFbStatement(IMaster* master, IAttachment* attachment, ITransaction* tran
         if (rows)
             rows->FieldNames.append(QString::fromUtf8(output->getAlias(status, i)));
     }
-    const TBlobReader readBlob = [&](const ISC_QUAD& id) { return ReadBlob(status, attachment, transaction, id); };
+    const TBlobReader readBlob = [&](const ISC_QUAD& id) {
+        return ReadBlob(status, attachment, transaction, id);
+    };
     auto takeRow = [&] {
         QVector<QVariant> row;
         row.reserve(int(count));
@@ -70,7 +73,8 @@ void RunFbStatement(IMaster* master, IAttachment* attachment, ITransaction* tran
     };
 
     if (isSelect) {
-        TFbRef<IResultSet> cursor(statement->openCursor(status, transaction, nullptr, nullptr, output.get(), 0));
+        TFbRef<IResultSet> cursor(
+            statement->openCursor(status, transaction, nullptr, nullptr, output.get(), 0));
         if (!rows)
             return;
         while (cursor->fetchNext(status, buffer.data()) == IStatus::RESULT_OK)

@@ -5,8 +5,8 @@
 #include <firebird/Interface.h>
 
 #include <QStringList>
-#include <QVector>
 #include <QVariant>
+#include <QVector>
 
 // Transactions of the console: read committed and no wait, so that a record locked elsewhere in
 // the host gives an error at once instead of freezing the host's only thread.

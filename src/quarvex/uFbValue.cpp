@@ -75,7 +75,8 @@ QVariant FbValueToVariant(const TFbColumnType& column, const unsigned char* data
     }
     case SQL_VARYING: {
         const auto length = ReadRaw<quint16>(data);
-        return Text(QByteArray(reinterpret_cast<const char*>(data + sizeof(quint16)), length), column.CharSet);
+        return Text(QByteArray(reinterpret_cast<const char*>(data + sizeof(quint16)), length),
+                    column.CharSet);
     }
     case SQL_SHORT:
         return Scaled(ReadRaw<qint16>(data), column.Scale);
@@ -100,7 +101,8 @@ QVariant FbValueToVariant(const TFbColumnType& column, const unsigned char* data
     case SQL_TIMESTAMP: {
         const auto stamp = ReadRaw<ISC_TIMESTAMP>(data);
         // The stored value has no zone: keep its wall-clock time whatever the local rules say.
-        return QDateTime(DecodeDate(stamp.timestamp_date), DecodeTime(stamp.timestamp_time), QTimeZone::utc());
+        return QDateTime(DecodeDate(stamp.timestamp_date), DecodeTime(stamp.timestamp_time),
+                         QTimeZone::utc());
     }
     case SQL_BLOB: {
         const QByteArray bytes = readBlob(ReadRaw<ISC_QUAD>(data));

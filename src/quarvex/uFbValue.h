@@ -2,8 +2,8 @@
 #include <QByteArray>
 #include <QVariant>
 
-#include <ibase.h>
 #include <functional>
+#include <ibase.h>
 
 // Reads the whole content of a blob of the current transaction.
 using TBlobReader = std::function<QByteArray(const ISC_QUAD&)>;
@@ -19,4 +19,5 @@ struct TFbColumnType {
 
 // Turns one non-null value in the client library's buffer layout into what the result grid shows:
 // numbers, dates and times typed, text decoded, fixed-length text without its padding.
-QVariant FbValueToVariant(const TFbColumnType& column, const unsigned char* data, const TBlobReader& readBlob);
+QVariant FbValueToVariant(const TFbColumnType& column, const unsigned char* data,
+                          const TBlobReader& readBlob);

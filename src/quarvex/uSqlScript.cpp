@@ -108,8 +108,8 @@ bool TSqlScriptParser::Parse(const QStringList& lines, std::vector<TSqlScriptSta
         } else if (c == u'\'' || c == u'"') {
             const qsizetype end = SkipQuoted(text, i);
             if (end < 0)
-                return fail(c == u'\'' ? QStringLiteral("Unterminated string") :
-                                         QStringLiteral("Unterminated quoted identifier"),
+                return fail(c == u'\'' ? QStringLiteral("Unterminated string")
+                                       : QStringLiteral("Unterminated quoted identifier"),
                             i);
             if (start < 0)
                 start = i;
