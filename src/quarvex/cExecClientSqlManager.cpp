@@ -14,7 +14,12 @@ public:
 
     void ExecuteStatement(const QString& sql) override
     {
-        Guard([&] { RunFbStatement(m_owner.m_master, m_owner.m_attachment, m_transaction, sql, nullptr); });
+        Guard([&] {
+            RunFbStatement(m_owner.m_master, m_owner.m_attachment, m_transaction, sql, nullptr);
+            // A COMMIT written so that the script did not see it still ends the transaction.
+            if (!m_transaction)
+                Start();
+        });
     }
     void CommitWork() override { Restart(true); }
     void RollbackWork() override { Restart(false); }

@@ -186,6 +186,9 @@ public:
         TIscStatement statement(m_owner.m_database);
         statement.Prepare(m_owner.m_scriptTransaction, sql);
         statement.Run(m_owner.m_scriptTransaction, nullptr);
+        // A COMMIT written so that the script did not see it still ends the transaction.
+        if (!m_owner.m_scriptTransaction)
+            m_owner.StartTransaction(m_owner.m_scriptTransaction);
     }
     void CommitWork() override { Restart(true); }
     void RollbackWork() override { Restart(false); }

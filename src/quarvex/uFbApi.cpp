@@ -31,7 +31,7 @@ struct TOutputColumn {
 
 } // namespace
 
-void RunFbStatement(IMaster* master, IAttachment* attachment, ITransaction* transaction, const QString& sql,
+void RunFbStatement(IMaster* master, IAttachment* attachment, ITransaction*& transaction, const QString& sql,
                     TFbRows* rows)
 {
     TFbStatus statusHolder(master);
@@ -80,10 +80,10 @@ void RunFbStatement(IMaster* master, IAttachment* attachment, ITransaction* tran
         while (cursor->fetchNext(status, buffer.data()) == IStatus::RESULT_OK)
             takeRow();
     } else if (count > 0) {
-        statement->execute(status, transaction, nullptr, nullptr, output.get(), buffer.data());
+        transaction = statement->execute(status, transaction, nullptr, nullptr, output.get(), buffer.data());
         if (rows)
             takeRow();
     } else {
-        statement->execute(status, transaction, nullptr, nullptr, nullptr, nullptr);
+        transaction = statement->execute(status, transaction, nullptr, nullptr, nullptr, nullptr);
     }
 }

@@ -51,6 +51,7 @@ struct TFbRows {
 };
 
 // Prepares and runs one statement in `transaction`. With `rows`, a select is read to its end and
-// the output of any other statement becomes one row; without, results are discarded.
+// the output of any other statement becomes one row; without, results are discarded. A statement
+// that ends the transaction itself (a typed COMMIT) frees it: `transaction` is then null.
 void RunFbStatement(Firebird::IMaster* master, Firebird::IAttachment* attachment,
-                    Firebird::ITransaction* transaction, const QString& sql, TFbRows* rows);
+                    Firebird::ITransaction*& transaction, const QString& sql, TFbRows* rows);

@@ -233,6 +233,23 @@ TEST_P(ExecSqlManagerTest, OwnerDetachingFirstGivesErrorsNotCrashes)
     m_manager.reset();
 }
 
+TEST_P(ExecSqlManagerTest, CommitTypedAsAStatementEndsOnlyTheTransactionItRunsIn)
+{
+    ASSERT_TRUE(m_manager->ExecuteSql("select id from t", m_error));
+    ASSERT_TRUE(m_manager->ExecuteSql("commit", m_error)) << m_error.toStdString();
+    ASSERT_TRUE(m_manager->ExecuteSql("rollback", m_error)) << m_error.toStdString();
+    EXPECT_FALSE(m_manager->CommitTransaction());
+    EXPECT_FALSE(m_manager->ExecuteSql("set transaction", m_error));
+    EXPECT_TRUE(m_error.contains("invalid transaction handle")) << m_error.toStdString();
+
+    // The server commits here; the rest of the script goes on in a new transaction.
+    EXPECT_FALSE(m_manager->ExecuteScript({"insert into t (id) values (30);", "commit /* by the server */;",
+                                           "insert into t (id) values (31);", "insert into t (id) values (1);"},
+                                          m_error));
+    EXPECT_TRUE(m_error.endsWith("Script line: 4")) << m_error.toStdString();
+    EXPECT_EQ(m_db.Scalar("select list(id) from (select id from t order by id)"), QString("1,2,30"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Routes, ExecSqlManagerTest, ::testing::Values(TRoute::Client, TRoute::DbHandle),
                          ::testing::PrintToStringParamName());
 
@@ -259,3 +276,4 @@ INSTANTIATE_TEST_SUITE_P(Routes, ExecSqlManagerNotConnectedTest,
                          ::testing::PrintToStringParamName());
 
 } // namespace
+
