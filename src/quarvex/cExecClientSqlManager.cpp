@@ -106,12 +106,8 @@ bool TExecClientSqlManager::EndOwnTransaction(bool commit)
 
 bool TExecClientSqlManager::ExecuteSql(const QString& statement, QString& error)
 {
-    m_lastMessage.clear();
-    error.clear();
-    if (!IsConnected()) {
-        error = NotConnectedText();
+    if (!BeginOperation(IsConnected(), m_lastMessage, error))
         return false;
-    }
     return Guarded(
         error,
         [&] {
@@ -129,12 +125,8 @@ bool TExecClientSqlManager::ExecuteSql(const QString& statement, QString& error)
 
 bool TExecClientSqlManager::ExecuteScript(const QStringList& lines, QString& error)
 {
-    m_lastMessage.clear();
-    error.clear();
-    if (!IsConnected()) {
-        error = NotConnectedText();
+    if (!BeginOperation(IsConnected(), m_lastMessage, error))
         return false;
-    }
     m_runner.SetScript(lines);
     bool succeeded = false;
     const bool ran = Guarded(

@@ -257,12 +257,8 @@ bool TExecDbHandleSqlManager::EndOwnTransaction(bool commit)
 
 bool TExecDbHandleSqlManager::ExecuteSql(const QString& statement, QString& error)
 {
-    m_lastMessage.clear();
-    error.clear();
-    if (!IsConnected()) {
-        error = NotConnectedText();
+    if (!BeginOperation(IsConnected(), m_lastMessage, error))
         return false;
-    }
     return Guarded(
         error,
         [&] {
@@ -287,12 +283,8 @@ bool TExecDbHandleSqlManager::ExecuteSql(const QString& statement, QString& erro
 
 bool TExecDbHandleSqlManager::ExecuteScript(const QStringList& lines, QString& error)
 {
-    m_lastMessage.clear();
-    error.clear();
-    if (!IsConnected()) {
-        error = NotConnectedText();
+    if (!BeginOperation(IsConnected(), m_lastMessage, error))
         return false;
-    }
     m_runner.SetScript(lines);
     return Guarded(
         error,

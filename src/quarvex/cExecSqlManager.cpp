@@ -68,13 +68,18 @@ QString TExecSqlManager::TableListSql()
                " order by \"TABLE_NAME\", \"Pos\";");
 }
 
-QString TExecSqlManager::NotConnectedText()
+bool TExecSqlManager::BeginOperation(bool connected, QString& lastMessage, QString& error)
 {
+    lastMessage.clear();
+    error.clear();
+    if (connected)
+        return true;
     //% "Not connected to database!"
-    const QString text = qtTrId("strtxtExecSqlManager_001");
+    error = qtTrId("strtxtExecSqlManager_001");
     // Without a loaded catalogue qtTrId gives the key back.
-    return text == QLatin1String("strtxtExecSqlManager_001") ? QStringLiteral("Not connected to database!")
-                                                             : text;
+    if (error == QLatin1String("strtxtExecSqlManager_001"))
+        error = QStringLiteral("Not connected to database!");
+    return false;
 }
 
 QString TExecSqlManager::ScriptErrorText(const QString& message, int line)

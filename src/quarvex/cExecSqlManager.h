@@ -35,7 +35,9 @@ public:
     static QString FieldTypeSql();
 
 protected:
-    static QString NotConnectedText();
+    // Clears both texts; without a connection gives the not-connected text and false, asking nothing
+    // of the database.
+    static bool BeginOperation(bool connected, QString& lastMessage, QString& error);
     // How a failing script statement is recorded: the error, then the line it starts on.
     static QString ScriptErrorText(const QString& message, int line);
     // Runs `work`; any error becomes false and its text in `error`, after `undo` has run.

@@ -243,9 +243,10 @@ TEST_P(ExecSqlManagerTest, CommitTypedAsAStatementEndsOnlyTheTransactionItRunsIn
     EXPECT_TRUE(m_error.contains("invalid transaction handle")) << m_error.toStdString();
 
     // The server commits here; the rest of the script goes on in a new transaction.
-    EXPECT_FALSE(m_manager->ExecuteScript({"insert into t (id) values (30);", "commit /* by the server */;",
-                                           "insert into t (id) values (31);", "insert into t (id) values (1);"},
-                                          m_error));
+    EXPECT_FALSE(
+        m_manager->ExecuteScript({"insert into t (id) values (30);", "commit /* by the server */;",
+                                  "insert into t (id) values (31);", "insert into t (id) values (1);"},
+                                 m_error));
     EXPECT_TRUE(m_error.endsWith("Script line: 4")) << m_error.toStdString();
     EXPECT_EQ(m_db.Scalar("select list(id) from (select id from t order by id)"), QString("1,2,30"));
 }
@@ -276,4 +277,3 @@ INSTANTIATE_TEST_SUITE_P(Routes, ExecSqlManagerNotConnectedTest,
                          ::testing::PrintToStringParamName());
 
 } // namespace
-
