@@ -95,13 +95,15 @@ void TExecClientSqlManager::EndTransaction(ITransaction*& transaction, bool comm
 
 bool TExecClientSqlManager::EndOwnTransaction(bool commit)
 {
-    const bool wasActive = m_transaction != nullptr;
+    if (!m_transaction)
+        return false;
     QString error;
-    if (wasActive && !Guarded(
-                         error, [&] { EndTransaction(m_transaction, commit); },
-                         [&] { EndTransaction(m_transaction, false); }))
-        qCWarning(lcExecSql) << "commit failed:" << error;
-    return wasActive;
+    // A commit that fails is a failure: the transaction is rolled back and the answer is false.
+    const bool ended = Guarded(
+        error, [&] { EndTransaction(m_transaction, commit); }, [&] { EndTransaction(m_transaction, false); });
+    if (!ended)
+        qCWarning(lcExecSql) << "ending the transaction failed:" << error;
+    return ended;
 }
 
 bool TExecClientSqlManager::ExecuteSql(const QString& statement, QString& error)

@@ -246,13 +246,15 @@ void TExecDbHandleSqlManager::EndTransaction(isc_tr_handle& transaction, bool co
 
 bool TExecDbHandleSqlManager::EndOwnTransaction(bool commit)
 {
-    const bool wasActive = m_transaction != 0;
+    if (!m_transaction)
+        return false;
     QString error;
-    if (wasActive && !Guarded(
-                         error, [&] { EndTransaction(m_transaction, commit); },
-                         [&] { EndTransaction(m_transaction, false); }))
-        qCWarning(lcExecSql) << "commit failed:" << error;
-    return wasActive;
+    // A commit that fails is a failure: the transaction is rolled back and the answer is false.
+    const bool ended = Guarded(
+        error, [&] { EndTransaction(m_transaction, commit); }, [&] { EndTransaction(m_transaction, false); });
+    if (!ended)
+        qCWarning(lcExecSql) << "ending the transaction failed:" << error;
+    return ended;
 }
 
 bool TExecDbHandleSqlManager::ExecuteSql(const QString& statement, QString& error)

@@ -24,7 +24,7 @@ public:
     virtual QString GetLastMessage() const = 0;
     virtual bool ExecuteSql(const QString& statement, QString& error) = 0;
     virtual bool ExecuteScript(const QStringList& lines, QString& error) = 0;
-    // Whether the manager's own transaction was active; it has then been committed.
+    // Whether the manager's own transaction was active and has now been committed.
     virtual bool CommitTransaction() = 0;
     // Whether the manager's own transaction was active; it has then been rolled back.
     virtual bool RollbackTransaction() = 0;

@@ -32,18 +32,28 @@ const auto* const Environment = ::testing::AddGlobalTestEnvironment(new TEmbedde
 
 } // namespace
 
+namespace {
+
+IXpbBuilder* MakeDpb(IMaster* master, ThrowStatusWrapper* status)
+{
+    IXpbBuilder* dpb = master->getUtilInterface()->getXpbBuilder(status, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(status, isc_dpb_user_name, "SYSDBA");
+    dpb->insertString(status, isc_dpb_lc_ctype, "UTF8");
+    // Only the engine in this process: never a server, never a login.
+    dpb->insertString(status, isc_dpb_config, "Providers=Engine12");
+    return dpb;
+}
+
+} // namespace
+
 TQuarvexTestDb::TQuarvexTestDb() : m_master(fb_get_master_interface())
 {
     EXPECT_TRUE(m_dir.isValid());
     ThrowStatusWrapper status(m_master->getStatus());
     try {
-        IXpbBuilder* dpb = m_master->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
-        dpb->insertString(&status, isc_dpb_lc_ctype, "UTF8");
+        IXpbBuilder* dpb = MakeDpb(m_master, &status);
         dpb->insertString(&status, isc_dpb_set_db_charset, "UTF8");
         dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
-        // Only the engine in this process: never a server, never a login.
-        dpb->insertString(&status, isc_dpb_config, "Providers=Engine12");
         IProvider* provider = m_master->getDispatcher();
         const QByteArray path = QFile::encodeName(QDir(m_dir.path()).filePath("quarvex.fdb"));
         m_attachment = provider->createDatabase(&status, path.constData(), dpb->getBufferLength(&status),
@@ -70,11 +80,38 @@ void TQuarvexTestDb::Detach()
     try {
         m_attachment->detach(&status); // releases the interface on success
     } catch (const FbException&) {
-        ADD_FAILURE() << "detach failed";
+        if (!m_shutDown)
+            ADD_FAILURE() << "detach failed";
         m_attachment->release();
     }
     m_attachment = nullptr;
     status.dispose();
+}
+
+void TQuarvexTestDb::ShutDownAttachment()
+{
+    const QString id = Scalar("select current_connection from rdb$database");
+    ThrowStatusWrapper status(m_master->getStatus());
+    try {
+        IXpbBuilder* dpb = MakeDpb(m_master, &status);
+        IProvider* provider = m_master->getDispatcher();
+        const QByteArray path = QFile::encodeName(QDir(m_dir.path()).filePath("quarvex.fdb"));
+        IAttachment* other = provider->attachDatabase(&status, path.constData(),
+                                                      dpb->getBufferLength(&status), dpb->getBuffer(&status));
+        provider->release();
+        dpb->dispose();
+        ITransaction* transaction = other->startTransaction(&status, 0, nullptr);
+        const QByteArray sql = ("delete from mon$attachments where mon$attachment_id = " + id).toUtf8();
+        other->execute(&status, transaction, 0, sql.constData(), SQL_DIALECT_V6, nullptr, nullptr, nullptr,
+                       nullptr);
+        transaction->commit(&status);
+        other->detach(&status);
+    } catch (const FbException& e) {
+        status.dispose();
+        Fail(e);
+    }
+    status.dispose();
+    m_shutDown = true;
 }
 
 isc_db_handle TQuarvexTestDb::DatabaseHandle()

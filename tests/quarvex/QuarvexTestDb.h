@@ -26,9 +26,12 @@ public:
     QString Scalar(const QString& sql);
     // Detaches the owner's attachment (the interface stays valid for who still holds it).
     void Detach();
+    // Ends the owner's attachment from a second one, as an administrator or a lost network would.
+    void ShutDownAttachment();
 
 private:
     QTemporaryDir m_dir;
     Firebird::IMaster* m_master;
     Firebird::IAttachment* m_attachment = nullptr;
+    bool m_shutDown = false;
 };

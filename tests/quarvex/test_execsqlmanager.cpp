@@ -254,6 +254,20 @@ TEST_P(ExecSqlManagerTest, CommitTypedAsAStatementEndsOnlyTheTransactionItRunsIn
 INSTANTIATE_TEST_SUITE_P(Routes, ExecSqlManagerTest, ::testing::Values(TRoute::Client, TRoute::DbHandle),
                          ::testing::PrintToStringParamName());
 
+// Only a select on the native-handle route leaves a transaction for CommitTransaction to end.
+TEST(ExecDbHandleSqlManager, ACommitThatFailsIsNotReportedAsDone)
+{
+    TQuarvexTestDb db;
+    TExecDbHandleSqlManager manager(db.DatabaseHandle());
+    QString error;
+    ASSERT_TRUE(manager.ExecuteSql("select 1 from rdb$database", error));
+    db.ShutDownAttachment();
+    EXPECT_FALSE(manager.CommitTransaction());
+    EXPECT_FALSE(manager.RollbackTransaction()); // nothing is left open after the failure
+    EXPECT_FALSE(manager.ExecuteSql("select 1 from rdb$database", error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 class ExecSqlManagerNotConnectedTest : public ::testing::TestWithParam<TRoute> {};
 
 TEST_P(ExecSqlManagerNotConnectedTest, EveryCallFailsWithoutTouchingAnything)
