@@ -95,15 +95,9 @@ void TExecClientSqlManager::EndTransaction(ITransaction*& transaction, bool comm
 
 bool TExecClientSqlManager::EndOwnTransaction(bool commit)
 {
-    if (!m_transaction)
-        return false;
-    QString error;
-    // A commit that fails is a failure: the transaction is rolled back and the answer is false.
-    const bool ended = Guarded(
-        error, [&] { EndTransaction(m_transaction, commit); }, [&] { EndTransaction(m_transaction, false); });
-    if (!ended)
-        qCWarning(lcExecSql) << "ending the transaction failed:" << error;
-    return ended;
+    return EndActive(
+        m_transaction != nullptr, [&] { EndTransaction(m_transaction, commit); },
+        [&] { EndTransaction(m_transaction, false); });
 }
 
 bool TExecClientSqlManager::ExecuteSql(const QString& statement, QString& error)

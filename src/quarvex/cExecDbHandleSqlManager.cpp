@@ -246,15 +246,9 @@ void TExecDbHandleSqlManager::EndTransaction(isc_tr_handle& transaction, bool co
 
 bool TExecDbHandleSqlManager::EndOwnTransaction(bool commit)
 {
-    if (!m_transaction)
-        return false;
-    QString error;
-    // A commit that fails is a failure: the transaction is rolled back and the answer is false.
-    const bool ended = Guarded(
-        error, [&] { EndTransaction(m_transaction, commit); }, [&] { EndTransaction(m_transaction, false); });
-    if (!ended)
-        qCWarning(lcExecSql) << "ending the transaction failed:" << error;
-    return ended;
+    return EndActive(
+        m_transaction != 0, [&] { EndTransaction(m_transaction, commit); },
+        [&] { EndTransaction(m_transaction, false); });
 }
 
 bool TExecDbHandleSqlManager::ExecuteSql(const QString& statement, QString& error)

@@ -87,6 +87,18 @@ QString TExecSqlManager::ScriptErrorText(const QString& message, int line)
     return message + QStringLiteral("\n\r") + QStringLiteral("Script line: %1").arg(line);
 }
 
+bool TExecSqlManager::EndActive(bool active, const std::function<void()>& end,
+                                const std::function<void()>& rollback)
+{
+    if (!active)
+        return false;
+    QString error;
+    const bool ended = Guarded(error, end, rollback);
+    if (!ended)
+        qCWarning(lcExecSql) << "ending the transaction failed:" << error;
+    return ended;
+}
+
 bool TExecSqlManager::Guarded(QString& error, const std::function<void()>& work,
                               const std::function<void()>& undo)
 {

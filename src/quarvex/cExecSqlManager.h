@@ -40,6 +40,10 @@ protected:
     static bool BeginOperation(bool connected, QString& lastMessage, QString& error);
     // How a failing script statement is recorded: the error, then the line it starts on.
     static QString ScriptErrorText(const QString& message, int line);
+    // Ends the manager's own transaction when `active`; true when it was and has been ended. A commit
+    // that fails is a failure: the transaction is rolled back and the answer is false.
+    static bool EndActive(bool active, const std::function<void()>& end,
+                          const std::function<void()>& rollback);
     // Runs `work`; any error becomes false and its text in `error`, after `undo` has run.
     static bool Guarded(QString& error, const std::function<void()>& work, const std::function<void()>& undo);
 };
