@@ -1,0 +1,49 @@
+#include "cSqlResultModel.h"
+
+TSqlResultModel::TSqlResultModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void TSqlResultModel::SetResult(const QStringList& fieldNames, QVector<TRow> rows)
+{
+    beginResetModel();
+    m_fieldNames = fieldNames;
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+void TSqlResultModel::Clear()
+{
+    SetResult({}, {});
+}
+
+int TSqlResultModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int TSqlResultModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_fieldNames.size());
+}
+
+QVariant TSqlResultModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_fieldNames.size())
+        return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    return m_rows.at(index.row()).at(index.column());
+}
+
+QVariant TSqlResultModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= m_fieldNames.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return m_fieldNames.at(section);
+}
+
+Qt::ItemFlags TSqlResultModel::flags(const QModelIndex& index) const
+{
+    // Selectable for copying, never editable.
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
