@@ -1,7 +1,8 @@
 -- Weighing types, element types, elements and what hangs on them.
 -- Keys 1..300 are rows shipped with the database and are never deleted.
--- A row's own detail rows (links, values, files) go with it; a delete that other rows still
--- refer to (a foreign key) is refused and the row deactivated instead.
+-- A row's own detail rows (links, values, files) go with it (on delete cascade), so one delete
+-- statement removes both or, when other rows still refer to the row (a foreign key), neither:
+-- the procedures then deactivate the row instead.
 
 create table WEIGHT_TYPES (
     ID              D_ID not null primary key,
@@ -17,7 +18,7 @@ create unique index UX_WEIGHT_TYPES_NAME on WEIGHT_TYPES computed by (upper(NAME
 -- The attributes a weighing type asks for, ordered by NUMBER_ON_LIST.
 create table WEIGHT_ATTR_TYPES (
     ID                  D_ID not null primary key,
-    ID_WEIGHTING_TYPE   D_ID not null references WEIGHT_TYPES (ID),
+    ID_WEIGHTING_TYPE   D_ID not null references WEIGHT_TYPES (ID) on delete cascade,
     ID_ATTRIBUTE_TYPE   D_ID not null references ATTRIBUTE_TYPES (ID),
     NUMBER_ON_LIST      integer,
     CREATION_DATE       D_STAMP default current_timestamp not null,
@@ -55,7 +56,7 @@ create unique index UX_ELEMENT_TYPES_NAME on ELEMENT_TYPES computed by (upper(NA
 
 create table ELEM_ATTR_TYPES (
     ID                  D_ID not null primary key,
-    ID_ELEMENT_TYPE     D_ID not null references ELEMENT_TYPES (ID),
+    ID_ELEMENT_TYPE     D_ID not null references ELEMENT_TYPES (ID) on delete cascade,
     ID_ATTRIBUTE_TYPE   D_ID not null references ATTRIBUTE_TYPES (ID),
     NUMBER_ON_LIST      integer,
     CREATION_DATE       D_STAMP default current_timestamp not null,
@@ -82,7 +83,7 @@ create index IX_ELEMENTS_TYPE on ELEMENTS (ID_ELEMENT_TYPE);
 -- One value per attribute of an element; exactly one value column (or none) is filled.
 create table ELEM_ATTR_VALUES (
     ID                  D_ID not null primary key,
-    ID_ELEMENT          D_ID not null references ELEMENTS (ID),
+    ID_ELEMENT          D_ID not null references ELEMENTS (ID) on delete cascade,
     ID_ATTRIBUTE_TYPE   D_ID not null references ATTRIBUTE_TYPES (ID),
     VALUE_ID_DICT_ITEM  D_ID references DICTIONARY_ITEMS (ID),
     VALUE_ID_ELEMENT    D_ID references ELEMENTS (ID),
@@ -103,7 +104,7 @@ create unique index UX_ELEM_ATTR_VALUES on ELEM_ATTR_VALUES (ID_ELEMENT, ID_ATTR
 
 create table ELEM_FILES (
     ID                  D_ID not null primary key,
-    ID_ELEMENT          D_ID not null references ELEMENTS (ID),
+    ID_ELEMENT          D_ID not null references ELEMENTS (ID) on delete cascade,
     ID_ATTRIBUTE_TYPE   D_ID not null references ATTRIBUTE_TYPES (ID),
     NAME                D_NAME not null,
     DESCRIPTION         D_TEXT500,
@@ -118,7 +119,7 @@ create index IX_ELEM_FILES_ELEMENT on ELEM_FILES (ID_ELEMENT);
 
 create table ELEM_PICTURES (
     ID                  D_ID not null primary key,
-    ID_ELEMENT          D_ID not null references ELEMENTS (ID),
+    ID_ELEMENT          D_ID not null references ELEMENTS (ID) on delete cascade,
     ID_ATTRIBUTE_TYPE   D_ID not null references ATTRIBUTE_TYPES (ID),
     NAME                D_NAME not null,
     DESCRIPTION         D_TEXT500,

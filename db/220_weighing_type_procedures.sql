@@ -79,10 +79,9 @@ begin
         end
         STATUS = 3;
         begin
-            delete from WEIGHT_ATTR_TYPES where ID_WEIGHTING_TYPE = :ID;
             delete from WEIGHT_TYPES where ID = :ID;
             when gdscode foreign_key do
-                STATUS = 4; -- the block's deletes are undone
+                STATUS = 4; -- the statement is undone with its cascade
         end
         if (STATUS = 4) then
             update WEIGHT_TYPES set IS_ACTIVE = 0, EDIT_DATE = current_timestamp, ID_EDITOR = :ID_USER

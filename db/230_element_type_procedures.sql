@@ -65,10 +65,9 @@ begin
             STATUS = 4;
         else
         begin
-            delete from ELEM_ATTR_TYPES where ID_ELEMENT_TYPE = :ID;
             delete from ELEMENT_TYPES where ID = :ID;
             when gdscode foreign_key do
-                STATUS = 4; -- the block's deletes are undone
+                STATUS = 4; -- the statement is undone with its cascade
         end
         if (STATUS = 4) then
             update ELEMENT_TYPES set IS_ACTIVE = 0, EDIT_DATE = current_timestamp, ID_EDITOR = :ID_USER

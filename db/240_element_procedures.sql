@@ -132,12 +132,9 @@ begin
         end
         STATUS = 3;
         begin
-            delete from ELEM_ATTR_VALUES where ID_ELEMENT = :ID;
-            delete from ELEM_FILES where ID_ELEMENT = :ID;
-            delete from ELEM_PICTURES where ID_ELEMENT = :ID;
             delete from ELEMENTS where ID = :ID;
             when gdscode foreign_key do
-                STATUS = 4; -- the block's deletes are undone: values, files and pictures stay
+                STATUS = 4; -- the statement is undone with its cascade: values, files and pictures stay
         end
         if (STATUS = 4) then
             update ELEMENTS set IS_ACTIVE = 0, EDIT_DATE = current_timestamp, ID_EDITOR = :ID_USER
