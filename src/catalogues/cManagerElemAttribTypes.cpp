@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-Q_LOGGING_CATEGORY(lcElemAttribTypes, "ortavel.catalogues.elementtypes")
+Q_LOGGING_CATEGORY(lcElemAttribTypes, "ortavel.catalogues.elementtypes", QtInfoMsg)
 
 namespace {
 std::unique_ptr<TManagerElemAttribTypes>& Slot()

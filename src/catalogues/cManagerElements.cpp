@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-Q_LOGGING_CATEGORY(lcElements, "ortavel.catalogues.elements")
+Q_LOGGING_CATEGORY(lcElements, "ortavel.catalogues.elements", QtInfoMsg)
 
 namespace {
 std::unique_ptr<TManagerElements>& ElementsSlot()
@@ -147,6 +147,7 @@ TResultRec TManagerCustomElement::SaveElement(TCustomElement& element)
         return result;
     if (m_service.SaveElement(element, m_access.CurrentUserId(), nullptr, result))
         m_lastSavedElementId = element.Id();
+    qCDebug(lcElements) << "element" << element.Id() << "saved:" << result.Success;
     return result;
 }
 

@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 
-Q_LOGGING_CATEGORY(lcWeightingTypes, "ortavel.catalogues.weightingtypes")
+Q_LOGGING_CATEGORY(lcWeightingTypes, "ortavel.catalogues.weightingtypes", QtInfoMsg)
 
 namespace {
 std::unique_ptr<TManagerWeightingTypes>& Slot()
