@@ -3,44 +3,37 @@
 namespace CatalogueColumns {
 
 namespace {
-template <class T>
-typename TItemListModel<T>::TColumn Id()
+template <class T> typename TItemListModel<T>::TColumn Id()
 {
     return {QStringLiteral("Id"), [](const T& i) { return QVariant(i.Id()); }, {}};
 }
-template <class T>
-typename TItemListModel<T>::TColumn Name(bool editable = true)
+template <class T> typename TItemListModel<T>::TColumn Name(bool editable = true)
 {
     if (!editable)
         return {QStringLiteral("Name"), [](const T& i) { return QVariant(i.Name()); }, {}};
     return {QStringLiteral("Name"), [](const T& i) { return QVariant(i.Name()); },
             [](T& i, const QVariant& v) { i.SetName(v.toString()); }};
 }
-template <class T>
-typename TItemListModel<T>::TColumn IsActive(bool editable = true)
+template <class T> typename TItemListModel<T>::TColumn IsActive(bool editable = true)
 {
     if (!editable)
         return {QStringLiteral("IsActive"), [](const T& i) { return QVariant(i.IsActive()); }, {}};
     return {QStringLiteral("IsActive"), [](const T& i) { return QVariant(i.IsActive()); },
             [](T& i, const QVariant& v) { i.SetIsActive(v.toBool()); }};
 }
-template <class T>
-typename TItemListModel<T>::TColumn IsModified()
+template <class T> typename TItemListModel<T>::TColumn IsModified()
 {
     return {QStringLiteral("IsModified"), [](const T& i) { return QVariant(i.IsModified()); }, {}};
 }
-template <class T>
-typename TItemListModel<T>::TColumn IsDeleted()
+template <class T> typename TItemListModel<T>::TColumn IsDeleted()
 {
     return {QStringLiteral("IsDeleted"), [](const T& i) { return QVariant(i.IsDeleted()); }, {}};
 }
-template <class T>
-typename TItemListModel<T>::TColumn IdAuthor()
+template <class T> typename TItemListModel<T>::TColumn IdAuthor()
 {
     return {QStringLiteral("IdAuthor"), [](const T& i) { return QVariant(i.IdAuthor()); }, {}};
 }
-template <class T>
-QList<typename TItemListModel<T>::TColumn> MasterColumns()
+template <class T> QList<typename TItemListModel<T>::TColumn> MasterColumns()
 {
     return {Id<T>(), Name<T>(), IsActive<T>(), IsModified<T>(), IsDeleted<T>(), IdAuthor<T>()};
 }
@@ -131,9 +124,12 @@ QList<TDataSourceWeightingForScale::TColumn> ScaleAssignments()
 QList<TDataSourceElements::TColumn> Elements()
 {
     using T = TElement;
-    return {Id<T>(), Name<T>(false),
+    return {Id<T>(),
+            Name<T>(false),
             {QStringLiteral("IdElementType"), [](const T& i) { return QVariant(i.IdElementType()); }, {}},
-            IsActive<T>(false), IsModified<T>(), IsDeleted<T>()};
+            IsActive<T>(false),
+            IsModified<T>(),
+            IsDeleted<T>()};
 }
 
 } // namespace CatalogueColumns

@@ -48,8 +48,8 @@ void TElement::CopyFrom(const TItemDBBase& source)
 // Files and pictures are added by the manager (it checks the path and size first), so the
 // sources append only on its behalf.
 TCustomElement::TCustomElement()
-    : m_filesSource(std::make_unique<TDataSourceFiles>(m_files, FileColumns(),
-                                                       TDataSourceFiles::CanAppend | TDataSourceFiles::CanDelete)),
+    : m_filesSource(std::make_unique<TDataSourceFiles>(
+          m_files, FileColumns(), TDataSourceFiles::CanAppend | TDataSourceFiles::CanDelete)),
       m_picturesSource(std::make_unique<TDataSourcePictures>(
           m_pictures, PictureColumns(), TDataSourcePictures::CanAppend | TDataSourcePictures::CanDelete))
 {

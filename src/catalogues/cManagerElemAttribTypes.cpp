@@ -39,8 +39,8 @@ TManagerElemAttribTypes& TManagerElemAttribTypes::Instance()
 {
     auto& slot = Slot();
     if (!slot)
-        slot = std::make_unique<TManagerElemAttribTypes>(*TConnectionFb::AccessInstance(TConnectionFb::arCreate),
-                                                         TAccessManagers::Instance());
+        slot = std::make_unique<TManagerElemAttribTypes>(
+            *TConnectionFb::AccessInstance(TConnectionFb::arCreate), TAccessManagers::Instance());
     return *slot;
 }
 
@@ -98,7 +98,8 @@ void TManagerElemAttribTypes::GetActiveElementTypes(int currentId, TItemList<TEl
             target.push_back(CloneItem(*type));
 }
 
-void TManagerElemAttribTypes::BuildElementAttributeValues(TItemList<TElemAttribTypeValue>& target, int idElementType)
+void TManagerElemAttribTypes::BuildElementAttributeValues(TItemList<TElemAttribTypeValue>& target,
+                                                          int idElementType)
 {
     target.clear();
     LoadAttributeTypesIfFlagged();

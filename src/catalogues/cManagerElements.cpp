@@ -34,9 +34,9 @@ QString FileNotFoundText()
 } // namespace
 
 TManagerElements::TManagerElements(TConnectionFb& connection)
-    : m_service(&connection),
-      m_source(std::make_unique<TDataSourceElements>(m_elements, CatalogueColumns::Elements(),
-                                                     TDataSourceElements::CanAppend | TDataSourceElements::CanDelete))
+    : m_service(&connection), m_source(std::make_unique<TDataSourceElements>(
+                                  m_elements, CatalogueColumns::Elements(),
+                                  TDataSourceElements::CanAppend | TDataSourceElements::CanDelete))
 {
 }
 
@@ -87,9 +87,9 @@ TManagerCustomElement& TManagerCustomElement::Instance()
 {
     auto& slot = CustomSlot();
     if (!slot)
-        slot = std::make_unique<TManagerCustomElement>(*TConnectionFb::AccessInstance(TConnectionFb::arCreate),
-                                                       TAccessManagers::Instance(),
-                                                       TManagerElemAttribTypes::Instance());
+        slot = std::make_unique<TManagerCustomElement>(
+            *TConnectionFb::AccessInstance(TConnectionFb::arCreate), TAccessManagers::Instance(),
+            TManagerElemAttribTypes::Instance());
     return *slot;
 }
 
@@ -258,8 +258,8 @@ TResultRec TManagerCustomElement::Open(const TFile* file, bool isPicture)
     if (!file)
         return result;
     if (file->Id() <= 0) {
-        result.Success = QFileInfo::exists(file->FilePath()) && m_service.Opener() &&
-                         m_service.Opener()(file->FilePath());
+        result.Success =
+            QFileInfo::exists(file->FilePath()) && m_service.Opener() && m_service.Opener()(file->FilePath());
         return result;
     }
     m_service.OpenStoredFile(file->Id(), isPicture, result);

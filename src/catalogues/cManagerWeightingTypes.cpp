@@ -41,9 +41,9 @@ TManagerWeightingTypes::TManagerWeightingTypes(TConnectionFb& connection, IAcces
           m_workTypes, CatalogueColumns::WeightingTypes(),
           TDataSourceWeightingTypes::CanAppend | TDataSourceWeightingTypes::CanDelete)),
       m_scalesSource(std::make_unique<TDataSourceScaleWeighting>(m_workScales, CatalogueColumns::Scales())),
-      m_attributes(CatalogueColumns::WeightingTypeLinks(
-                       [this](int id) { return m_catalogue.FindAttributeType(id); }),
-                   TDataSourceWeightingAttribType::CanDelete),
+      m_attributes(
+          CatalogueColumns::WeightingTypeLinks([this](int id) { return m_catalogue.FindAttributeType(id); }),
+          TDataSourceWeightingAttribType::CanDelete),
       m_assignments(CatalogueColumns::ScaleAssignments(), TDataSourceWeightingForScale::CanDelete)
 {
     //% "Axes"
@@ -58,9 +58,9 @@ TManagerWeightingTypes& TManagerWeightingTypes::Instance()
 {
     auto& slot = Slot();
     if (!slot)
-        slot = std::make_unique<TManagerWeightingTypes>(*TConnectionFb::AccessInstance(TConnectionFb::arCreate),
-                                                        TAccessManagers::Instance(),
-                                                        TManagerElemAttribTypes::Instance(), ProgramScales());
+        slot = std::make_unique<TManagerWeightingTypes>(
+            *TConnectionFb::AccessInstance(TConnectionFb::arCreate), TAccessManagers::Instance(),
+            TManagerElemAttribTypes::Instance(), ProgramScales());
     return *slot;
 }
 
@@ -120,7 +120,8 @@ void TManagerWeightingTypes::GetScaleWeightingTypes(int idScale, int currentType
     }
 }
 
-void TManagerWeightingTypes::GetUsedWeightingTypes(TItemList<TWeightingType>& target, int idScale, bool allScales)
+void TManagerWeightingTypes::GetUsedWeightingTypes(TItemList<TWeightingType>& target, int idScale,
+                                                   bool allScales)
 {
     target.clear();
     const auto add = [&](int idType, bool once) {
@@ -201,7 +202,8 @@ void TManagerWeightingTypes::SetFocusedWeightingType(int index)
 void TManagerWeightingTypes::SetFocusedScale(int index)
 {
     m_focusedScale = index >= 0 && index < int(m_workScales.size()) ? index : -1;
-    m_assignments.Show(m_focusedScale < 0 ? nullptr : &m_workScales[std::size_t(m_focusedScale)]->WeightingTypes());
+    m_assignments.Show(m_focusedScale < 0 ? nullptr
+                                          : &m_workScales[std::size_t(m_focusedScale)]->WeightingTypes());
 }
 
 TWeightingType* TManagerWeightingTypes::FocusedType() const

@@ -18,8 +18,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcWeightingTypes)
 // edits through four grid models.
 class TManagerWeightingTypes {
 public:
-    TManagerWeightingTypes(TConnectionFb& connection, IAccessRights& access, TManagerElemAttribTypes& catalogue,
-                           TServiceWeightingType::TScaleSource scales);
+    TManagerWeightingTypes(TConnectionFb& connection, IAccessRights& access,
+                           TManagerElemAttribTypes& catalogue, TServiceWeightingType::TScaleSource scales);
     TManagerWeightingTypes(const TManagerWeightingTypes&) = delete;
     TManagerWeightingTypes& operator=(const TManagerWeightingTypes&) = delete;
     static TManagerWeightingTypes& Instance();

@@ -67,7 +67,8 @@ bool TServiceCustomElement::LoadElement(TCustomElement& element, TResultRec& res
         return false;
     bool found = false;
     bool ok = TServiceBase::ReadList(
-        m_connection, "ELEMENT_SELECT_LIST", {{"ID_ELEMENT", element.Id()}, {"ID_ELEM_TYPE_IN", 0}, {"ONLY_ACTIVE", 0}},
+        m_connection, "ELEMENT_SELECT_LIST",
+        {{"ID_ELEMENT", element.Id()}, {"ID_ELEM_TYPE_IN", 0}, {"ONLY_ACTIVE", 0}},
         [&](const IDbRow& row) {
             if (found)
                 return;
@@ -134,7 +135,8 @@ bool TServiceCustomElement::SaveElement(TCustomElement& element, int idUser, TFb
                                         TResultRec& result) const
 {
     const auto body = [&](TFbTransaction& t) {
-        const auto write = [&](TItemDBBase& item, const QByteArray& name, bool withName, const CatalogueWrite::TTexts& texts,
+        const auto write = [&](TItemDBBase& item, const QByteArray& name, bool withName,
+                               const CatalogueWrite::TTexts& texts,
                                const std::function<void(TFbQuery&)>& params) {
             TFbQuery procedure(t);
             procedure.PrepareProcedure(name);
@@ -146,7 +148,8 @@ bool TServiceCustomElement::SaveElement(TCustomElement& element, int idUser, TFb
             //% "Element named %s already exist in database!"
             CatalogueWrite::TTexts texts{qtTrId("strtxtServiceCustomElement001"),
                                          //% "There is no possibility to delete this element."
-                                         qtTrId("strtxtManagerCustomElement004"), TServiceBase::ElementDeactivationText()};
+                                         qtTrId("strtxtManagerCustomElement004"),
+                                         TServiceBase::ElementDeactivationText()};
             const bool wasDeleted = element.IsDeleted();
             write(element, "ELEMENT_INSERT_UPDATE", true, texts, [&](TFbQuery& p) {
                 p.SetParam("ID_ELEMENT_TYPE", element.IdElementType());
@@ -171,8 +174,8 @@ bool TServiceCustomElement::SaveElement(TCustomElement& element, int idUser, TFb
             if (!value->IsModified())
                 continue;
             //% "An error has occured while saving attribute %s!"
-            write(*value, "ELEM_ATTR_VALUE_INSERT_UPDATE", false, {qtTrId("strtxtServiceCustomElement002"), {}},
-                  [&](TFbQuery& p) {
+            write(*value, "ELEM_ATTR_VALUE_INSERT_UPDATE", false,
+                  {qtTrId("strtxtServiceCustomElement002"), {}}, [&](TFbQuery& p) {
                       p.SetParam("ID_ELEMENT", element.Id());
                       p.SetParam("ID_ATTRIBUTE_TYPE", value->IdAttributeType());
                       AttributeValue::SetParams(p, value->IdDictDataType(), value->AttrValue());
@@ -200,8 +203,8 @@ bool TServiceCustomElement::SaveElement(TCustomElement& element, int idUser, TFb
                 if (source.error() != QFileDevice::NoError)
                     throw ERefusal(TServiceBase::FormatRefusal(refusal, file.Name()));
             }
-            write(file, isPicture ? "ELEMENT_PICTURE_INSERT_UPDATE" : "ELEM_FILES_INSERT_UPDATE", true, {refusal, {}},
-                  [&](TFbQuery& p) {
+            write(file, isPicture ? "ELEMENT_PICTURE_INSERT_UPDATE" : "ELEM_FILES_INSERT_UPDATE", true,
+                  {refusal, {}}, [&](TFbQuery& p) {
                       p.SetParam("ID_ELEMENT", element.Id());
                       p.SetParam("ID_ATTRIBUTE_TYPE", file.IdOwner());
                       p.SetParam("DESCRIPTION", file.Description().trimmed());
@@ -240,7 +243,8 @@ QString TServiceCustomElement::BareFileName(const QString& storedName)
     return name.isEmpty() ? QStringLiteral("file") : name;
 }
 
-bool TServiceCustomElement::ReadStoredFile(int idFile, bool isPicture, QString& name, QByteArray& content) const
+bool TServiceCustomElement::ReadStoredFile(int idFile, bool isPicture, QString& name,
+                                           QByteArray& content) const
 {
     bool found = false;
     const bool read = TServiceBase::ReadList(

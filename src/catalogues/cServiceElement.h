@@ -30,10 +30,12 @@ public:
     // Writes the element, then (unless it was deleted or deactivated) its changed values, files
     // and pictures, in one transaction. A new file is read from its path; one that can no longer
     // be read fails the save.
-    bool SaveElement(TCustomElement& element, int idUser, TFbTransaction* transaction, TResultRec& result) const;
+    bool SaveElement(TCustomElement& element, int idUser, TFbTransaction* transaction,
+                     TResultRec& result) const;
     // Writes a stored file to targetPath; with useStoredName to the stored name in targetPath's
     // folder, reduced to a bare file name first. targetPath returns the file written.
-    bool FetchFile(int idFile, QString& targetPath, TResultRec& result, bool isPicture, bool useStoredName) const;
+    bool FetchFile(int idFile, QString& targetPath, TResultRec& result, bool isPicture,
+                   bool useStoredName) const;
     // Writes a stored file under a new unique name into the private viewing folder and opens it.
     bool OpenStoredFile(int idFile, bool isPicture, TResultRec& result) const;
     // A stored name as a plain file name: no folders, no drive, no "." or "..".

@@ -68,7 +68,8 @@ void TServiceElementType::LoadElementTypes(TItemList<TElementType>& target) cons
     }
 }
 
-void TServiceElementType::LoadElementTypeAttributes(int idElementType, TItemList<TElemAttribType>& target) const
+void TServiceElementType::LoadElementTypeAttributes(int idElementType,
+                                                    TItemList<TElemAttribType>& target) const
 {
     target.clear();
     TServiceBase::ReadList(
@@ -109,8 +110,8 @@ bool TServiceElementType::SaveElementType(TElementType& item, int idUser, TFbTra
         ElementTypeTexts());
 }
 
-bool TServiceElementType::SaveElementTypeAttribute(TElemAttribType& item, int idUser, TFbTransaction* transaction,
-                                                   TResultRec& result) const
+bool TServiceElementType::SaveElementTypeAttribute(TElemAttribType& item, int idUser,
+                                                   TFbTransaction* transaction, TResultRec& result) const
 {
     return CatalogueWrite::SaveItem(
         m_connection, transaction, result, kService, item, "ELEM_ATTR_TYPE_INSERT_UPDATE", idUser,
@@ -121,8 +122,9 @@ bool TServiceElementType::SaveElementTypeAttribute(TElemAttribType& item, int id
         LinkTexts(), false);
 }
 
-bool TServiceElementType::SaveAll(TItemList<TElementType>& elementTypes, TItemList<TAttributeType>& attributeTypes,
-                                  TResultRec& result, int mode, int idUser) const
+bool TServiceElementType::SaveAll(TItemList<TElementType>& elementTypes,
+                                  TItemList<TAttributeType>& attributeTypes, TResultRec& result, int mode,
+                                  int idUser) const
 {
     return TServiceBase::RunWrite(m_connection, nullptr, result, kService, [&](TFbTransaction& transaction) {
         if (mode == 0 || mode == 1) {

@@ -16,8 +16,10 @@ public:
     void LoadElementTypes(TItemList<TElementType>& target) const;
     void LoadElementTypeAttributes(int idElementType, TItemList<TElemAttribType>& target) const;
 
-    bool SaveAttributeType(TAttributeType& item, int idUser, TFbTransaction* transaction, TResultRec& result) const;
-    bool SaveElementType(TElementType& item, int idUser, TFbTransaction* transaction, TResultRec& result) const;
+    bool SaveAttributeType(TAttributeType& item, int idUser, TFbTransaction* transaction,
+                           TResultRec& result) const;
+    bool SaveElementType(TElementType& item, int idUser, TFbTransaction* transaction,
+                         TResultRec& result) const;
     bool SaveElementTypeAttribute(TElemAttribType& item, int idUser, TFbTransaction* transaction,
                                   TResultRec& result) const;
 

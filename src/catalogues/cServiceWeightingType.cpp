@@ -59,7 +59,8 @@ void TServiceWeightingType::LoadWeightingTypes(TItemList<TWeightingType>& target
     }
 }
 
-void TServiceWeightingType::LoadTypeAttributes(int idWeightingType, TItemList<TWeightingAttribType>& target) const
+void TServiceWeightingType::LoadTypeAttributes(int idWeightingType,
+                                               TItemList<TWeightingAttribType>& target) const
 {
     target.clear();
     TServiceBase::ReadList(
@@ -76,8 +77,8 @@ void TServiceWeightingType::LoadTypeAttributes(int idWeightingType, TItemList<TW
         kService);
 }
 
-bool TServiceWeightingType::SaveScaleAssignment(TWeightingForScale& item, int idUser, TFbTransaction* transaction,
-                                                TResultRec& result) const
+bool TServiceWeightingType::SaveScaleAssignment(TWeightingForScale& item, int idUser,
+                                                TFbTransaction* transaction, TResultRec& result) const
 {
     //% "Weighing type %s already added to scale!"
     const CatalogueWrite::TTexts texts{qtTrId("strtxtServiceWeightingType001"), DefaultRowText()};
@@ -92,8 +93,8 @@ bool TServiceWeightingType::SaveScaleAssignment(TWeightingForScale& item, int id
         texts, false);
 }
 
-bool TServiceWeightingType::SaveTypeAttribute(TWeightingAttribType& item, int idUser, TFbTransaction* transaction,
-                                              TResultRec& result) const
+bool TServiceWeightingType::SaveTypeAttribute(TWeightingAttribType& item, int idUser,
+                                              TFbTransaction* transaction, TResultRec& result) const
 {
     //% "Attribute %s already added to weighing type!"
     const CatalogueWrite::TTexts texts{qtTrId("strtxtServiceWeightingType002"), DefaultRowText()};

@@ -24,7 +24,8 @@ public:
                              TResultRec& result) const;
     bool SaveTypeAttribute(TWeightingAttribType& item, int idUser, TFbTransaction* transaction,
                            TResultRec& result) const;
-    bool SaveWeightingType(TWeightingType& item, int idUser, TFbTransaction* transaction, TResultRec& result) const;
+    bool SaveWeightingType(TWeightingType& item, int idUser, TFbTransaction* transaction,
+                           TResultRec& result) const;
 
     // One transaction: mode 0 both, 1 scale assignments, 2 weighing types with their attributes.
     // The positions of attributes of types with OrderChanged are stored in the same transaction.

@@ -20,8 +20,10 @@ constexpr double kMsPerDay = 86400000.0;
 QDateTime FromDayNumber(double days)
 {
     const qint64 ms = std::llround(days * kMsPerDay);
-    const qint64 whole = ms >= 0 ? ms / qint64(kMsPerDay) : -((-ms + qint64(kMsPerDay) - 1) / qint64(kMsPerDay));
-    return QDateTime(kDayZero.addDays(whole), QTime::fromMSecsSinceStartOfDay(int(ms - whole * qint64(kMsPerDay))));
+    const qint64 whole =
+        ms >= 0 ? ms / qint64(kMsPerDay) : -((-ms + qint64(kMsPerDay) - 1) / qint64(kMsPerDay));
+    return QDateTime(kDayZero.addDays(whole),
+                     QTime::fromMSecsSinceStartOfDay(int(ms - whole * qint64(kMsPerDay))));
 }
 
 QVariant PositiveId(const QVariant& value)
@@ -53,8 +55,8 @@ double DayNumber(const QVariant& value)
         return 0;
     switch (value.typeId()) {
     case QMetaType::QDateTime:
-        return double(kDayZero.daysTo(value.toDateTime().date()))
-               + value.toDateTime().time().msecsSinceStartOfDay() / kMsPerDay;
+        return double(kDayZero.daysTo(value.toDateTime().date())) +
+               value.toDateTime().time().msecsSinceStartOfDay() / kMsPerDay;
     case QMetaType::QDate:
         return double(kDayZero.daysTo(value.toDate()));
     case QMetaType::QTime:
@@ -111,10 +113,9 @@ QString ShortName(const QString& name)
 
 void SetParams(TFbQuery& procedure, int dataType, const QVariant& value)
 {
-    static const char* const kParams[] = {"VALUE_ID_DICT_ITEM", "VALUE_ID_ELEMENT", "VALUE_TEXT_500",
-                                          "VALUE_TEXT_100",     "VALUE_BOOLEAN",    "VALUE_DATE",
-                                          "VALUE_TIME",         "VALUE_DATETIME",   "VALUE_FLOAT",
-                                          "VALUE_INTEGER"};
+    static const char* const kParams[] = {
+        "VALUE_ID_DICT_ITEM", "VALUE_ID_ELEMENT", "VALUE_TEXT_500", "VALUE_TEXT_100", "VALUE_BOOLEAN",
+        "VALUE_DATE",         "VALUE_TIME",       "VALUE_DATETIME", "VALUE_FLOAT",    "VALUE_INTEGER"};
     for (const char* name : kParams)
         procedure.SetParam(QByteArray(name), QVariant());
     if (IsNull(value))

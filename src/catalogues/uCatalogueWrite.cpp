@@ -45,8 +45,8 @@ void Execute(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item
 
 namespace CatalogueWrite {
 
-bool SaveItem(TConnectionFb* connection, TFbTransaction* outer, TResultRec& result, const QString& serviceName,
-              TItemDBBase& item, const QByteArray& procedureName, int idUser,
+bool SaveItem(TConnectionFb* connection, TFbTransaction* outer, TResultRec& result,
+              const QString& serviceName, TItemDBBase& item, const QByteArray& procedureName, int idUser,
               const std::function<void(TFbQuery&)>& params, const TTexts& texts, bool withName)
 {
     if (TServiceBase::IsConnected(connection) && !item.IsModified()) {
@@ -55,19 +55,20 @@ bool SaveItem(TConnectionFb* connection, TFbTransaction* outer, TResultRec& resu
         return true;
     }
     int refusedStatus = 0;
-    const bool ok = TServiceBase::RunWrite(connection, outer, result, serviceName, [&](TFbTransaction& transaction) {
-        TFbQuery procedure(transaction);
-        procedure.PrepareProcedure(procedureName);
-        TServiceBase::SetStandardParams(procedure, item, idUser, withName);
-        if (params)
-            params(procedure);
-        try {
-            Execute(procedure, transaction, item, result, texts);
-        } catch (const ERefusal&) {
-            refusedStatus = result.Status;
-            throw;
-        }
-    });
+    const bool ok =
+        TServiceBase::RunWrite(connection, outer, result, serviceName, [&](TFbTransaction& transaction) {
+            TFbQuery procedure(transaction);
+            procedure.PrepareProcedure(procedureName);
+            TServiceBase::SetStandardParams(procedure, item, idUser, withName);
+            if (params)
+                params(procedure);
+            try {
+                Execute(procedure, transaction, item, result, texts);
+            } catch (const ERefusal&) {
+                refusedStatus = result.Status;
+                throw;
+            }
+        });
     if (!ok && refusedStatus != 0)
         result.Status = refusedStatus;
     return ok;

@@ -8,13 +8,13 @@
 namespace CatalogueWrite {
 
 struct TTexts {
-    QString Refusal;     // the row exists; "%s" is the item's name
-    QString DefaultRow;  // a shipped row cannot be deleted
+    QString Refusal;    // the row exists; "%s" is the item's name
+    QString DefaultRow; // a shipped row cannot be deleted
     QString Deactivated = TServiceBase::DeactivationText();
 };
 
-QString NoRightText();      // strtxtManagerAccessGroup006
-QString TypeChangeText();   // strtxtServiceElementType004
+QString NoRightText();    // strtxtManagerAccessGroup006
+QString TypeChangeText(); // strtxtServiceElementType004
 
 void Execute(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item, TResultRec& result,
              const TTexts& texts);
@@ -25,8 +25,8 @@ namespace CatalogueWrite {
 
 // One ..._INSERT_UPDATE of one item in the caller's transaction or its own: an unchanged item
 // calls nothing; params sets the item's own inputs besides ID, NAME, IS_DELETED and ID_USER.
-bool SaveItem(TConnectionFb* connection, TFbTransaction* outer, TResultRec& result, const QString& serviceName,
-              TItemDBBase& item, const QByteArray& procedureName, int idUser,
+bool SaveItem(TConnectionFb* connection, TFbTransaction* outer, TResultRec& result,
+              const QString& serviceName, TItemDBBase& item, const QByteArray& procedureName, int idUser,
               const std::function<void(TFbQuery&)>& params, const TTexts& texts, bool withName = true);
 
 // Runs a write through SaveItem inside a batch: a failure ends the batch (the exception rolls

@@ -5,7 +5,7 @@ class QIODevice;
 
 struct TImageResizeInfo {
     QString SourcePath;
-    QString TargetPath;        // empty: no file is written
+    QString TargetPath; // empty: no file is written
     bool Shrink = true;
     int MaxWidth = 100;
     int MaxHeight = 75;

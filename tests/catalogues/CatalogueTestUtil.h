@@ -37,10 +37,11 @@ inline QVariant Scalar(TConnectionFb& connection, const QString& sql, const QVar
     return value;
 }
 
-inline int Count(TConnectionFb& connection, const QString& table, const QString& where = QStringLiteral("1 = 1"),
-                 const QVariantList& params = {})
+inline int Count(TConnectionFb& connection, const QString& table,
+                 const QString& where = QStringLiteral("1 = 1"), const QVariantList& params = {})
 {
-    return Scalar(connection, QStringLiteral("select count(*) from %1 where %2").arg(table, where), params).toInt();
+    return Scalar(connection, QStringLiteral("select count(*) from %1 where %2").arg(table, where), params)
+        .toInt();
 }
 
 // A user in a group of its own whose level for elements (45), element and attribute types (46)
@@ -54,7 +55,8 @@ inline void AddUser(TConnectionFb& connection, int idUser, int level)
     Exec(connection, "insert into ACCESS_GR_USER (ID, ID_USER, ID_GROUP) values (?, ?, ?)",
          {idUser, idUser, idUser + 500});
     for (int right : {45, 46, 47})
-        Exec(connection, "insert into ACCESS_GR_RIGHT (ID, ID_GROUP, ID_RIGHT, ID_STATUS) values (?, ?, ?, ?)",
+        Exec(connection,
+             "insert into ACCESS_GR_RIGHT (ID, ID_GROUP, ID_RIGHT, ID_STATUS) values (?, ?, ?, ?)",
              {idUser * 10 + right - 40, idUser + 500, right, level});
 }
 

@@ -39,7 +39,7 @@ TEST(AttributeValue, DisplayTextByDataType)
         QString Expected;
     } cases[] = {
         {dtInteger, 42, "42"},
-        {dtDecimal, 2.3456, "2,35"},          // two decimals, the locale's decimal mark
+        {dtDecimal, 2.3456, "2,35"}, // two decimals, the locale's decimal mark
         {dtDecimal, 1234.5, "1234,50"},
         {dtDate, stamp, de.toString(stamp.date(), QLocale::ShortFormat)},
         {dtDate, QDateTime(QDate(1899, 12, 30), QTime(0, 0)), ""}, // day 0 is no date
@@ -68,7 +68,8 @@ TEST(AttributeValue, DisplayTextByDataType)
 TEST(AttributeValue, ShortNameCutsAfterTwentyOneCharacters)
 {
     EXPECT_EQ(AttributeValue::ShortName(QString(21, 'a')), QString(21, 'a'));
-    EXPECT_EQ(AttributeValue::ShortName(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUV")), QStringLiteral("ABCDEFGHIJKLMNOPQR..."));
+    EXPECT_EQ(AttributeValue::ShortName(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUV")),
+              QStringLiteral("ABCDEFGHIJKLMNOPQR..."));
     TWeightingAttribTypeValue value;
     value.SetName(QStringLiteral("Vehicle registration no."));
     EXPECT_EQ(value.ShortName(), QStringLiteral("Vehicle registrati..."));

@@ -29,12 +29,16 @@ protected:
     void SetUp() override
     {
         Exec(db.Connection(), "insert into ELEMENT_TYPES (ID, NAME) values (400, 'Customers')");
-        Exec(db.Connection(), "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (401, 'Phone', 17)");
-        Exec(db.Connection(), "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (402, 'Contract', 20)");
-        Exec(db.Connection(), "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (403, 'Logo', 22)");
+        Exec(db.Connection(),
+             "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (401, 'Phone', 17)");
+        Exec(db.Connection(),
+             "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (402, 'Contract', 20)");
+        Exec(db.Connection(),
+             "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (403, 'Logo', 22)");
         for (int id : {401, 402, 403})
-            Exec(db.Connection(), "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE, NUMBER_ON_LIST) "
-                                  "values (?, 400, ?, ?)",
+            Exec(db.Connection(),
+                 "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE, NUMBER_ON_LIST) "
+                 "values (?, 400, ?, ?)",
                  {id, id, id - 400});
         access.Users.CurrentUser().SetId(1);
     }
@@ -91,7 +95,8 @@ TEST_F(ElementManagers, NewElementSavedAndReloadedWithFilesAndPictures)
     result = manager.SaveElement(element);
     ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
     EXPECT_EQ(manager.LastSavedElementId(), element.Id());
-    EXPECT_EQ(Scalar(db.Connection(), "select octet_length(FILE_VALUE) from ELEM_FILES").toInt(), 10 * 1048576);
+    EXPECT_EQ(Scalar(db.Connection(), "select octet_length(FILE_VALUE) from ELEM_FILES").toInt(),
+              10 * 1048576);
 
     TCustomElement loaded;
     loaded.SetId(element.Id());
@@ -115,7 +120,8 @@ TEST_F(ElementManagers, NewElementSavedAndReloadedWithFilesAndPictures)
     EXPECT_TRUE(manager.SavePictureAs(loaded.Pictures()[0].get(), folder.filePath("copy.png")).Success);
     EXPECT_EQ(QImage(folder.filePath("copy.png")).size(), QSize(400, 200));
     TFile unsaved;
-    EXPECT_EQ(manager.SaveFileAs(&unsaved, folder.filePath("x")).ErrorMessage, qtTrId("strtxtManagerCustomElement006"));
+    EXPECT_EQ(manager.SaveFileAs(&unsaved, folder.filePath("x")).ErrorMessage,
+              qtTrId("strtxtManagerCustomElement006"));
     EXPECT_FALSE(manager.OpenFile(nullptr).Success);
 
     // Deleting a file row marks it; the save removes it.
@@ -131,14 +137,19 @@ TEST_F(ElementManagers, DeleteRefusalsDeactivationAndChoices)
 {
     Exec(db.Connection(), "insert into ELEMENTS (ID, NAME, ID_ELEMENT_TYPE) values (250, 'Shipped', 400)");
     Exec(db.Connection(), "insert into ELEMENTS (ID, NAME, ID_ELEMENT_TYPE) values (451, 'Beta', 400)");
-    Exec(db.Connection(), "insert into ELEMENTS (ID, NAME, ID_ELEMENT_TYPE, IS_ACTIVE) values (452, 'Alpha', 400, 0)");
-    Exec(db.Connection(), "insert into ELEMENTS (ID, NAME, ID_ELEMENT_TYPE, IS_ACTIVE) values (453, 'Gamma', 400, 0)");
-    Exec(db.Connection(), "insert into ELEM_ATTR_VALUES (ID, ID_ELEMENT, ID_ATTRIBUTE_TYPE, VALUE_TEXT_100) values (460, 451, 401, '123')");
+    Exec(db.Connection(),
+         "insert into ELEMENTS (ID, NAME, ID_ELEMENT_TYPE, IS_ACTIVE) values (452, 'Alpha', 400, 0)");
+    Exec(db.Connection(),
+         "insert into ELEMENTS (ID, NAME, ID_ELEMENT_TYPE, IS_ACTIVE) values (453, 'Gamma', 400, 0)");
+    Exec(db.Connection(), "insert into ELEM_ATTR_VALUES (ID, ID_ELEMENT, ID_ATTRIBUTE_TYPE, VALUE_TEXT_100) "
+                          "values (460, 451, 401, '123')");
     // Another element refers to 451 through an element attribute.
     Exec(db.Connection(), "insert into ELEMENT_TYPES (ID, NAME) values (410, 'Orders')");
-    Exec(db.Connection(), "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_KIND) values (411, 'Customer', 21, 400)");
+    Exec(db.Connection(), "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_KIND) values (411, "
+                          "'Customer', 21, 400)");
     Exec(db.Connection(), "insert into ELEMENTS (ID, NAME, ID_ELEMENT_TYPE) values (470, 'Order 1', 410)");
-    Exec(db.Connection(), "insert into ELEM_ATTR_VALUES (ID, ID_ELEMENT, ID_ATTRIBUTE_TYPE, VALUE_ID_ELEMENT) values (471, 470, 411, 451)");
+    Exec(db.Connection(), "insert into ELEM_ATTR_VALUES (ID, ID_ELEMENT, ID_ATTRIBUTE_TYPE, "
+                          "VALUE_ID_ELEMENT) values (471, 470, 411, 451)");
 
     TItemList<TElement> choices;
     elements.GetElementChoices(400, 453, choices);
@@ -194,8 +205,8 @@ TEST_F(ElementManagers, ARefusedSaveLeavesTheElementReadyForARetry)
     access.Users.CurrentUser().SetId(1);
     Exec(db.Connection(), "insert into ELEMENTS (ID, NAME, ID_ELEMENT_TYPE) values (451, 'ACME', 400)");
     result = manager.SaveElement(element);
-    EXPECT_EQ(result.ErrorMessage, TServiceBase::FormatRefusal(qtTrId("strtxtServiceCustomElement001"),
-                                                               QStringLiteral("Acme")));
+    EXPECT_EQ(result.ErrorMessage,
+              TServiceBase::FormatRefusal(qtTrId("strtxtServiceCustomElement001"), QStringLiteral("Acme")));
     Exec(db.Connection(), "delete from ELEMENTS");
     result = manager.SaveElement(element);
     ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();

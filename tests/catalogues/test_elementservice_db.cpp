@@ -31,7 +31,9 @@ void ArrangeTypes(TConnectionFb& c)
         const QVariant kind = type == 16 ? QVariant(301) : type == 21 ? QVariant(401) : QVariant();
         Exec(c, "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_KIND) values (?, ?, ?, ?)",
              {400 + type, QStringLiteral("Attribute %1").arg(type), type, kind});
-        Exec(c, "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE, NUMBER_ON_LIST) values (?, 400, ?, ?)",
+        Exec(c,
+             "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE, NUMBER_ON_LIST) values "
+             "(?, 400, ?, ?)",
              {400 + type, 400 + type, type});
     }
 }
@@ -110,7 +112,8 @@ TEST(ElementService, ValuesOfEveryDataTypeRoundTrip)
     EXPECT_GT(element->Id(), 300);
     EXPECT_FALSE(element->IsModified());
     EXPECT_EQ(Count(db.Connection(), "ELEM_ATTR_VALUES"), 10); // 20 and 22 carry no value
-    EXPECT_EQ(Scalar(db.Connection(), "select NAME from ELEMENTS where ID = ?", {element->Id()}).toString(), QStringLiteral("Acme"));
+    EXPECT_EQ(Scalar(db.Connection(), "select NAME from ELEMENTS where ID = ?", {element->Id()}).toString(),
+              QStringLiteral("Acme"));
 
     TCustomElement loaded;
     loaded.SetId(element->Id());
@@ -119,9 +122,18 @@ TEST(ElementService, ValuesOfEveryDataTypeRoundTrip)
     EXPECT_EQ(loaded.IdElementType(), 400);
     ASSERT_EQ(loaded.Values().size(), 12u);
     const QMap<int, QVariant> expected{
-        {11, 42},          {12, 2.35},       {13, values[13]}, {14, stamp},
-        {15, values[15]},  {16, 310},        {17, QStringLiteral("ABC 123")},
-        {18, values[18]},  {19, 1},          {20, QVariant()}, {21, 450}, {22, QVariant()},
+        {11, 42},
+        {12, 2.35},
+        {13, values[13]},
+        {14, stamp},
+        {15, values[15]},
+        {16, 310},
+        {17, QStringLiteral("ABC 123")},
+        {18, values[18]},
+        {19, 1},
+        {20, QVariant()},
+        {21, 450},
+        {22, QVariant()},
     };
     for (const auto& value : loaded.Values()) {
         const int type = value->IdDictDataType();
@@ -135,18 +147,19 @@ TEST(ElementService, ValuesOfEveryDataTypeRoundTrip)
     loaded.Values()[5]->SetAttrValue(0);
     loaded.Values()[1]->SetAttrValue(QVariant());
     ASSERT_TRUE(service.SaveElement(loaded, kAdmin, nullptr, result));
-    EXPECT_EQ(Count(db.Connection(), "ELEM_ATTR_VALUES",
-                    "ID_ATTRIBUTE_TYPE in (412, 416) and VALUE_ID_DICT_ITEM is null and VALUE_ID_ELEMENT is null "
-                    "and VALUE_INTEGER is null and VALUE_BOOLEAN is null and VALUE_TEXT_100 is null and "
-                    "VALUE_TEXT_500 is null and VALUE_FLOAT is null and VALUE_DATE is null and VALUE_TIME is null "
-                    "and VALUE_DATETIME is null"),
-              2);
+    EXPECT_EQ(
+        Count(db.Connection(), "ELEM_ATTR_VALUES",
+              "ID_ATTRIBUTE_TYPE in (412, 416) and VALUE_ID_DICT_ITEM is null and VALUE_ID_ELEMENT is null "
+              "and VALUE_INTEGER is null and VALUE_BOOLEAN is null and VALUE_TEXT_100 is null and "
+              "VALUE_TEXT_500 is null and VALUE_FLOAT is null and VALUE_DATE is null and VALUE_TIME is null "
+              "and VALUE_DATETIME is null"),
+        2);
 
     // Same name within the type: refused with the name, nothing written.
     auto twin = NewElement(QStringLiteral("ACME"));
     EXPECT_FALSE(service.SaveElement(*twin, kAdmin, nullptr, result));
-    EXPECT_EQ(result.ErrorMessage, TServiceBase::FormatRefusal(qtTrId("strtxtServiceCustomElement001"),
-                                                               QStringLiteral("ACME")));
+    EXPECT_EQ(result.ErrorMessage,
+              TServiceBase::FormatRefusal(qtTrId("strtxtServiceCustomElement001"), QStringLiteral("ACME")));
     EXPECT_EQ(Count(db.Connection(), "ELEMENTS"), 2);
 }
 
@@ -167,7 +180,8 @@ TEST(ElementService, FilesAndPicturesWithThumbnails)
     QBuffer buffer(&thumbnail);
     buffer.open(QIODevice::WriteOnly);
     TImageResizeResult size;
-    picture->SetMiniSize(int(THelperImage::MakeThumbnail({picture->FilePath(), {}, true, 100, 75, &buffer}, size)));
+    picture->SetMiniSize(
+        int(THelperImage::MakeThumbnail({picture->FilePath(), {}, true, 100, 75, &buffer}, size)));
     picture->SetContent(thumbnail);
     EXPECT_EQ(size.Width, 100);
     EXPECT_EQ(size.Height, 50);
@@ -220,7 +234,8 @@ TEST(ElementService, SmallPicturesKeepTheirSize)
     EXPECT_EQ(size.Width, 80);
     EXPECT_EQ(size.Height, 60);
     EXPECT_EQ(QImage::fromData(bytes).size(), QSize(80, 60));
-    EXPECT_EQ(THelperImage::MakeThumbnail({folder.filePath("missing.png"), {}, true, 100, 75, &buffer}, size), 0);
+    EXPECT_EQ(THelperImage::MakeThumbnail({folder.filePath("missing.png"), {}, true, 100, 75, &buffer}, size),
+              0);
 }
 
 TEST(ElementService, StoredNamesNeverLeaveTheTargetFolderAndViewedFilesAreUnique)
@@ -231,10 +246,12 @@ TEST(ElementService, StoredNamesNeverLeaveTheTargetFolderAndViewedFilesAreUnique
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     Exec(db.Connection(), "insert into ELEMENTS (ID, NAME, ID_ELEMENT_TYPE) values (450, 'Acme', 400)");
-    const QStringList hostile{"../../escape.txt", "/etc/passwd-copy", "..\\..\\win.ini", "C:evil.bat", "..", ""};
+    const QStringList hostile{
+        "../../escape.txt", "/etc/passwd-copy", "..\\..\\win.ini", "C:evil.bat", "..", ""};
     for (int i = 0; i < hostile.size(); ++i)
         Exec(db.Connection(),
-             "insert into ELEM_FILES (ID, ID_ELEMENT, ID_ATTRIBUTE_TYPE, NAME, FILE_VALUE) values (?, 450, 420, ?, ?)",
+             "insert into ELEM_FILES (ID, ID_ELEMENT, ID_ATTRIBUTE_TYPE, NAME, FILE_VALUE) values (?, 450, "
+             "420, ?, ?)",
              {460 + i, hostile[i], QByteArray("data")});
     const QStringList expected{"escape.txt", "passwd-copy", "win.ini", "C_evil.bat", "file", "file"};
     TServiceCustomElement service(&db.Connection());
@@ -248,7 +265,8 @@ TEST(ElementService, StoredNamesNeverLeaveTheTargetFolderAndViewedFilesAreUnique
         EXPECT_TRUE(QFile::exists(target));
     }
     EXPECT_FALSE(QFile::exists(QDir(folder.path()).filePath("escape.txt")));
-    EXPECT_EQ(TServiceCustomElement::BareFileName(QStringLiteral("report.final.")), QStringLiteral("report.final"));
+    EXPECT_EQ(TServiceCustomElement::BareFileName(QStringLiteral("report.final.")),
+              QStringLiteral("report.final"));
 
     // Viewing: each opening is a new file of its own in the private folder, named after the
     // stored name.
@@ -311,14 +329,18 @@ TEST(ElementService, ARefusedDeleteDeactivatesAndKeepsValuesFilesAndPictures)
         value->SetAttrValue(QStringLiteral("Main street 1"));
         element->Values().push_back(std::move(value));
         element->Files().push_back(NewFile(WriteFile(folder.path(), name + ".txt", "x"), 420));
-        EXPECT_TRUE(service.SaveElement(*element, kAdmin, nullptr, result)) << result.ErrorMessage.toStdString();
+        EXPECT_TRUE(service.SaveElement(*element, kAdmin, nullptr, result))
+            << result.ErrorMessage.toStdString();
         return element;
     };
     auto referenced = make(QStringLiteral("Referenced"));
     auto free = make(QStringLiteral("Free"));
     Exec(db.Connection(), "insert into ELEMENTS (ID, NAME, ID_ELEMENT_TYPE) values (480, 'Order', 401)");
-    Exec(db.Connection(), "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE) values (480, 401, 421)");
-    Exec(db.Connection(), "insert into ELEM_ATTR_VALUES (ID, ID_ELEMENT, ID_ATTRIBUTE_TYPE, VALUE_ID_ELEMENT) values (480, 480, 421, ?)",
+    Exec(db.Connection(),
+         "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE) values (480, 401, 421)");
+    Exec(db.Connection(),
+         "insert into ELEM_ATTR_VALUES (ID, ID_ELEMENT, ID_ATTRIBUTE_TYPE, VALUE_ID_ELEMENT) values (480, "
+         "480, 421, ?)",
          {referenced->Id()});
 
     for (auto* element : {referenced.get(), free.get()}) {
@@ -328,12 +350,15 @@ TEST(ElementService, ARefusedDeleteDeactivatesAndKeepsValuesFilesAndPictures)
         for (auto& file : element->Files())
             file->SetIsDeleted(true);
     }
-    ASSERT_TRUE(service.SaveElement(*referenced, kAdmin, nullptr, result)) << result.ErrorMessage.toStdString();
+    ASSERT_TRUE(service.SaveElement(*referenced, kAdmin, nullptr, result))
+        << result.ErrorMessage.toStdString();
     EXPECT_EQ(result.Status, 4);
     EXPECT_EQ(result.Message, TServiceBase::ElementDeactivationText());
     EXPECT_FALSE(referenced->IsDeleted());
     EXPECT_FALSE(referenced->IsActive());
-    EXPECT_EQ(Scalar(db.Connection(), "select IS_ACTIVE from ELEMENTS where ID = ?", {referenced->Id()}).toInt(), 0);
+    EXPECT_EQ(
+        Scalar(db.Connection(), "select IS_ACTIVE from ELEMENTS where ID = ?", {referenced->Id()}).toInt(),
+        0);
     EXPECT_EQ(Count(db.Connection(), "ELEM_ATTR_VALUES", "ID_ELEMENT = ?", {referenced->Id()}), 1);
     EXPECT_EQ(Count(db.Connection(), "ELEM_FILES", "ID_ELEMENT = ?", {referenced->Id()}), 1);
 

@@ -12,8 +12,7 @@
 using namespace CatalogueTest;
 
 namespace {
-template <class TModel>
-void SetCell(TModel& model, int row, int column, const QVariant& value)
+template <class TModel> void SetCell(TModel& model, int row, int column, const QVariant& value)
 {
     ASSERT_TRUE(model.setData(model.index(row, column), value, Qt::EditRole)) << row << "/" << column;
 }
@@ -83,12 +82,14 @@ TEST(ElemAttribTypesManager, EditSaveReloadAndRefusals)
     EXPECT_TRUE(manager.ElementTypesWorkingList()[0]->IsModified());
     EXPECT_TRUE(manager.AttributeTypesWorkingList()[1]->IsModified());
     EXPECT_EQ(Count(db.Connection(), "ELEMENT_TYPES"), 0);
-    EXPECT_EQ(Scalar(db.Connection(), "select NAME from ATTRIBUTE_TYPES where ID = 301").toString(), QStringLiteral("Customer"));
+    EXPECT_EQ(Scalar(db.Connection(), "select NAME from ATTRIBUTE_TYPES where ID = 301").toString(),
+              QStringLiteral("Customer"));
     SetCell(attributes, 2, 1, QStringLiteral("Supplier"));
     result = manager.SaveCatalogue(0);
     ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
     EXPECT_EQ(Count(db.Connection(), "ELEMENT_TYPES"), 1);
-    EXPECT_EQ(Scalar(db.Connection(), "select NAME from ATTRIBUTE_TYPES where ID = 301").toString(), QStringLiteral("Client"));
+    EXPECT_EQ(Scalar(db.Connection(), "select NAME from ATTRIBUTE_TYPES where ID = 301").toString(),
+              QStringLiteral("Client"));
 
     // Deletes: outside the list, a shipped row.
     EXPECT_EQ(manager.DeleteAttributeType(5).ErrorMessage, qtTrId("strtxtDeleteMessage001"));
@@ -104,13 +105,17 @@ TEST(ElemAttribTypesManager, LinksOfElementTypesAndTheValuesBuiltFromThem)
     TAccessManagers access(db.Connection());
     access.Users.CurrentUser().SetId(1);
     Exec(db.Connection(), "insert into ELEMENT_TYPES (ID, NAME) values (400, 'Customers')");
-    Exec(db.Connection(), "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_KIND) values (401, 'Parent', 21, 400)");
-    Exec(db.Connection(), "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (402, 'Phone', 17)");
+    Exec(
+        db.Connection(),
+        "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_KIND) values (401, 'Parent', 21, 400)");
+    Exec(db.Connection(),
+         "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (402, 'Phone', 17)");
     TManagerElemAttribTypes manager(db.Connection(), access);
     manager.GetAttributeTypesSource();
     manager.GetElementTypesSource();
     const auto& catalogue = manager.AttributeTypesWorkingList();
-    EXPECT_EQ(manager.AddAttributeToElementType(*catalogue[1]).ErrorMessage, qtTrId("strtxtManagerElemAttribTypes002"));
+    EXPECT_EQ(manager.AddAttributeToElementType(*catalogue[1]).ErrorMessage,
+              qtTrId("strtxtManagerElemAttribTypes002"));
     manager.SetFocusedElementType(0);
     const TResultRec self = manager.AddAttributeToElementType(*catalogue[1]);
     EXPECT_EQ(self.Status, -2);
@@ -152,7 +157,9 @@ TEST(ElemAttribTypesManager, WithoutTheRightNothingIsMarkedOrWritten)
     TTestDatabase db;
     AddUser(db.Connection(), 310, 9); // own records only
     AddUser(db.Connection(), 311, 8); // read only
-    Exec(db.Connection(), "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_AUTHOR) values (401, 'Colour', 17, 1)");
+    Exec(
+        db.Connection(),
+        "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_AUTHOR) values (401, 'Colour', 17, 1)");
     Exec(db.Connection(), "insert into ELEMENT_TYPES (ID, NAME, ID_AUTHOR) values (400, 'Customers', 1)");
     TAccessManagers access(db.Connection());
     access.Users.CurrentUser().SetId(310);
@@ -190,7 +197,8 @@ TEST(WeightingTypesManager, EditSaveReloadAndRefusals)
     TTestDatabase db;
     TAccessManagers access(db.Connection());
     access.Users.CurrentUser().SetId(1);
-    Exec(db.Connection(), "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_KIND) values (401, 'Product', 21, 400)");
+    Exec(db.Connection(), "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_KIND) values (401, "
+                          "'Product', 21, 400)");
     Exec(db.Connection(), "insert into ELEMENT_TYPES (ID, NAME) values (400, 'Products')");
     TManagerElemAttribTypes catalogue(db.Connection(), access);
     TManagerWeightingTypes manager(db.Connection(), access, catalogue, TwoScales);
@@ -257,11 +265,14 @@ TEST(WeightingTypesManager, OneDefaultPerScaleAndTheLookUps)
     TAccessManagers access(db.Connection());
     access.Users.CurrentUser().SetId(1);
     for (int id : {401, 402, 403})
-        Exec(db.Connection(), "insert into WEIGHT_TYPES (ID, NAME) values (?, ?)", {id, QStringLiteral("Type %1").arg(id)});
-    const QVariantList rows[] = {{501, 401, 5, 1, 1}, {502, 402, 5, 1, 0}, {503, 403, 5, 0, 0}, {504, 401, 7, 1, 0}};
+        Exec(db.Connection(), "insert into WEIGHT_TYPES (ID, NAME) values (?, ?)",
+             {id, QStringLiteral("Type %1").arg(id)});
+    const QVariantList rows[] = {
+        {501, 401, 5, 1, 1}, {502, 402, 5, 1, 0}, {503, 403, 5, 0, 0}, {504, 401, 7, 1, 0}};
     for (const auto& row : rows)
         Exec(db.Connection(),
-             "insert into SCALE_WEIGHT_TYPES (ID, ID_WEIGHTING_TYPE, ID_SCALE, IS_ACTIVE, IS_DEFAULT) values (?, ?, ?, ?, ?)",
+             "insert into SCALE_WEIGHT_TYPES (ID, ID_WEIGHTING_TYPE, ID_SCALE, IS_ACTIVE, IS_DEFAULT) values "
+             "(?, ?, ?, ?, ?)",
              row);
     TManagerElemAttribTypes catalogue(db.Connection(), access);
     TManagerWeightingTypes manager(db.Connection(), access, catalogue, TwoScales);

@@ -56,7 +56,8 @@ TEST(AttributeTypeService, WritesAndTheReasonsOfRefusals)
 
     // A short text keeps no kind: written as null, read back as 0.
     auto plate = NewAttributeType(QStringLiteral("  Trailer  "), dtShortText, 5);
-    ASSERT_TRUE(service.SaveAttributeType(*plate, kAdmin, nullptr, result)) << result.ErrorMessage.toStdString();
+    ASSERT_TRUE(service.SaveAttributeType(*plate, kAdmin, nullptr, result))
+        << result.ErrorMessage.toStdString();
     EXPECT_EQ(result.Status, 1);
     EXPECT_EQ(plate->Id(), 301);
     EXPECT_TRUE(Scalar(db.Connection(), "select ID_KIND from ATTRIBUTE_TYPES where ID = 301").isNull());
@@ -96,7 +97,8 @@ TEST(AttributeTypeService, WritesAndTheReasonsOfRefusals)
 
     // Referenced by an element type: deactivated instead; unreferenced: deleted.
     Exec(db.Connection(), "insert into ELEMENT_TYPES (ID, NAME) values (400, 'Trucks')");
-    Exec(db.Connection(), "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE) values (400, 400, 301)");
+    Exec(db.Connection(),
+         "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE) values (400, 400, 301)");
     plate->SetIsDeleted(true);
     EXPECT_TRUE(service.SaveAttributeType(*plate, kAdmin, nullptr, result));
     EXPECT_EQ(result.Status, 4);
@@ -129,8 +131,9 @@ TEST(AttributeTypeService, TheDatabaseChecksTheActingUsersLevel)
     Exec(db.Connection(), "update ATTRIBUTE_TYPES set ID_AUTHOR = 1 where ID = ?", {item->Id()});
     EXPECT_FALSE(service.SaveAttributeType(*item, 311, nullptr, result)); // someone else's row
     EXPECT_EQ(result.ErrorMessage, CatalogueWrite::NoRightText());
-    EXPECT_EQ(Scalar(db.Connection(), "select NAME from ATTRIBUTE_TYPES where ID = ?", {item->Id()}).toString(),
-              QStringLiteral("Colour of body"));
+    EXPECT_EQ(
+        Scalar(db.Connection(), "select NAME from ATTRIBUTE_TYPES where ID = ?", {item->Id()}).toString(),
+        QStringLiteral("Colour of body"));
 }
 
 TEST(ElementTypeService, NewTypeWithLinksInOneGoAndTheirPositions)
@@ -157,7 +160,8 @@ TEST(ElementTypeService, NewTypeWithLinksInOneGoAndTheirPositions)
         EXPECT_FALSE(link->IsModified());
     }
     // The middle link is deleted and the last moved first: the deleted one still counts.
-    std::rotate(types[0]->Attributes().begin(), types[0]->Attributes().begin() + 2, types[0]->Attributes().end());
+    std::rotate(types[0]->Attributes().begin(), types[0]->Attributes().begin() + 2,
+                types[0]->Attributes().end());
     types[0]->Attributes()[2]->SetIsDeleted(true);
     types[0]->SetOrderChanged(true);
     ASSERT_TRUE(service.SaveAll(types, attributes, result, 1, kAdmin));
@@ -167,7 +171,8 @@ TEST(ElementTypeService, NewTypeWithLinksInOneGoAndTheirPositions)
     ASSERT_EQ(loaded[0]->Attributes().size(), 2u);
     EXPECT_EQ(loaded[0]->Attributes()[0]->IdAttributeType(), 13);
     EXPECT_EQ(loaded[0]->Attributes()[1]->IdAttributeType(), attributes[1]->Id());
-    EXPECT_EQ(Scalar(db.Connection(), "select NUMBER_ON_LIST from ELEM_ATTR_TYPES where ID_ATTRIBUTE_TYPE = ?",
+    EXPECT_EQ(Scalar(db.Connection(),
+                     "select NUMBER_ON_LIST from ELEM_ATTR_TYPES where ID_ATTRIBUTE_TYPE = ?",
                      {attributes[1]->Id()})
                   .toInt(),
               2);
@@ -209,11 +214,15 @@ TEST(ElementTypeService, DeleteTakesTheLinksOrDeactivatesWhenReferenced)
     Exec(db.Connection(), "insert into ELEMENT_TYPES (ID, NAME) values (401, 'Free')");
     Exec(db.Connection(), "insert into ELEMENT_TYPES (ID, NAME) values (402, 'Used')");
     Exec(db.Connection(), "insert into ELEMENT_TYPES (ID, NAME) values (403, 'Kind of')");
-    Exec(db.Connection(), "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE) values (401, 401, 13)");
-    Exec(db.Connection(), "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE) values (402, 402, 13)");
-    Exec(db.Connection(), "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE) values (403, 403, 13)");
+    Exec(db.Connection(),
+         "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE) values (401, 401, 13)");
+    Exec(db.Connection(),
+         "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE) values (402, 402, 13)");
+    Exec(db.Connection(),
+         "insert into ELEM_ATTR_TYPES (ID, ID_ELEMENT_TYPE, ID_ATTRIBUTE_TYPE) values (403, 403, 13)");
     Exec(db.Connection(), "insert into ELEMENTS (ID, NAME, ID_ELEMENT_TYPE) values (402, 'Acme', 402)");
-    Exec(db.Connection(), "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_KIND) values (403, 'Ref', 21, 403)");
+    Exec(db.Connection(),
+         "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_KIND) values (403, 'Ref', 21, 403)");
     TItemList<TElementType> types;
     TItemList<TAttributeType> attributes;
     service.LoadElementTypes(types);
@@ -230,7 +239,9 @@ TEST(ElementTypeService, DeleteTakesTheLinksOrDeactivatesWhenReferenced)
     EXPECT_EQ(Count(db.Connection(), "ELEM_ATTR_TYPES", "ID = 401"), 0);
     // Elements of the type, or an attribute of kind "element of the type": deactivated, links kept.
     for (int id : {402, 403}) {
-        EXPECT_EQ(Scalar(db.Connection(), "select IS_ACTIVE from ELEMENT_TYPES where ID = ?", {id}).toInt(), 0) << id;
+        EXPECT_EQ(Scalar(db.Connection(), "select IS_ACTIVE from ELEMENT_TYPES where ID = ?", {id}).toInt(),
+                  0)
+            << id;
         EXPECT_EQ(Count(db.Connection(), "ELEM_ATTR_TYPES", "ID = ?", {id}), 1) << id;
     }
 }
