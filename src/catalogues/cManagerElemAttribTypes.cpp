@@ -4,6 +4,7 @@
 #include "access/uAccessRights.h"
 #include "data/uConnectionFb.h"
 #include "helpers/uHelpFunctions.h"
+#include "uTypeLinks.h"
 
 #include <QCoreApplication>
 
@@ -294,15 +295,7 @@ bool TManagerElemAttribTypes::MoveAttribute(int index, int step, QString* warnin
             *warning = TAccessTexts::NoAccessToEdit();
         return false;
     }
-    auto& links = type->Attributes();
-    const int target = index + step;
-    if (index < 0 || index >= int(links.size()) || target < 0 || target >= int(links.size()))
-        return false;
-    std::swap(links[std::size_t(index)], links[std::size_t(target)]);
-    type->SetOrderChanged(true);
-    m_links.SetModified(true);
-    m_links.Model()->DataChanged();
-    return true;
+    return TypeLinks::Move(*type, m_links, index, step);
 }
 
 TResultRec TManagerElemAttribTypes::ValidateCatalogue(int mode) const

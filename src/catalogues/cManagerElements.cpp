@@ -171,60 +171,51 @@ TResultRec TManagerCustomElement::DeleteElement(TCustomElement& element)
     return result;
 }
 
+namespace {
+// Appends a row for the file at path through the model, when it exists and is not over the
+// limit; the row has no type yet (the user picks it in the grid).
+template <class TRow>
+TRow* AddSourceFile(TItemListModel<TRow>& model, const QString& path, qint64 limit, const QString& tooLarge,
+                    TResultRec& result)
+{
+    const QFileInfo info(path);
+    result.Success = info.isFile() && info.size() <= limit;
+    if (!result.Success) {
+        result.ErrorMessage = info.isFile() ? tooLarge : FileNotFoundText();
+        return nullptr;
+    }
+    result.Status = model.Append();
+    TRow* row = model.Item(result.Status);
+    row->SetFilePath(path);
+    row->SetName(info.fileName());
+    row->SetFileSize(int(info.size()));
+    return row;
+}
+} // namespace
+
 TResultRec TManagerCustomElement::AddFile(TCustomElement& element, const QString& path)
 {
     TResultRec result;
-    result.Success = true;
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        result.Success = false;
-        result.ErrorMessage = FileNotFoundText();
-        return result;
-    }
-    if (info.size() > MaxFileSize) {
-        result.Success = false;
-        //% "File size is too large."
-        result.ErrorMessage = qtTrId("strtxtManagerCustomElement001");
-        return result;
-    }
-    const int row = element.GetFilesSource().Append();
-    TFile& file = *element.GetFilesSource().Item(row);
-    file.SetFilePath(path);
-    file.SetName(info.fileName());
-    file.SetFileSize(int(info.size()));
-    result.Status = row;
+    //% "File size is too large."
+    AddSourceFile(element.GetFilesSource(), path, MaxFileSize, qtTrId("strtxtManagerCustomElement001"),
+                  result);
     return result;
 }
 
 TResultRec TManagerCustomElement::AddPicture(TCustomElement& element, const QString& path)
 {
     TResultRec result;
-    result.Success = true;
-    const QFileInfo info(path);
-    if (!info.isFile()) {
-        result.Success = false;
-        result.ErrorMessage = FileNotFoundText();
+    //% "Picture file is too large."
+    TFilePicture* picture = AddSourceFile(element.GetPicturesSource(), path, MaxPictureSize,
+                                          qtTrId("strtxtManagerCustomElement003"), result);
+    if (!picture)
         return result;
-    }
-    if (info.size() > MaxPictureSize) {
-        result.Success = false;
-        //% "Picture file is too large."
-        result.ErrorMessage = qtTrId("strtxtManagerCustomElement003");
-        return result;
-    }
     QByteArray thumbnail;
     QBuffer buffer(&thumbnail);
     buffer.open(QIODevice::WriteOnly);
     TImageResizeResult size;
-    const qint64 miniSize = THelperImage::MakeThumbnail({path, {}, true, 100, 75, &buffer}, size);
-    const int row = element.GetPicturesSource().Append();
-    TFilePicture& picture = *element.GetPicturesSource().Item(row);
-    picture.SetFilePath(path);
-    picture.SetName(info.fileName());
-    picture.SetFileSize(int(info.size()));
-    picture.SetMiniSize(int(miniSize));
-    picture.SetContent(thumbnail);
-    result.Status = row;
+    picture->SetMiniSize(int(THelperImage::MakeThumbnail({path, {}, true, 100, 75, &buffer}, size)));
+    picture->SetContent(thumbnail);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "cManagerElemAttribTypes.h"
 #include "data/uConnectionFb.h"
 #include "helpers/uHelpFunctions.h"
+#include "uTypeLinks.h"
 
 #include <QCoreApplication>
 
@@ -372,15 +373,7 @@ bool TManagerWeightingTypes::MoveAttribute(int index, int step, QString* warning
             *warning = TAccessTexts::NoAccessToEdit();
         return false;
     }
-    auto& links = type->Attributes();
-    const int target = index + step;
-    if (index < 0 || index >= int(links.size()) || target < 0 || target >= int(links.size()))
-        return false;
-    std::swap(links[std::size_t(index)], links[std::size_t(target)]);
-    type->SetOrderChanged(true);
-    m_attributes.SetModified(true);
-    m_attributes.Model()->DataChanged();
-    return true;
+    return TypeLinks::Move(*type, m_attributes, index, step);
 }
 
 TResultRec TManagerWeightingTypes::ValidateWeightingTypes(int mode) const

@@ -3,6 +3,7 @@
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
 #include "uCatalogueWrite.h"
+#include "uTypeLinks.h"
 
 #include <QCoreApplication>
 
@@ -51,39 +52,17 @@ void TServiceElementType::LoadAttributeTypes(TItemList<TAttributeType>& target) 
 
 void TServiceElementType::LoadElementTypes(TItemList<TElementType>& target) const
 {
-    target.clear();
-    TServiceBase::ReadList(
-        m_connection, "ELEMENT_TYPE_SELECT_LIST", {},
-        [&](const IDbRow& row) {
-            auto item = std::make_unique<TElementType>();
-            item->LoadFromQuery(row);
-            item->SetIsActive(row.Value("IS_ACTIVE").toInt() != 0);
-            target.push_back(std::move(item));
-        },
+    TypeLinks::Load<TElementType>(
+        m_connection, "ELEMENT_TYPE_SELECT_LIST",
+        [this](TElementType& type) { LoadElementTypeAttributes(type.Id(), type.Attributes()); }, target,
         kService);
-    for (auto& type : target) {
-        LoadElementTypeAttributes(type->Id(), type->Attributes());
-        type->SetIsModified(false);
-        type->SetOrderChanged(false);
-    }
 }
 
 void TServiceElementType::LoadElementTypeAttributes(int idElementType,
                                                     TItemList<TElemAttribType>& target) const
 {
-    target.clear();
-    TServiceBase::ReadList(
-        m_connection, "ELEM_ATTR_TYPE_SELECT_LIST", {{"ID_ELEMENT_TYPE", idElementType}},
-        [&](const IDbRow& row) {
-            auto link = std::make_unique<TElemAttribType>();
-            link->LoadFromQuery(row);
-            link->LoadAttributeColumns(row);
-            link->SetIdElementType(idElementType);
-            link->SetIdAttributeType(row.Value("ID_ATTRIBUTE_TYPE").toInt());
-            link->SetIsModified(false);
-            target.push_back(std::move(link));
-        },
-        kService);
+    TypeLinks::LoadLinks(m_connection, "ELEM_ATTR_TYPE_SELECT_LIST", "ID_ELEMENT_TYPE",
+                         &TElemAttribType::SetIdElementType, idElementType, target, kService);
 }
 
 bool TServiceElementType::SaveAttributeType(TAttributeType& item, int idUser, TFbTransaction* transaction,
@@ -156,19 +135,5 @@ bool TServiceElementType::SaveAll(TItemList<TElementType>& elementTypes,
 void TServiceElementType::UpdateAttributeOrder(const TItemList<TElementType>& elementTypes,
                                                TFbTransaction& transaction) const
 {
-    for (const auto& type : elementTypes) {
-        if (!type->OrderChanged() || type->IsDeleted())
-            continue;
-        int position = 0;
-        for (const auto& link : type->Attributes()) {
-            ++position;
-            if (link->IsDeleted() || link->Id() <= 0)
-                continue;
-            TFbQuery procedure(transaction);
-            procedure.PrepareProcedure("ELEM_ATTR_TYPE_QUEUE_UPDATE");
-            procedure.SetParam("ID", link->Id());
-            procedure.SetParam("NUMBER_ON_LIST", position);
-            procedure.Execute();
-        }
-    }
+    TypeLinks::StorePositions(elementTypes, transaction, "ELEM_ATTR_TYPE_QUEUE_UPDATE");
 }

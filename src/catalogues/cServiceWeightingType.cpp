@@ -3,6 +3,7 @@
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
 #include "uCatalogueWrite.h"
+#include "uTypeLinks.h"
 
 #include <QCoreApplication>
 
@@ -42,39 +43,16 @@ void TServiceWeightingType::LoadScaleAssignments(int idScale, TItemList<TWeighti
 
 void TServiceWeightingType::LoadWeightingTypes(TItemList<TWeightingType>& target) const
 {
-    target.clear();
-    TServiceBase::ReadList(
-        m_connection, "WEIGHT_TYPES_SELECT_LIST", {},
-        [&](const IDbRow& row) {
-            auto item = std::make_unique<TWeightingType>();
-            item->LoadFromQuery(row);
-            item->SetIsActive(row.Value("IS_ACTIVE").toInt() != 0);
-            target.push_back(std::move(item));
-        },
-        kService);
-    for (auto& type : target) {
-        LoadTypeAttributes(type->Id(), type->Attributes());
-        type->SetIsModified(false);
-        type->SetOrderChanged(false);
-    }
+    TypeLinks::Load<TWeightingType>(
+        m_connection, "WEIGHT_TYPES_SELECT_LIST",
+        [this](TWeightingType& type) { LoadTypeAttributes(type.Id(), type.Attributes()); }, target, kService);
 }
 
 void TServiceWeightingType::LoadTypeAttributes(int idWeightingType,
                                                TItemList<TWeightingAttribType>& target) const
 {
-    target.clear();
-    TServiceBase::ReadList(
-        m_connection, "WEIGHT_ATTR_TYPE_SELECT_LIST", {{"ID_WEIGHTING_TYPE", idWeightingType}},
-        [&](const IDbRow& row) {
-            auto link = std::make_unique<TWeightingAttribType>();
-            link->LoadFromQuery(row);
-            link->LoadAttributeColumns(row);
-            link->SetIdWeightingType(idWeightingType);
-            link->SetIdAttributeType(row.Value("ID_ATTRIBUTE_TYPE").toInt());
-            link->SetIsModified(false);
-            target.push_back(std::move(link));
-        },
-        kService);
+    TypeLinks::LoadLinks(m_connection, "WEIGHT_ATTR_TYPE_SELECT_LIST", "ID_WEIGHTING_TYPE",
+                         &TWeightingAttribType::SetIdWeightingType, idWeightingType, target, kService);
 }
 
 bool TServiceWeightingType::SaveScaleAssignment(TWeightingForScale& item, int idUser,
@@ -152,19 +130,5 @@ bool TServiceWeightingType::SaveAll(TItemList<TWeightingType>& types, TItemList<
 void TServiceWeightingType::UpdateAttributeOrder(const TItemList<TWeightingType>& types,
                                                  TFbTransaction& transaction) const
 {
-    for (const auto& type : types) {
-        if (!type->OrderChanged() || type->IsDeleted())
-            continue;
-        int position = 0;
-        for (const auto& link : type->Attributes()) {
-            ++position;
-            if (link->IsDeleted() || link->Id() <= 0)
-                continue;
-            TFbQuery procedure(transaction);
-            procedure.PrepareProcedure("WEIGHT_ATTR_TYPE_QUEUE_UPDATE");
-            procedure.SetParam("ID", link->Id());
-            procedure.SetParam("NUMBER_ON_LIST", position);
-            procedure.Execute();
-        }
-    }
+    TypeLinks::StorePositions(types, transaction, "WEIGHT_ATTR_TYPE_QUEUE_UPDATE");
 }
