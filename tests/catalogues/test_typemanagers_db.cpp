@@ -4,6 +4,7 @@
 #include "access/cAccessManagers.h"
 #include "catalogues/cManagerElemAttribTypes.h"
 #include "catalogues/cManagerWeightingTypes.h"
+#include "catalogues/uCatalogueManagers.h"
 #include "catalogues/uCatalogueWrite.h"
 #include "data/uServiceBase.h"
 
@@ -301,4 +302,23 @@ TEST(WeightingTypesManager, OneDefaultPerScaleAndTheLookUps)
     EXPECT_FALSE(scale.WeightingTypes()[0]->IsDefault());
     ASSERT_TRUE(manager.SaveWeightingTypes(1).Success);
     EXPECT_EQ(Count(db.Connection(), "SCALE_WEIGHT_TYPES", "IS_DEFAULT = 1"), 0);
+}
+
+TEST(CatalogueManagers, TheProgramsInstancesWithoutAConnection)
+{
+    TManagerElemAttribTypes& types = TManagerElemAttribTypes::Instance();
+    EXPECT_EQ(&types, &TManagerElemAttribTypes::Instance());
+    TManagerWeightingTypes& weighing = TManagerWeightingTypes::Instance();
+    EXPECT_TRUE(types.GetAttributeTypes().empty()); // nothing to read before the connection opens
+    EXPECT_TRUE(weighing.GetScales().empty());
+    types.GetAttributeTypesSource();
+    types.AddAttributeType();
+    types.AttributeTypesWorkingList()[0]->SetName(QStringLiteral("Colour"));
+    types.AttributeTypesWorkingList()[0]->SetIdDictDataType(dtShortText);
+    const TResultRec result = types.SaveCatalogue(2);
+    EXPECT_FALSE(result.Success); // never reported as saved
+    EXPECT_EQ(result.ErrorMessage, TServiceBase::NotConnectedText());
+    FreeCatalogueManagers();
+    TAccessManagers::FreeInstance();
+    TConnectionFb::AccessInstance(TConnectionFb::arForget);
 }
