@@ -51,8 +51,10 @@ TEST(AccessLevel, BestLevelOverTheUsersGroups)
     // anna: group 2 at level 8 and group 310 at level 9 for weighings.
     Exec(t, "insert into ACCESS_GR_USER (ID, ID_USER, ID_GROUP) values (?, ?, ?)", {320, 301, 2});
     Exec(t, "insert into ACCESS_GR_USER (ID, ID_USER, ID_GROUP) values (?, ?, ?)", {321, 301, 310});
-    Exec(t, "insert into ACCESS_GR_RIGHT (ID, ID_GROUP, ID_RIGHT, ID_STATUS) values (?, ?, 43, ?)", {330, 2, 8});
-    Exec(t, "insert into ACCESS_GR_RIGHT (ID, ID_GROUP, ID_RIGHT, ID_STATUS) values (?, ?, 43, ?)", {331, 310, 9});
+    Exec(t, "insert into ACCESS_GR_RIGHT (ID, ID_GROUP, ID_RIGHT, ID_STATUS) values (?, ?, 43, ?)",
+         {330, 2, 8});
+    Exec(t, "insert into ACCESS_GR_RIGHT (ID, ID_GROUP, ID_RIGHT, ID_STATUS) values (?, ?, 43, ?)",
+         {331, 310, 9});
     // carl: administrators' group without stored levels.
     Exec(t, "insert into ACCESS_GR_USER (ID, ID_USER, ID_GROUP) values (?, ?, ?)", {322, 303, 1});
 

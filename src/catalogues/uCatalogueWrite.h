@@ -1,0 +1,36 @@
+#pragma once
+#include "data/uServiceBase.h"
+
+// The catalogue write procedures say in NEW_ID why they refused (STATUS -1): 0 the name or
+// pair exists, -1 the acting user may not write the row, -2 a shipped row cannot be deleted,
+// -3 a stored attribute type's data type or kind cannot change. Each reason gets its own text,
+// and a refusal leaves the item's Id in Status.
+namespace CatalogueWrite {
+
+struct TTexts {
+    QString Refusal;    // the row exists; "%s" is the item's name
+    QString DefaultRow; // a shipped row cannot be deleted
+    QString Deactivated = TServiceBase::DeactivationText();
+};
+
+QString NoRightText();    // strtxtManagerAccessGroup006
+QString TypeChangeText(); // strtxtServiceElementType004
+
+void Execute(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item, TResultRec& result,
+             const TTexts& texts);
+
+} // namespace CatalogueWrite
+
+namespace CatalogueWrite {
+
+// One ..._INSERT_UPDATE of one item in the caller's transaction or its own: an unchanged item
+// calls nothing; params sets the item's own inputs besides ID, NAME, IS_DELETED and ID_USER.
+bool SaveItem(TConnectionFb* connection, TFbTransaction* outer, TResultRec& result,
+              const QString& serviceName, TItemDBBase& item, const QByteArray& procedureName, int idUser,
+              const std::function<void(TFbQuery&)>& params, const TTexts& texts, bool withName = true);
+
+// Runs a write through SaveItem inside a batch: a failure ends the batch (the exception rolls
+// the whole transaction back); a deactivation notice is kept for the batch's result.
+void SaveInBatch(const TResultRec& one, TResultRec& batch, int failureStatus);
+
+} // namespace CatalogueWrite
