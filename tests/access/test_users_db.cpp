@@ -75,11 +75,11 @@ TEST(PasswordHash, SaltedSelfDescribingAndChecked)
     // Anything that is not a stored form of ours never matches, the password itself included.
     QString tampered = first;
     tampered[tampered.size() - 3] = tampered[tampered.size() - 3] == QLatin1Char('A') ? 'B' : 'A';
-    for (const QString& stored : QStringList{QString(), QStringLiteral("secret"), tampered,
-                                  QStringLiteral("pbkdf2-sha256$0$AAAA$AAAA"),
-                                  QStringLiteral("pbkdf2-sha256$999999999$") + first.section(QLatin1Char('$'), 2),
-                                  QStringLiteral("md5$1000$") + first.section(QLatin1Char('$'), 2),
-                                  QStringLiteral("pbkdf2-sha256$1000$!!$!!")})
+    for (const QString& stored : QStringList{
+             QString(), QStringLiteral("secret"), tampered, QStringLiteral("pbkdf2-sha256$0$AAAA$AAAA"),
+             QStringLiteral("pbkdf2-sha256$999999999$") + first.section(QLatin1Char('$'), 2),
+             QStringLiteral("md5$1000$") + first.section(QLatin1Char('$'), 2),
+             QStringLiteral("pbkdf2-sha256$1000$!!$!!")})
         EXPECT_FALSE(TPasswordHash::Verify(QStringLiteral("secret"), stored)) << stored.toStdString();
 }
 
@@ -186,7 +186,8 @@ TEST(Users, RefusalsAndRollback)
     for (const auto& c : required) {
         f.users.GetDataSource();
         f.Add(QStringLiteral("Ok"), QStringLiteral("ok"), QStringLiteral("p"));
-        const int row = f.Add(QString::fromUtf8(c.Surname), QString::fromUtf8(c.Login), QString::fromUtf8(c.Password));
+        const int row =
+            f.Add(QString::fromUtf8(c.Surname), QString::fromUtf8(c.Login), QString::fromUtf8(c.Password));
         const TResultRec result = f.users.SaveUsers();
         EXPECT_FALSE(result.Success);
         EXPECT_EQ(result.Status, row);
@@ -215,7 +216,8 @@ TEST(Users, RefusalsAndRollback)
 
     // Deleting: selection, shipped rows, rights.
     EXPECT_EQ(f.users.DeleteUser(9).ErrorMessage, QStringLiteral("Select element which you want to delete"));
-    ExecSql(f.db.Connection(), "insert into USERS (ID, LOGIN, SURNAME, FIRST_NAME) values (200, 'svc', 'S', 'F')");
+    ExecSql(f.db.Connection(),
+            "insert into USERS (ID, LOGIN, SURNAME, FIRST_NAME) values (200, 'svc', 'S', 'F')");
     f.users.SetReloadUsers(true);
     f.users.GetDataSource();
     ASSERT_EQ(f.Working(0).Id(), 200);
