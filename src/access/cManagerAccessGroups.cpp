@@ -3,6 +3,7 @@
 #include "cAccessManagers.h"
 #include "cManagerUsers.h"
 #include "catalogues/cManagerDictionaries.h"
+#include "catalogues/uItemColumns.h"
 #include "helpers/uHelpFunctions.h"
 
 #include <algorithm>
@@ -10,49 +11,27 @@
 Q_LOGGING_CATEGORY(lcAccessGroups, "ortavel.access.groups")
 
 namespace {
-template <class T> using TColumn = typename TItemListModel<T>::TColumn;
-
-template <class T> TColumn<T> IdColumn()
-{
-    return {QStringLiteral("Id"), [](const T& i) { return QVariant(i.Id()); }, {}};
-}
-
-template <class T> TColumn<T> ModifiedColumn()
-{
-    return {QStringLiteral("IsModified"), [](const T& i) { return QVariant(i.IsModified()); },
-            [](T& i, const QVariant& v) { i.SetIsModified(v.toBool()); }};
-}
-
-template <class T> TColumn<T> DeletedColumn()
-{
-    return {QStringLiteral("IsDeleted"), [](const T& i) { return QVariant(i.IsDeleted()); },
-            [](T& i, const QVariant& v) { i.SetIsDeleted(v.toBool()); }};
-}
+using namespace ItemColumns;
 
 QList<TColumn<TAccessGroup>> GroupColumns()
 {
-    return {IdColumn<TAccessGroup>(),
-            {QStringLiteral("Name"), [](const TAccessGroup& g) { return QVariant(g.Name()); },
-             [](TAccessGroup& g, const QVariant& v) { g.SetName(v.toString()); }},
-            ModifiedColumn<TAccessGroup>(),
-            DeletedColumn<TAccessGroup>(),
-            {QStringLiteral("IdAuthor"), [](const TAccessGroup& g) { return QVariant(g.IdAuthor()); }, {}}};
+    return {Id<TAccessGroup>(), Name<TAccessGroup>(), IsModified<TAccessGroup>(), IsDeleted<TAccessGroup>(),
+            IdAuthor<TAccessGroup>()};
 }
 
 QList<TColumn<TUserAccessGroup>> MemberColumns()
 {
-    return {IdColumn<TUserAccessGroup>(),
+    return {Id<TUserAccessGroup>(),
             {QStringLiteral("Name"), [](const TUserAccessGroup& m) { return QVariant(m.Name()); }, {}},
-            ModifiedColumn<TUserAccessGroup>(),
-            DeletedColumn<TUserAccessGroup>()};
+            IsModified<TUserAccessGroup>(),
+            IsDeleted<TUserAccessGroup>()};
 }
 
 QList<TColumn<TAccessType>> LevelColumns()
 {
     return {
-        IdColumn<TAccessType>(),
-        {QStringLiteral("Name"), [](const TAccessType& l) { return QVariant(l.Name()); },
-         [](TAccessType& l, const QVariant& v) { l.SetName(v.toString()); }},
+        Id<TAccessType>(),
+        Name<TAccessType>(),
         {QStringLiteral("IdStatus"), [](const TAccessType& l) { return QVariant(l.IdStatus()); },
          [](TAccessType& l, const QVariant& v) { l.SetIdStatus(v.toInt()); }},
         {QStringLiteral("IsModified"), [](const TAccessType& l) { return QVariant(l.IsModified()); }, {}}};
@@ -60,7 +39,7 @@ QList<TColumn<TAccessType>> LevelColumns()
 
 QList<TColumn<TUserSimple>> SimpleUserColumns()
 {
-    return {IdColumn<TUserSimple>(),
+    return {Id<TUserSimple>(),
             {QStringLiteral("Name"), [](const TUserSimple& u) { return QVariant(u.Name()); }, {}},
             {QStringLiteral("IsEnabled"), [](const TUserSimple& u) { return QVariant(u.IsEnabled()); }, {}}};
 }

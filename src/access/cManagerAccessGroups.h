@@ -44,7 +44,9 @@ public:
     const TItemList<TAccessGroup>& GetGroups();
     TAccessGroup* FindGroup(int id);
 
+    // Reloads if flagged and rebuilds the working list (unsaved edits are dropped).
     TGroupsSource* GetDataSource();
+    TGroupsSource* DataSourceModel() const { return m_groupsSource.get(); }
     TItemList<TAccessGroup>& WorkingList() { return m_working; }
     // The group whose members and levels the detail models show; -1 for none.
     void SetFocusedGroup(int index);

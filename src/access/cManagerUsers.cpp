@@ -1,6 +1,7 @@
 #include "cManagerUsers.h"
 
 #include "cAccessManagers.h"
+#include "catalogues/uItemColumns.h"
 #include "helpers/uHelpFunctions.h"
 #include "uAccessRights.h"
 
@@ -11,7 +12,7 @@ QList<TManagerUsers::TUsersSource::TColumn> UserColumns()
 {
     using TColumn = TManagerUsers::TUsersSource::TColumn;
     return {
-        TColumn{QStringLiteral("Id"), [](const TUser& u) { return QVariant(u.Id()); }, {}},
+        ItemColumns::Id<TUser>(),
         TColumn{QStringLiteral("Surname"), [](const TUser& u) { return QVariant(u.Surname()); },
                 [](TUser& u, const QVariant& v) { u.SetSurname(v.toString()); }},
         TColumn{QStringLiteral("FirstName"), [](const TUser& u) { return QVariant(u.FirstName()); },
@@ -22,11 +23,9 @@ QList<TManagerUsers::TUsersSource::TColumn> UserColumns()
                 [](TUser& u, const QVariant& v) { u.SetLogin(v.toString()); }},
         TColumn{QStringLiteral("Password"), [](const TUser& u) { return QVariant(u.Password()); },
                 [](TUser& u, const QVariant& v) { u.SetPassword(v.toString()); }},
-        TColumn{QStringLiteral("IsModified"), [](const TUser& u) { return QVariant(u.IsModified()); },
-                [](TUser& u, const QVariant& v) { u.SetIsModified(v.toBool()); }},
-        TColumn{QStringLiteral("IsDeleted"), [](const TUser& u) { return QVariant(u.IsDeleted()); },
-                [](TUser& u, const QVariant& v) { u.SetIsDeleted(v.toBool()); }},
-        TColumn{QStringLiteral("IdAuthor"), [](const TUser& u) { return QVariant(u.IdAuthor()); }, {}},
+        ItemColumns::IsModified<TUser>(),
+        ItemColumns::IsDeleted<TUser>(),
+        ItemColumns::IdAuthor<TUser>(),
     };
 }
 } // namespace

@@ -35,7 +35,9 @@ public:
     const TItemList<TUser>& GetUsers();
     QString GetUserName(int id);
 
+    // Reloads if flagged and rebuilds the working list (unsaved edits are dropped).
     TUsersSource* GetDataSource();
+    TUsersSource* DataSource() const { return m_source.get(); }
     TItemList<TUser>& WorkingList() { return m_working; }
     TResultRec AddUser();
     TResultRec DeleteUser(int index);

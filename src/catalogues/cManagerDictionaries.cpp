@@ -3,25 +3,21 @@
 #include "access/cAccessManagers.h"
 #include "access/uAccessRights.h"
 #include "helpers/uHelpFunctions.h"
+#include "uItemColumns.h"
 
 Q_LOGGING_CATEGORY(lcDictionaries, "ortavel.catalogues.dictionaries")
 
 namespace {
 template <class T> QList<typename TItemListModel<T>::TColumn> Columns()
 {
-    using TColumn = typename TItemListModel<T>::TColumn;
-    return {
-        TColumn{QStringLiteral("Id"), [](const T& i) { return QVariant(i.Id()); }, {}},
-        TColumn{QStringLiteral("Name"), [](const T& i) { return QVariant(i.Name()); },
-                [](T& i, const QVariant& v) { i.SetName(v.toString()); }},
-        TColumn{QStringLiteral("IsActive"), [](const T& i) { return QVariant(i.IsActive()); },
-                [](T& i, const QVariant& v) { i.SetIsActive(v.toBool()); }},
-        TColumn{QStringLiteral("IsModified"), [](const T& i) { return QVariant(i.IsModified()); },
-                [](T& i, const QVariant& v) { i.SetIsModified(v.toBool()); }},
-        TColumn{QStringLiteral("IsDeleted"), [](const T& i) { return QVariant(i.IsDeleted()); },
-                [](T& i, const QVariant& v) { i.SetIsDeleted(v.toBool()); }},
-        TColumn{QStringLiteral("IdAuthor"), [](const T& i) { return QVariant(i.IdAuthor()); }, {}},
-    };
+    using namespace ItemColumns;
+    return {Id<T>(),
+            Name<T>(),
+            {QStringLiteral("IsActive"), [](const T& i) { return QVariant(i.IsActive()); },
+             [](T& i, const QVariant& v) { i.SetIsActive(v.toBool()); }},
+            IsModified<T>(),
+            IsDeleted<T>(),
+            IdAuthor<T>()};
 }
 
 QString NoFocusedDictionaryText()

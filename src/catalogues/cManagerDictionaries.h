@@ -42,7 +42,9 @@ public:
     QString GetUnitName(int idEntry);
 
     // The dictionaries window.
+    // Reloads if flagged and rebuilds the working list (unsaved edits are dropped).
     TDictionariesSource* GetDictionariesSource();
+    TDictionariesSource* DictionariesSource() const { return m_dictionaries.get(); }
     TItemList<TDictionary>& WorkingList() { return m_working; }
     // The master row whose entries the entries model shows; -1 for none.
     void SetFocusedDictionary(int index);
