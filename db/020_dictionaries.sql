@@ -14,7 +14,7 @@ create unique index UX_DICTIONARIES_NAME on DICTIONARIES computed by (upper(NAME
 
 create table DICTIONARY_ITEMS (
     ID              D_ID not null primary key,
-    ID_DICTIONARY   D_ID not null references DICTIONARIES (ID),
+    ID_DICTIONARY   D_ID not null references DICTIONARIES (ID) on delete cascade,
     NAME            D_NAME not null,
     IS_ACTIVE       D_FLAG default 1,
     CREATION_DATE   D_STAMP default current_timestamp not null,

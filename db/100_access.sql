@@ -1,10 +1,13 @@
 -- Access groups hold one access level per right; users belong to any number of groups.
 -- Groups, rights and levels themselves are entries of dictionaries 1, 2 and 3.
+-- Memberships and levels belong to their user or group and go with it in the same statement:
+-- a write procedure deletes only the owner, so a delete refused by another reference leaves
+-- them all in place (a handled error in PSQL does not undo the statements before it).
 
 create table ACCESS_GR_USER (
     ID              D_ID not null primary key,
-    ID_USER         D_ID not null references USERS (ID),
-    ID_GROUP        D_ID not null references DICTIONARY_ITEMS (ID),
+    ID_USER         D_ID not null references USERS (ID) on delete cascade,
+    ID_GROUP        D_ID not null references DICTIONARY_ITEMS (ID) on delete cascade,
     CREATION_DATE   D_STAMP default current_timestamp not null,
     ID_AUTHOR       D_ID,
     EDIT_DATE       D_STAMP,
@@ -14,7 +17,7 @@ create unique index UX_ACCESS_GR_USER on ACCESS_GR_USER (ID_GROUP, ID_USER);
 
 create table ACCESS_GR_RIGHT (
     ID              D_ID not null primary key,
-    ID_GROUP        D_ID not null references DICTIONARY_ITEMS (ID),
+    ID_GROUP        D_ID not null references DICTIONARY_ITEMS (ID) on delete cascade,
     ID_RIGHT        D_ID not null references DICTIONARY_ITEMS (ID),
     ID_STATUS       D_ID not null references DICTIONARY_ITEMS (ID),
     CREATION_DATE   D_STAMP default current_timestamp not null,

@@ -33,10 +33,10 @@ begin
             STATUS = 4;
         else
         begin
-            delete from DICTIONARY_ITEMS where ID_DICTIONARY = :ID;
+            -- the entries go with it (cascading key): one statement, undone whole when refused
             delete from DICTIONARIES where ID = :ID;
             when gdscode foreign_key do
-                STATUS = 4; -- the block's deletes are undone
+                STATUS = 4;
         end
         if (STATUS = 4) then
         begin
@@ -95,12 +95,10 @@ begin
             exit;
         STATUS = 3;
         begin
-            -- an access group takes its memberships and levels with it
-            delete from ACCESS_GR_USER where ID_GROUP = :ID;
-            delete from ACCESS_GR_RIGHT where ID_GROUP = :ID;
+            -- an access group takes its memberships and levels with it (cascading keys)
             delete from DICTIONARY_ITEMS where ID = :ID;
             when gdscode foreign_key do
-                STATUS = 4; -- the block's deletes are undone
+                STATUS = 4;
         end
         if (STATUS = 4) then
             update DICTIONARY_ITEMS set IS_ACTIVE = 0, EDIT_DATE = current_timestamp, ID_EDITOR = :ID_USER

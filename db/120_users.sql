@@ -58,10 +58,10 @@ begin
             exit;
         STATUS = 3;
         begin
-            delete from ACCESS_GR_USER where ID_USER = :ID;
+            -- memberships go with the user (cascading key)
             delete from USERS where ID = :ID;
             when gdscode foreign_key do
-                STATUS = 4; -- the block's deletes are undone
+                STATUS = 4;
         end
         if (STATUS = 4) then
             update USERS set IS_ENABLED = 0, EDIT_DATE = current_timestamp, ID_EDITOR = :ID_USER

@@ -78,7 +78,7 @@ begin
         begin
             delete from SCALES where ID = :ID;
             when gdscode foreign_key do
-                STATUS = 4; -- the block's delete is undone
+                STATUS = 4; -- the failed statement is undone; nothing else ran
         end
         if (STATUS = 4) then
             update SCALES set IS_ACTIVE = 0, EDIT_DATE = current_timestamp, ID_EDITOR = :ID_USER
