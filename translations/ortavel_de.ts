@@ -1251,6 +1251,10 @@
         <source>Element type named %s already exist in database!</source>
         <translation>Ein Elementtyp mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
     </message>
+    <message id="strtxtServiceElementType004">
+        <source>The data type and kind of attribute type %s cannot be changed!</source>
+        <translation>Datentyp und Art des Attributtyps %s können nicht geändert werden!</translation>
+    </message>
     <message id="strtxtServicePhotoWeightingList001">
         <source>Axis %d</source>
         <translation>Achse %d</translation>

@@ -1251,6 +1251,10 @@
         <source>Element type named %s already exist in database!</source>
         <translation>Element type named %s already exist in database!</translation>
     </message>
+    <message id="strtxtServiceElementType004">
+        <source>The data type and kind of attribute type %s cannot be changed!</source>
+        <translation>The data type and kind of attribute type %s cannot be changed!</translation>
+    </message>
     <message id="strtxtServicePhotoWeightingList001">
         <source>Axis %d</source>
         <translation>Axis %d</translation>

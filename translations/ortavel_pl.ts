@@ -1251,6 +1251,10 @@
         <source>Element type named %s already exist in database!</source>
         <translation>Typ elementu o nazwie %s już istnieje w bazie danych!</translation>
     </message>
+    <message id="strtxtServiceElementType004">
+        <source>The data type and kind of attribute type %s cannot be changed!</source>
+        <translation>Nie można zmienić typu danych ani rodzaju typu atrybutu %s!</translation>
+    </message>
     <message id="strtxtServicePhotoWeightingList001">
         <source>Axis %d</source>
         <translation>Oś %d</translation>

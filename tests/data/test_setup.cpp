@@ -1,6 +1,7 @@
 // ortavel-setup on this computer: makes a station, is harmless when run again, and refuses
 // clearly whatever it must not touch.
 #include "SetupTool.h"
+#include "access/cServiceUser.h"
 #include "TestDatabase.h"
 #include "data/uDbSchema.h"
 #include "data/uFbQuery.h"
@@ -129,4 +130,45 @@ TEST(StationSetup, RefusesWhatItMustNotTouch)
         EXPECT_NE(run.ExitCode, 0) << arguments.join(' ').toStdString();
         EXPECT_FALSE(run.Err.isEmpty());
     }
+}
+
+// The administrator ships without a password; setup sets one, keeps it on a later run, and never
+// takes an empty one.
+TEST(StationSetup, AdministratorPassword)
+{
+    QTemporaryDir data;
+    const QString dataDir = data.filePath(QStringLiteral("station"));
+    const TSetupRun first = RunSetup({QStringLiteral("--data-dir"), dataDir});
+    ASSERT_EQ(first.ExitCode, 0) << first.Err.toStdString();
+    EXPECT_TRUE(first.Out.contains(QStringLiteral("has no password yet"))) << first.Out.toStdString();
+
+    const auto logIn = [&](const QString& password) {
+        TConnectionFb connection;
+        connection.Open(TDbLocation{{}, dataDir + QStringLiteral("/database/Brimora.fdb"), QStringLiteral("SYSDBA"), {}});
+        TUser admin;
+        admin.SetLogin(QStringLiteral("admin"));
+        admin.SetPassword(password);
+        return TServiceUser(&connection).LogIn(admin);
+    };
+    EXPECT_FALSE(logIn(QString()).Success);
+    EXPECT_FALSE(logIn(QStringLiteral("masterkey")).Success);
+
+    const TSetupRun set = RunSetup({QStringLiteral("--data-dir"), dataDir, QStringLiteral("--admin-password"),
+                                    QStringLiteral("Wa g3 'x%")});
+    ASSERT_EQ(set.ExitCode, 0) << set.Err.toStdString();
+    EXPECT_TRUE(set.Out.contains(QStringLiteral("password is set"))) << set.Out.toStdString();
+    EXPECT_TRUE(logIn(QStringLiteral("Wa g3 'x%")).Success);
+    const TResultRec wrong = logIn(QStringLiteral("wa g3 'x%"));
+    EXPECT_FALSE(wrong.Success);
+    EXPECT_EQ(wrong.Status, -2);
+
+    const TSetupRun again = RunSetup({QStringLiteral("--data-dir"), dataDir});
+    ASSERT_EQ(again.ExitCode, 0) << again.Err.toStdString();
+    EXPECT_TRUE(again.Out.contains(QStringLiteral("password is set; kept"))) << again.Out.toStdString();
+
+    const TSetupRun empty =
+        RunSetup({QStringLiteral("--data-dir"), dataDir, QStringLiteral("--admin-password"), QStringLiteral(" ")});
+    EXPECT_EQ(empty.ExitCode, 1);
+    EXPECT_TRUE(empty.Err.contains(QStringLiteral("must not be empty"))) << empty.Err.toStdString();
+    EXPECT_TRUE(logIn(QStringLiteral("Wa g3 'x%")).Success) << "a refused run changes nothing";
 }

@@ -1,5 +1,6 @@
 // ortavel-setup: makes what a station lacks (the database from db/ and settings.kvd pointing at
 // it) and never overwrites anything. Every failure ends with a message and a non-zero exit.
+#include "access/cServiceUser.h"
 #include "data/uConnectionFb.h"
 #include "data/uDbSchema.h"
 #include "data/uFbClient.h"
@@ -7,6 +8,7 @@
 #include "helpers/uHelpFunctions.h"
 #include "helpers/uIniXml.h"
 #include "helpers/uSettingsKeys.h"
+#include "uConsolePassword.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -122,6 +124,39 @@ void EnsureSettings(const QString& fileName, const TWanted& wanted)
     Say(QStringLiteral("Settings %1 written.").arg(Native(fileName)));
 }
 
+// The administrator (user 1) ships without a password, so no station has a known one. Sets the
+// given password; without one asks at a terminal when none is stored yet.
+void EnsureAdminPassword(const TWanted& wanted, const QString& given, bool isGiven)
+{
+    TConnectionFb connection;
+    connection.Open(wanted.Location);
+    const TServiceUser users(&connection);
+    QString password = given;
+    if (!isGiven) {
+        if (users.HasPassword(1)) {
+            Say(QStringLiteral("The administrator's password is set; kept as it is."));
+            return;
+        }
+        if (!StandardInputIsTerminal()) {
+            Say(QStringLiteral("The administrator (login \"admin\") has no password yet, so nobody can log in. "
+                               "Set one with: ortavel-setup --admin-password PASSWORD"));
+            return;
+        }
+        QString again;
+        if (!ReadHiddenLine(QStringLiteral("Password for the administrator (login \"admin\"): "), password) ||
+            !ReadHiddenLine(QStringLiteral("The same password again: "), again))
+            throw ESetup(QStringLiteral("No administrator password was entered"));
+        if (password != again)
+            throw ESetup(QStringLiteral("The two passwords differ; nothing was set"));
+    }
+    if (password.trimmed().isEmpty())
+        throw ESetup(QStringLiteral("The administrator's password must not be empty"));
+    const TResultRec result = users.SetPassword(1, password, 1);
+    if (!result.Success)
+        throw ESetup(QStringLiteral("Cannot set the administrator's password: %1").arg(result.ErrorMessage));
+    Say(QStringLiteral("The administrator's password is set."));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -154,7 +189,12 @@ int main(int argc, char* argv[])
                                      QStringLiteral("Folder of the database scripts (default: db beside the "
                                                     "program)."),
                                      QStringLiteral("DIR"));
-    parser.addOptions({dataDir, remote, user, password, scripts});
+    const QCommandLineOption adminPassword(
+        QStringLiteral("admin-password"),
+        QStringLiteral("Sets the password of the administrator (login \"admin\"). Without it, setup asks at a "
+                       "terminal when the administrator has none yet."),
+        QStringLiteral("PASSWORD"));
+    parser.addOptions({dataDir, remote, user, password, scripts, adminPassword});
     parser.process(app);
 
     try {
@@ -193,6 +233,7 @@ int main(int argc, char* argv[])
             EnsureDatabase(wanted, scriptFolder);
             EnsureSettings(settingsFile, wanted);
         }
+        EnsureAdminPassword(wanted, parser.value(adminPassword), parser.isSet(adminPassword));
         Say(QStringLiteral("Station ready: %1").arg(Native(THelpFunctions::DataFolder())));
         return 0;
     } catch (const std::exception& error) {
