@@ -5,14 +5,6 @@ QString TUser::DisplayName(const QString& surname, const QString& firstName)
     return QStringLiteral("%1 %2").arg(surname, firstName);
 }
 
-void TUser::AssignText(QString& field, const QString& value)
-{
-    if (field == value.trimmed())
-        return;
-    field = value;
-    SetIsModified(true);
-}
-
 void TUser::UpdateName()
 {
     const QString name = DisplayName(m_surname, m_firstName);

@@ -32,8 +32,6 @@ public:
     void CopyFrom(const TItemDBBase& source) override;
 
 private:
-    // Blanks around the new text are no change; a real change stores the text as given.
-    void AssignText(QString& field, const QString& value);
     void UpdateName();
 
     QString m_firstName;

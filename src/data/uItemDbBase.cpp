@@ -7,12 +7,18 @@ TItemDBBase::TItemDBBase()
 {
 }
 
+bool TItemDBBase::AssignText(QString& field, const QString& value)
+{
+    if (field == value.trimmed())
+        return false;
+    field = value;
+    m_isModified = true;
+    return true;
+}
+
 void TItemDBBase::SetName(const QString& value)
 {
-    if (m_name == value.trimmed())
-        return;
-    m_name = value;
-    SetIsModified(true);
+    AssignText(m_name, value);
 }
 
 void TItemDBBase::CopyFrom(const TItemDBBase& source)

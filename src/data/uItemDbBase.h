@@ -56,6 +56,9 @@ protected:
             m_isModified = true;
         }
     }
+    // Text fields whose blanks around a new value do not count as a change; a real change is
+    // stored as given (services trim when they write). Returns whether it changed.
+    bool AssignText(QString& field, const QString& value);
 
 private:
     int m_id = 0;

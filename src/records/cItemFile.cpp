@@ -2,10 +2,7 @@
 
 void TFile::SetDescription(const QString& v)
 {
-    if (m_description == v.trimmed())
-        return;
-    m_description = v;
-    SetIsModified(true);
+    AssignText(m_description, v);
 }
 
 void TFile::CopyFrom(const TItemDBBase& source)
