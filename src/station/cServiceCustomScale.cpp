@@ -1,0 +1,235 @@
+#include "cServiceCustomScale.h"
+
+#include "catalogues/uAttributeValue.h"
+#include "data/uFbClient.h"
+#include "data/uFbQuery.h"
+#include "data/uFbTransaction.h"
+#include "data/uServiceBase.h"
+#include "helpers/uHelpFunctions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcCommit, "ortavel.station.commit")
+
+namespace {
+const QString kServiceName = QStringLiteral("TServiceCustomScale");
+
+double Round(const TCustomScale& scale, double value)
+{
+    return THelpFunctions::RoundToAccuracy(scale.Accuracy(), value);
+}
+
+// Executes a child write: 1, 2 and 3 are success (1 gives the item its new id); anything else
+// fails the whole save. The item's id and mark come back if the transaction rolls back.
+void ExecuteChildWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item, const QString& what)
+{
+    procedure.Execute();
+    if (!procedure.Next() || procedure.Value("STATUS").isNull())
+        throw EDatabaseError(QStringLiteral("%1: the write procedure returned no STATUS").arg(what));
+    const int status = procedure.Value("STATUS").toInt();
+    if (status < 1 || status > 3)
+        throw EDatabaseError(QStringLiteral("%1: refused with STATUS %2").arg(what).arg(status));
+    transaction.RememberItem(item);
+    if (status == 1) {
+        const int newId = procedure.Value("NEW_ID").toInt();
+        if (newId <= 0)
+            throw EDatabaseError(QStringLiteral("%1: the write procedure returned no NEW_ID").arg(what));
+        item.SetId(newId);
+    }
+    item.SetIsModified(false);
+}
+} // namespace
+
+TServiceCustomScale::TServiceCustomScale(TEnvironment env) : m_env(std::move(env)) {}
+
+QString TServiceCustomScale::NewWhileAwaitingSecondText()
+{
+    //% "Cannot save new weighing. Do second weighing first!"
+    return qtTrId("strtxtManagerCustomScale006");
+}
+
+QString TServiceCustomScale::SecondRefusedText(int idWeighting)
+{
+    //% "Weighing No. %d has been removed or have already done a second weighing!"
+    return qtTrId("strtxtManagerCustomScale005").replace(QLatin1String("%d"), QString::number(idWeighting));
+}
+
+TResultRec TServiceCustomScale::SaveWeighting(TCustomScale& scale, TFbTransaction* outer)
+{
+    TResultRec result;
+    TConnectionFb* connection = m_env.Connection ? m_env.Connection() : nullptr;
+    const int idUser = m_env.CurrentUserId ? m_env.CurrentUserId() : 0;
+    int idWeighting = 0;
+    TServiceBase::RunWrite(connection, outer, result, kServiceName, [&](TFbTransaction& transaction) {
+        WriteWeighting(scale, transaction, result, idUser);
+        WriteAttributeValues(scale, transaction, result, idUser);
+        WriteAxles(scale, transaction, result, idUser);
+        idWeighting = scale.WeightingItem().Id();
+    });
+    if (result.Success)
+        result.Status = idWeighting;
+    else
+        qCWarning(lcCommit) << "weighing not stored:" << result.ErrorMessage;
+    return result;
+}
+
+void TServiceCustomScale::WriteWeighting(TCustomScale& scale, TFbTransaction& transaction, TResultRec& result,
+                                         int idUser)
+{
+    auto& weighting = scale.WeightingItem();
+    if (!weighting.IsModified()) {
+        for (const auto& value : scale.ListAttributeValues())
+            if (value->IsModified()) {
+                transaction.RememberItem(weighting);
+                weighting.SetIsModified(true);
+                break;
+            }
+    }
+    if (!weighting.IsModified())
+        return;
+    TFbQuery procedure(transaction);
+    procedure.PrepareProcedure("WEIGHTING_INSERT_UPDATE");
+    procedure.SetParam("ID", weighting.Id());
+    procedure.SetParam("IS_DELETED", weighting.IsDeleted() ? 1 : 0);
+    procedure.SetParam("ID_SCALE", scale.Id());
+    procedure.SetParam("ID_WEIGHTING_TYPE", weighting.IdWeightingType() > 0 ? QVariant(weighting.IdWeightingType())
+                                                                             : QVariant());
+    procedure.SetParam("ID_USER", idUser);
+    procedure.SetParam("VALUE_REAL", Round(scale, weighting.ValueReal()));
+    procedure.SetParam("VALUE_TARE", Round(scale, weighting.ValueTare()));
+    procedure.SetParam("VALUE_GROSS", Round(scale, weighting.ValueGross()));
+    procedure.SetParam("VALUE_NET", Round(scale, weighting.ValueNet()));
+    procedure.SetParam("ID_UNIT", scale.IdUnit() > 0 ? QVariant(scale.IdUnit()) : QVariant());
+    procedure.SetParam("WEIGHTING_KIND", weighting.WeightingKind());
+    procedure.SetParam("WEIGHTING_IDENT", weighting.WeightingIdent().trimmed());
+    procedure.SetParam("IS_SECOND", weighting.IsAwaitingSecond() ? 1 : 0);
+    procedure.Execute();
+    if (!procedure.Next() || procedure.Value("STATUS").isNull())
+        throw EDatabaseError(QStringLiteral("WEIGHTING_INSERT_UPDATE returned no STATUS"));
+    result.Status = procedure.Value("STATUS").toInt();
+    switch (result.Status) {
+    case 1:
+    case 2:
+    case 3:
+        break;
+    case -3:
+        throw ERefusal(NewWhileAwaitingSecondText());
+    case -2:
+        throw ERefusal(SecondRefusedText(weighting.Id()));
+    case -1:
+        //% "You have no rights to save weighings!"
+        throw ERefusal(qtTrId("strtxtServiceCustomScale005"));
+    default:
+        throw EDatabaseError(QStringLiteral("WEIGHTING_INSERT_UPDATE: STATUS %1").arg(result.Status));
+    }
+    transaction.RememberItem(weighting);
+    if (result.Status == 1) {
+        const int newId = procedure.Value("NEW_ID").toInt();
+        if (newId <= 0)
+            throw EDatabaseError(QStringLiteral("WEIGHTING_INSERT_UPDATE returned no NEW_ID"));
+        weighting.SetId(newId);
+    }
+    weighting.SetIsModified(false);
+}
+
+void TServiceCustomScale::WriteAttributeValues(TCustomScale& scale, TFbTransaction& transaction,
+                                               TResultRec& result, int idUser)
+{
+    const int idWeighting = scale.WeightingItem().Id();
+    for (auto& value : scale.ListAttributeValues()) {
+        if (!value->IsModified())
+            continue;
+        TFbQuery procedure(transaction);
+        procedure.PrepareProcedure("WEIGHT_ATTR_VALUE_INSERT_UPDATE");
+        procedure.SetParam("ID", value->Id());
+        procedure.SetParam("ID_WEIGHTING", idWeighting);
+        procedure.SetParam("ID_ATTRIBUTE_TYPE", value->IdAttributeType());
+        procedure.SetParam("IS_DELETED", value->IsDeleted() ? 1 : 0);
+        procedure.SetParam("ID_USER", idUser);
+        AttributeValue::SetParams(procedure, value->IdDictDataType(), value->AttrValue());
+        //% "An error has occured while adding attribute %s!"
+        TServiceBase::ExecuteWrite(procedure, transaction, *value, result, qtTrId("strtxtServiceCustomScale001"));
+    }
+}
+
+void TServiceCustomScale::WriteAxles(TCustomScale& scale, TFbTransaction& transaction, TResultRec& result,
+                                     int idUser)
+{
+    Q_UNUSED(result);
+    const int idWeighting = scale.WeightingItem().Id();
+    for (auto& axle : scale.WeightingItem().Axles()) {
+        if (!axle->IsModified())
+            continue;
+        TFbQuery procedure(transaction);
+        procedure.PrepareProcedure("WEIGHTING_AXES_INSERT_UPDATE");
+        procedure.SetParam("ID", axle->Id());
+        procedure.SetParam("ID_WEIGHTING", idWeighting);
+        procedure.SetParam("AXIS_NUMBER", axle->AxisNumber());
+        procedure.SetParam("VALUE_REAL", Round(scale, axle->ValueReal()));
+        procedure.SetParam("IS_DELETED", axle->IsDeleted() ? 1 : 0);
+        procedure.SetParam("ID_USER", idUser);
+        procedure.SetParam("WEIGHTING_NUMBER", axle->WeighingNumber() == 2 ? 2 : 1);
+        transaction.OnRollback([item = axle.get(), id = axle->IdWeighting()] { item->SetIdWeighting(id); });
+        axle->SetIdWeighting(idWeighting);
+        ExecuteChildWrite(procedure, transaction, *axle, QStringLiteral("WEIGHTING_AXES_INSERT_UPDATE"));
+        WriteDetails(*axle, scale, transaction, idUser);
+        if (scale.CameraHandlingEnabled() && scale.CameraSavePictures())
+            WritePhotos(*axle, scale, transaction, idUser);
+    }
+}
+
+void TServiceCustomScale::WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale, TFbTransaction& transaction,
+                                       int idUser)
+{
+    for (auto& detail : axle.Details()) {
+        if (!detail->IsModified())
+            continue;
+        TFbQuery procedure(transaction);
+        procedure.PrepareProcedure("WEIGHT_AXES_DET_INSERT_UPDATE");
+        procedure.SetParam("ID", detail->Id());
+        procedure.SetParam("ID_WEIGHTING_AXES", axle.Id());
+        procedure.SetParam("VALUE_REAL", Round(scale, detail->ValueReal()));
+        procedure.SetParam("MEASURE_TIME", detail->MeasureTime().isValid() ? QVariant(detail->MeasureTime()) : QVariant());
+        procedure.SetParam("ITEM_INDEX", detail->ItemIndex());
+        procedure.SetParam("IS_DELETED", detail->IsDeleted() ? 1 : 0);
+        procedure.SetParam("ID_USER", idUser);
+        ExecuteChildWrite(procedure, transaction, *detail, QStringLiteral("WEIGHT_AXES_DET_INSERT_UPDATE"));
+    }
+}
+
+void TServiceCustomScale::WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale, TFbTransaction& transaction,
+                                      int idUser)
+{
+    for (auto& photo : axle.Photos()) {
+        if (photo->IdWeightingAxes() == 0) {
+            transaction.OnRollback([item = photo.get()] { item->SetIdWeightingAxes(0); });
+            photo->SetIdWeightingAxes(axle.Id());
+        }
+        if (!photo->IsModified())
+            continue;
+        // A photo only marked deleted needs no file any more.
+        QByteArray bytes;
+        if (!photo->IsDeleted()) {
+            QFile file(photo->FilePath());
+            if (!file.exists())
+                throw EDatabaseError(QStringLiteral("No file on disk: ") + photo->FilePath());
+            if (!scale.CameraSavePictureToDisk()) {
+                if (!file.open(QIODevice::ReadOnly))
+                    throw EDatabaseError(QStringLiteral("Cannot read the photo ") + photo->FilePath());
+                bytes = file.readAll();
+            }
+        }
+        TFbQuery procedure(transaction);
+        procedure.PrepareProcedure("WEIGHT_AXES_PHOTO_INSERT_UPDATE");
+        procedure.SetParam("ID", photo->Id());
+        procedure.SetParam("ID_WEIGHTING_AXES", axle.Id());
+        procedure.SetParam("CAMERA_NBR", photo->CameraNbr());
+        procedure.SetParam("FILE_PATH", scale.CameraSavePictureToDisk() ? QVariant(photo->FilePath()) : QVariant());
+        procedure.SetParam("FILE_PHOTO", scale.CameraSavePictureToDisk() ? QVariant() : QVariant(bytes));
+        procedure.SetParam("IS_DELETED", photo->IsDeleted() ? 1 : 0);
+        procedure.SetParam("ID_USER", idUser);
+        ExecuteChildWrite(procedure, transaction, *photo, QStringLiteral("WEIGHT_AXES_PHOTO_INSERT_UPDATE"));
+    }
+}

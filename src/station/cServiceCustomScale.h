@@ -1,0 +1,39 @@
+#pragma once
+#include "data/uResultRec.h"
+#include "uWeighingPorts.h"
+
+#include <functional>
+
+class TConnectionFb;
+class TFbTransaction;
+
+// Stores one finished weighing: the weighing row, its changed attribute values, its changed
+// axles with their readings and photos, all in one transaction. Every write checks its STATUS;
+// any failure rolls back everything and restores the ids and modified marks the writes had
+// already changed, so the same weighing can be saved again.
+class TServiceCustomScale : public ICommitWeighing {
+public:
+    struct TEnvironment {
+        std::function<TConnectionFb*()> Connection;
+        std::function<int()> CurrentUserId;
+    };
+
+    explicit TServiceCustomScale(TEnvironment env);
+
+    TResultRec CommitWeighing(TCustomScale& scale) override { return SaveWeighting(scale, nullptr); }
+
+    // On success Status is the weighing's id. With an outer transaction the caller commits.
+    TResultRec SaveWeighting(TCustomScale& scale, TFbTransaction* outer);
+
+    static QString NewWhileAwaitingSecondText(); // strtxtManagerCustomScale006
+    static QString SecondRefusedText(int idWeighting); // strtxtManagerCustomScale005
+
+private:
+    void WriteWeighting(TCustomScale& scale, TFbTransaction& transaction, TResultRec& result, int idUser);
+    void WriteAttributeValues(TCustomScale& scale, TFbTransaction& transaction, TResultRec& result, int idUser);
+    void WriteAxles(TCustomScale& scale, TFbTransaction& transaction, TResultRec& result, int idUser);
+    void WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale, TFbTransaction& transaction, int idUser);
+    void WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale, TFbTransaction& transaction, int idUser);
+
+    TEnvironment m_env;
+};

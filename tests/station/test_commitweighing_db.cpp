@@ -1,0 +1,280 @@
+// Storing a finished weighing in one transaction, against a real database.
+#include "TempDir.h"
+#include "TestDatabase.h"
+#include "data/uFbQuery.h"
+#include "data/uFbTransaction.h"
+#include "station/cServiceCustomScale.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int kAdmin = 1;
+const char* const kTables[] = {"WEIGHTINGS", "WEIGHT_ATTR_VALUES", "WEIGHT_AXES", "WEIGHT_AXES_DETAILS",
+                               "WEIGHT_AXES_PHOTOS"};
+
+void Exec(TConnectionFb& connection, const QString& sql)
+{
+    TFbTransaction t(connection);
+    TFbQuery q(t);
+    q.Prepare(sql);
+    q.Execute();
+    q.Close();
+    t.Commit();
+}
+
+QVariant Scalar(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
+{
+    TFbTransaction t(connection, true);
+    TFbQuery q(t);
+    q.Prepare(sql);
+    for (int i = 0; i < params.size(); ++i)
+        q.SetParam(i, params[i]);
+    q.Execute();
+    const QVariant value = q.Next() ? q.Value(0) : QVariant();
+    q.Close();
+    t.Commit();
+    return value;
+}
+
+class CommitWeighingDb : public ::testing::Test {
+protected:
+    CommitWeighingDb()
+        : service({[this] { return &db.Connection(); }, [] { return kAdmin; }})
+    {
+        TFbTransaction t(db.Connection());
+        TFbQuery q(t);
+        q.PrepareProcedure("SCALE_INSERT_UPDATE");
+        q.SetParam("ID", 0);
+        q.SetParam("NAME", QStringLiteral("Bridge"));
+        q.SetParam("ID_USER", kAdmin);
+        q.SetParam("IS_DELETED", 0);
+        q.Execute();
+        scaleId = q.Value("NEW_ID").toInt();
+        q.Close();
+        t.Commit();
+        FreshScale(1);
+    }
+
+    // The station's scale with no weighing yet; photos go into the database.
+    void FreshScale(int accuracy)
+    {
+        scale = std::make_unique<TCustomScale>();
+        scale->SetId(scaleId);
+        scale->SetIdUnit(23);
+        scale->SetAccuracy(accuracy);
+        scale->SetCameraHandlingEnabled(true);
+        scale->SetCameraSavePictures(true);
+    }
+
+    // A measured weighing: kind, vehicle number, axles of readings and one photo per axle.
+    void Measure(int kind, const QString& vehicle, const QList<double>& axles)
+    {
+        auto& w = scale->WeightingItem();
+        w.SetWeightingKind(kind);
+        w.SetWeightingIdent(vehicle);
+        double sum = 0;
+        for (int a = 0; a < axles.size(); ++a) {
+            auto axle = std::make_unique<TItemWeightAxis>();
+            axle->SetAxisNumber(a + 1);
+            axle->SetValueReal(axles[a]);
+            axle->SetWeighingNumber(w.IsAwaitingSecond() ? 2 : 1);
+            for (int r = 0; r < 3; ++r) {
+                auto reading = std::make_unique<TItemWeightAxisDetail>();
+                reading->SetItemIndex(r);
+                reading->SetValueReal(axles[a] + r);
+                reading->SetMeasureTime(QDateTime(QDate(2026, 3, 1), QTime(8, 0, r)));
+                reading->SetIsModified(true);
+                axle->Details().push_back(std::move(reading));
+            }
+            auto photo = std::make_unique<TPhotoDB>();
+            photo->SetCameraNbr(1);
+            photo->SetFilePath(dir.WriteFile(QStringLiteral("axle%1.jpg").arg(a), QByteArray("jpeg") + QByteArray::number(a)));
+            photo->SetIsModified(true);
+            axle->Photos().push_back(std::move(photo));
+            axle->SetIsModified(true);
+            w.Axles().push_back(std::move(axle));
+            sum += axles[a];
+        }
+        w.SetValueGross(sum);
+        w.SetValueReal(sum);
+        w.SetValueTare(w.IsAwaitingSecond() ? sum : 0);
+        w.SetValueNet(w.IsAwaitingSecond() ? 0 : sum);
+        auto value = std::make_unique<TAttributeValueItem>();
+        value->SetIdAttributeType(TCustomScale::VehicleNumberType);
+        value->SetIdDictDataType(17);
+        value->SetAttrValue(vehicle);
+        scale->ListAttributeValues().clear();
+        scale->ListAttributeValues().push_back(std::move(value));
+        w.SetIsModified(true);
+    }
+
+    int Count(const char* table) { return Scalar(db.Connection(), QStringLiteral("select count(*) from %1").arg(table)).toInt(); }
+
+    bool AnyModified()
+    {
+        auto& w = scale->WeightingItem();
+        bool any = w.IsModified() || scale->ListAttributeValues().front()->IsModified();
+        for (const auto& axle : w.Axles()) {
+            any = any || axle->IsModified() || axle->Id() != 0;
+            for (const auto& r : axle->Details())
+                any = any || r->IsModified() || r->Id() != 0;
+            for (const auto& p : axle->Photos())
+                any = any || p->IsModified() || p->Id() != 0;
+        }
+        return any;
+    }
+
+    bool AllWrittenAndClean()
+    {
+        auto& w = scale->WeightingItem();
+        bool ok = w.Id() > 300 && !w.IsModified() && !scale->ListAttributeValues().front()->IsModified() &&
+                  scale->ListAttributeValues().front()->Id() > 300;
+        for (const auto& axle : w.Axles()) {
+            ok = ok && axle->Id() > 300 && !axle->IsModified();
+            for (const auto& r : axle->Details())
+                ok = ok && r->Id() > 300 && !r->IsModified();
+            for (const auto& p : axle->Photos())
+                ok = ok && p->Id() > 300 && !p->IsModified() && p->IdWeightingAxes() == axle->Id();
+        }
+        return ok;
+    }
+
+    TTestDatabase db;
+    TTestDir dir;
+    TServiceCustomScale service;
+    std::unique_ptr<TCustomScale> scale = std::make_unique<TCustomScale>();
+    int scaleId = 0;
+};
+
+TEST_F(CommitWeighingDb, StoresEveryRowRoundedAndReturnsTheId)
+{
+    Measure(1, QStringLiteral("AB 1"), {1234.56, 2000.04});
+    const auto result = service.CommitWeighing(*scale);
+    ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
+    EXPECT_EQ(result.Status, scale->WeightingItem().Id());
+    EXPECT_TRUE(AllWrittenAndClean());
+    EXPECT_EQ(Count("WEIGHT_AXES"), 2);
+    EXPECT_EQ(Count("WEIGHT_AXES_DETAILS"), 6);
+    EXPECT_EQ(Count("WEIGHT_AXES_PHOTOS"), 2);
+    const int firstAxle = scale->WeightingItem().Axles().front()->Id();
+    EXPECT_DOUBLE_EQ(Scalar(db.Connection(), "select VALUE_REAL from WEIGHT_AXES where ID = ?", {firstAxle}).toDouble(),
+                     1234.6);
+    EXPECT_DOUBLE_EQ(Scalar(db.Connection(), "select VALUE_GROSS from WEIGHTINGS").toDouble(), 3234.6);
+    EXPECT_EQ(Scalar(db.Connection(), "select VALUE_TEXT_100 from WEIGHT_ATTR_VALUES").toString(), QStringLiteral("AB 1"));
+    EXPECT_EQ(Scalar(db.Connection(), "select FILE_PHOTO from WEIGHT_AXES_PHOTOS where ID_WEIGHTING_AXES = ?", {firstAxle})
+                  .toByteArray(),
+              QByteArray("jpeg0"));
+
+    // Nothing modified: a second commit writes nothing new.
+    ASSERT_TRUE(service.CommitWeighing(*scale).Success);
+    EXPECT_EQ(Count("WEIGHTINGS"), 1);
+    EXPECT_EQ(Count("WEIGHT_AXES_DETAILS"), 6);
+}
+
+TEST_F(CommitWeighingDb, FailureInTheMiddleStoresNothingAndKeepsTheWeighingForARetry)
+{
+    // A real procedure failure after the weighing, its values, an axle and its readings.
+    Exec(db.Connection(), "create table TEST_FAULT (ON_AXIS integer)");
+    Exec(db.Connection(), "create exception E_TEST_FAULT 'injected fault'");
+    Exec(db.Connection(), "create trigger TEST_FAULT_PHOTOS for WEIGHT_AXES_PHOTOS before insert as begin "
+                          "if (exists(select 1 from TEST_FAULT)) then exception E_TEST_FAULT; end");
+    Exec(db.Connection(), "insert into TEST_FAULT values (1)");
+
+    Measure(0, QStringLiteral("F 1"), {5000, 6000, 7000});
+    const auto failed = service.CommitWeighing(*scale);
+    EXPECT_FALSE(failed.Success);
+    EXPECT_NE(failed.ErrorMessage.indexOf(QLatin1String("injected fault")), -1) << failed.ErrorMessage.toStdString();
+    for (const char* table : kTables) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(Count(table), 0);
+    }
+    // The weighing is as it was before the attempt: no ids, every mark still set.
+    EXPECT_EQ(scale->WeightingItem().Id(), 0);
+    EXPECT_TRUE(scale->WeightingItem().IsModified());
+    EXPECT_EQ(scale->ListAttributeValues().front()->Id(), 0);
+    for (const auto& axle : scale->WeightingItem().Axles()) {
+        EXPECT_EQ(axle->Id(), 0);
+        EXPECT_TRUE(axle->IsModified());
+        for (const auto& r : axle->Details())
+            EXPECT_TRUE(r->Id() == 0 && r->IsModified());
+        for (const auto& p : axle->Photos())
+            EXPECT_TRUE(p->Id() == 0 && p->IsModified() && p->IdWeightingAxes() == 0);
+    }
+
+    Exec(db.Connection(), "delete from TEST_FAULT");
+    const auto retried = service.CommitWeighing(*scale);
+    ASSERT_TRUE(retried.Success) << retried.ErrorMessage.toStdString();
+    EXPECT_TRUE(AllWrittenAndClean());
+    EXPECT_EQ(Count("WEIGHTINGS"), 1);
+    EXPECT_EQ(Count("WEIGHT_ATTR_VALUES"), 1);
+    EXPECT_EQ(Count("WEIGHT_AXES"), 3);
+    EXPECT_EQ(Count("WEIGHT_AXES_DETAILS"), 9);
+    EXPECT_EQ(Count("WEIGHT_AXES_PHOTOS"), 3);
+}
+
+TEST_F(CommitWeighingDb, MissingPhotoFileAbortsTheWholeSave)
+{
+    Measure(0, QStringLiteral("P 1"), {1000, 1100});
+    const QString path = scale->WeightingItem().Axles().back()->Photos().front()->FilePath();
+    QFile::remove(path);
+    const auto result = service.CommitWeighing(*scale);
+    EXPECT_FALSE(result.Success);
+    EXPECT_EQ(result.ErrorMessage, QStringLiteral("No file on disk: ") + path);
+    for (const char* table : kTables)
+        EXPECT_EQ(Count(table), 0) << table;
+    EXPECT_TRUE(AnyModified());
+}
+
+TEST_F(CommitWeighingDb, DoubleWeighingRefusalsCarryTheirMessages)
+{
+    Measure(2, QStringLiteral("DW 7"), {8000, 9000});
+    ASSERT_TRUE(service.CommitWeighing(*scale).Success);
+    const int firstId = scale->WeightingItem().Id();
+
+    // Another new weighing of the same vehicle while it owes its second pass.
+    FreshScale(1);
+    Measure(2, QStringLiteral("dw 7"), {7000});
+    auto refused = service.CommitWeighing(*scale);
+    EXPECT_FALSE(refused.Success);
+    EXPECT_EQ(refused.ErrorMessage, TServiceCustomScale::NewWhileAwaitingSecondText());
+    EXPECT_EQ(Count("WEIGHTINGS"), 1);
+
+    // The second pass of the stored first one, as the station loads it.
+    FreshScale(0);
+    auto& w = scale->WeightingItem();
+    w.SetId(firstId);
+    w.SetIdAuthor(kAdmin);
+    w.SetCreationDate(QDateTime::currentDateTime());
+    Measure(2, QStringLiteral("DW 7"), {3000, 2000});
+    ASSERT_TRUE(w.IsAwaitingSecond());
+    const auto stored = service.CommitWeighing(*scale);
+    ASSERT_TRUE(stored.Success) << stored.ErrorMessage.toStdString();
+    EXPECT_EQ(stored.Status, firstId);
+    EXPECT_DOUBLE_EQ(Scalar(db.Connection(), "select VALUE_NET from WEIGHTINGS where ID = ?", {firstId}).toDouble(), 12000);
+    EXPECT_EQ(Scalar(db.Connection(), "select count(*) from WEIGHT_AXES where WEIGHTING_NUMBER = 2").toInt(), 2);
+
+    // A station that loaded the same first pass earlier tries to complete it again.
+    FreshScale(0);
+    scale->WeightingItem().SetId(firstId);
+    scale->WeightingItem().SetIdAuthor(kAdmin);
+    scale->WeightingItem().SetCreationDate(QDateTime::currentDateTime());
+    Measure(2, QStringLiteral("DW 7"), {4000});
+    refused = service.CommitWeighing(*scale);
+    EXPECT_FALSE(refused.Success);
+    EXPECT_EQ(refused.ErrorMessage,
+              TServiceCustomScale::SecondRefusedText(firstId));
+    EXPECT_EQ(Count("WEIGHT_AXES"), 4);
+}
+
+TEST_F(CommitWeighingDb, NotConnectedStoresNothing)
+{
+    TServiceCustomScale offline({[] { return static_cast<TConnectionFb*>(nullptr); }, [] { return kAdmin; }});
+    Measure(1, QStringLiteral("N 1"), {100});
+    const auto result = offline.CommitWeighing(*scale);
+    EXPECT_FALSE(result.Success);
+    EXPECT_FALSE(result.ErrorMessage.isEmpty());
+    EXPECT_TRUE(scale->WeightingItem().IsModified());
+}
+} // namespace
