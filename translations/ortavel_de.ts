@@ -1231,6 +1231,10 @@
         <source>Camera no. %d</source>
         <translation>Kamera Nr. %d</translation>
     </message>
+    <message id="strtxtServiceCustomScale005">
+        <source>You have no rights to save weighings!</source>
+        <translation>Sie haben keine Berechtigung, Wägungen zu speichern!</translation>
+    </message>
     <message id="strtxtServiceDictionary001">
         <source>Dictionary named %s already exists in database!</source>
         <translation>Ein Wörterbuch mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>

@@ -1231,6 +1231,10 @@
         <source>Camera no. %d</source>
         <translation>Camera no. %d</translation>
     </message>
+    <message id="strtxtServiceCustomScale005">
+        <source>You have no rights to save weighings!</source>
+        <translation>You have no rights to save weighings!</translation>
+    </message>
     <message id="strtxtServiceDictionary001">
         <source>Dictionary named %s already exists in database!</source>
         <translation>Dictionary named %s already exists in database!</translation>

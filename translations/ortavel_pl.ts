@@ -1231,6 +1231,10 @@
         <source>Camera no. %d</source>
         <translation>Kamera nr %d</translation>
     </message>
+    <message id="strtxtServiceCustomScale005">
+        <source>You have no rights to save weighings!</source>
+        <translation>Nie masz uprawnień do zapisywania ważeń!</translation>
+    </message>
     <message id="strtxtServiceDictionary001">
         <source>Dictionary named %s already exists in database!</source>
         <translation>Słownik o nazwie %s już istnieje w bazie danych!</translation>
