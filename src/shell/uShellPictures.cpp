@@ -76,9 +76,9 @@ QPixmap ProductLogo(QSize size, qreal pixelRatio)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(QPointF(0, 0), QSizeF(size));
 
-    // A lorry on a weighbridge on the left, the name and a motto on the right.
+    // A lorry on a weighbridge on the left, the name on the right.
     const qreal h = r.height();
-    const QRectF scene(r.left() + h * 0.1, r.top() + h * 0.15, h * 1.5, h * 0.7);
+    const QRectF scene(r.left() + h * 0.1, r.top() + h * 0.15, h * 1.2, h * 0.7);
     p.setPen(Qt::NoPen);
     p.setBrush(Steel);
     p.drawRoundedRect(QRectF(scene.left() + scene.width() * 0.05, scene.top() + scene.height() * 0.1,
@@ -98,19 +98,13 @@ QPixmap ProductLogo(QSize size, qreal pixelRatio)
     DrawPlatform(
         p, QRectF(scene.left(), scene.top() + scene.height() * 0.8, scene.width(), scene.height() * 0.3));
 
-    const QRectF text(scene.right() + h * 0.2, r.top(), r.right() - scene.right() - h * 0.3, h);
+    const QRectF text(scene.right() + h * 0.2, r.top(), r.right() - scene.right() - h * 0.2, h);
     QFont name(QStringLiteral("DejaVu Sans"));
     name.setBold(true);
-    name.setPixelSize(qRound(h * 0.3));
+    name.setPixelSize(qRound(h * 0.2));
     p.setFont(name);
     p.setPen(Navy);
-    p.drawText(QRectF(text.left(), text.top() + h * 0.15, text.width(), h * 0.4),
+    p.drawText(QRectF(text.left(), text.top() + h * 0.3, text.width(), h * 0.4),
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ortavel"));
-    QFont motto(QStringLiteral("DejaVu Sans"));
-    motto.setPixelSize(qRound(h * 0.1));
-    p.setFont(motto);
-    p.setPen(Steel.darker(120));
-    p.drawText(QRectF(text.left(), text.top() + h * 0.55, text.width(), h * 0.2),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("axle scales  \u2022  weighbridges"));
     return pixmap;
 }
