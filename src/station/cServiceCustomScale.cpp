@@ -23,7 +23,8 @@ double Round(const TCustomScale& scale, double value)
 
 // Executes a child write: 1, 2 and 3 are success (1 gives the item its new id); anything else
 // fails the whole save. The item's id and mark come back if the transaction rolls back.
-void ExecuteChildWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item, const QString& what)
+void ExecuteChildWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item,
+                       const QString& what)
 {
     procedure.Execute();
     if (!procedure.Next() || procedure.Value("STATUS").isNull())
@@ -42,7 +43,10 @@ void ExecuteChildWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDB
 }
 } // namespace
 
-TServiceCustomScale::TServiceCustomScale(TEnvironment env) : m_env(std::move(env)) {}
+TServiceCustomScale::TServiceCustomScale(TEnvironment env, TCatalogues catalogues)
+    : m_env(std::move(env)), m_catalogues(std::move(catalogues))
+{
+}
 
 QString TServiceCustomScale::NewWhileAwaitingSecondText()
 {
@@ -94,8 +98,8 @@ void TServiceCustomScale::WriteWeighting(TCustomScale& scale, TFbTransaction& tr
     procedure.SetParam("ID", weighting.Id());
     procedure.SetParam("IS_DELETED", weighting.IsDeleted() ? 1 : 0);
     procedure.SetParam("ID_SCALE", scale.Id());
-    procedure.SetParam("ID_WEIGHTING_TYPE", weighting.IdWeightingType() > 0 ? QVariant(weighting.IdWeightingType())
-                                                                             : QVariant());
+    procedure.SetParam("ID_WEIGHTING_TYPE",
+                       weighting.IdWeightingType() > 0 ? QVariant(weighting.IdWeightingType()) : QVariant());
     procedure.SetParam("ID_USER", idUser);
     procedure.SetParam("VALUE_REAL", Round(scale, weighting.ValueReal()));
     procedure.SetParam("VALUE_TARE", Round(scale, weighting.ValueTare()));
@@ -150,7 +154,8 @@ void TServiceCustomScale::WriteAttributeValues(TCustomScale& scale, TFbTransacti
         procedure.SetParam("ID_USER", idUser);
         AttributeValue::SetParams(procedure, value->IdDictDataType(), value->AttrValue());
         //% "An error has occured while adding attribute %s!"
-        TServiceBase::ExecuteWrite(procedure, transaction, *value, result, qtTrId("strtxtServiceCustomScale001"));
+        TServiceBase::ExecuteWrite(procedure, transaction, *value, result,
+                                   qtTrId("strtxtServiceCustomScale001"));
     }
 }
 
@@ -180,8 +185,8 @@ void TServiceCustomScale::WriteAxles(TCustomScale& scale, TFbTransaction& transa
     }
 }
 
-void TServiceCustomScale::WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale, TFbTransaction& transaction,
-                                       int idUser)
+void TServiceCustomScale::WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale,
+                                       TFbTransaction& transaction, int idUser)
 {
     for (auto& detail : axle.Details()) {
         if (!detail->IsModified())
@@ -191,7 +196,8 @@ void TServiceCustomScale::WriteDetails(TItemWeightAxis& axle, const TCustomScale
         procedure.SetParam("ID", detail->Id());
         procedure.SetParam("ID_WEIGHTING_AXES", axle.Id());
         procedure.SetParam("VALUE_REAL", Round(scale, detail->ValueReal()));
-        procedure.SetParam("MEASURE_TIME", detail->MeasureTime().isValid() ? QVariant(detail->MeasureTime()) : QVariant());
+        procedure.SetParam("MEASURE_TIME",
+                           detail->MeasureTime().isValid() ? QVariant(detail->MeasureTime()) : QVariant());
         procedure.SetParam("ITEM_INDEX", detail->ItemIndex());
         procedure.SetParam("IS_DELETED", detail->IsDeleted() ? 1 : 0);
         procedure.SetParam("ID_USER", idUser);
@@ -199,8 +205,8 @@ void TServiceCustomScale::WriteDetails(TItemWeightAxis& axle, const TCustomScale
     }
 }
 
-void TServiceCustomScale::WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale, TFbTransaction& transaction,
-                                      int idUser)
+void TServiceCustomScale::WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale,
+                                      TFbTransaction& transaction, int idUser)
 {
     for (auto& photo : axle.Photos()) {
         if (photo->IdWeightingAxes() == 0) {
@@ -226,7 +232,8 @@ void TServiceCustomScale::WritePhotos(TItemWeightAxis& axle, const TCustomScale&
         procedure.SetParam("ID", photo->Id());
         procedure.SetParam("ID_WEIGHTING_AXES", axle.Id());
         procedure.SetParam("CAMERA_NBR", photo->CameraNbr());
-        procedure.SetParam("FILE_PATH", scale.CameraSavePictureToDisk() ? QVariant(photo->FilePath()) : QVariant());
+        procedure.SetParam("FILE_PATH",
+                           scale.CameraSavePictureToDisk() ? QVariant(photo->FilePath()) : QVariant());
         procedure.SetParam("FILE_PHOTO", scale.CameraSavePictureToDisk() ? QVariant() : QVariant(bytes));
         procedure.SetParam("IS_DELETED", photo->IsDeleted() ? 1 : 0);
         procedure.SetParam("ID_USER", idUser);
