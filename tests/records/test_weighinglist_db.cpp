@@ -1,11 +1,9 @@
 // Weighings written by the station's commit and read back through the station's loads and the
 // weighings list, search, chart and photos, against a real database.
+#include "../catalogues/CatalogueTestUtil.h"
 #include "TempDir.h"
-#include "TestDatabase.h"
 #include "access/cAccessManagers.h"
 #include "catalogues/cItemWeightingType.h"
-#include "data/uFbQuery.h"
-#include "data/uFbTransaction.h"
 #include "helpers/uHelpFunctions.h"
 #include "records/cManagerChartWeightingList.h"
 #include "records/cManagerPhotoWeightingList.h"
@@ -18,6 +16,9 @@
 
 #include <map>
 
+using CatalogueTest::Exec;
+using CatalogueTest::Scalar;
+
 namespace {
 constexpr int kAdmin = 1;
 constexpr int kReader = 7; // read-only for weighings
@@ -26,32 +27,6 @@ constexpr int kScaleB = 402;
 constexpr int kType = 401;
 constexpr int kGravel = 4011;
 constexpr int kAcme = 501;
-
-void Exec(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
-{
-    TFbTransaction t(connection);
-    TFbQuery q(t);
-    q.Prepare(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.Execute();
-    q.Close();
-    t.Commit();
-}
-
-QVariant Scalar(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
-{
-    TFbTransaction t(connection, true);
-    TFbQuery q(t);
-    q.Prepare(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.Execute();
-    const QVariant value = q.Next() ? q.Value(0) : QVariant();
-    q.Close();
-    t.Commit();
-    return value;
-}
 
 QDateTime Day(int day, int hour = 10)
 {
