@@ -2,10 +2,10 @@
 
 #include "cItemWeightingSearcher.h"
 #include "data/uConnectionFb.h"
+#include "data/uDbRow.h"
 #include "data/uFbClient.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
-#include "data/uDbRow.h"
 #include "data/uServiceBase.h"
 #include "helpers/uExceptionLog.h"
 #include "uWeighingRows.h"
