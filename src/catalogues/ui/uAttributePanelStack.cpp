@@ -16,6 +16,13 @@ TAttributePanelStack::TAttributePanelStack(QWidget* parent) : QScrollArea(parent
     m_layout = new QVBoxLayout(m_container);
     m_layout->setContentsMargins(6, 4, 6, 4);
     m_layout->setSpacing(4);
+    // A thin line sets the heading apart from the values under it.
+    m_headingLine = new QFrame(m_container);
+    m_headingLine->setObjectName(QStringLiteral("lineHeading"));
+    m_headingLine->setFrameShape(QFrame::HLine);
+    m_headingLine->setFrameShadow(QFrame::Sunken);
+    m_headingLine->hide();
+    m_layout->addWidget(m_headingLine);
     m_layout->addStretch(1);
     setWidget(m_container);
 }
@@ -27,6 +34,7 @@ void TAttributePanelStack::Clear()
     m_panels.clear();
     delete m_heading;
     m_heading = nullptr;
+    m_headingLine->hide();
     m_comboPanels = 0;
 }
 
@@ -37,6 +45,7 @@ void TAttributePanelStack::Begin(TFormAncestorForAttribute* heading)
     if (heading) {
         heading->setParent(m_container);
         m_layout->insertWidget(0, heading);
+        m_headingLine->show();
     }
 }
 

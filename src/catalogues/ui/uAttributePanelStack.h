@@ -56,6 +56,7 @@ private:
     QWidget* m_container = nullptr;
     QVBoxLayout* m_layout = nullptr;
     TFormAncestorForAttribute* m_heading = nullptr;
+    QFrame* m_headingLine = nullptr;
     QList<TFormAncestorForAttribute*> m_panels;
     int m_comboPanels = 0;
 };

@@ -1,7 +1,6 @@
 #include "frmSearcher.h"
 
 #include "catalogues/uAttributePanelRules.h"
-#include "data/cItemListModel.h"
 #include "records/cServiceSearcher.h"
 #include "records/uFilterRowModel.h"
 #include "uFilterGrid.h"
@@ -20,8 +19,10 @@ TFormSearcherBase::TFormSearcherBase(QWidget* parent) : QDialog(parent, Qt::Dial
     setModal(true);
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("pnlFrame"));
+    // Borderless window: its own thin line keeps it apart from the window under it.
     frame->setFrameShape(QFrame::Box);
-    frame->setStyleSheet(QStringLiteral("#pnlFrame { border: 1px solid palette(dark); }"));
+    frame->setFrameShadow(QFrame::Plain);
+    frame->setLineWidth(1);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
@@ -123,19 +124,6 @@ QList<TItemListModel<TItemSearcher>::TColumn> HitColumns()
             {QString(), text(&TItemSearcher::Additional4), {}}};
 }
 
-// Header texts of an item model are its columns'; the window names them in its language.
-class TSearcherModel : public TItemListModel<TItemSearcher> {
-public:
-    using TItemListModel::TItemListModel;
-    QStringList Titles;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-            section < Titles.size())
-            return Titles[section];
-        return TItemListModel::headerData(section, orientation, role);
-    }
-};
 } // namespace
 
 TFormSearcher::TFormSearcher(TItemDBBase& target, const TSearcherInput& input,
@@ -145,7 +133,7 @@ TFormSearcher::TFormSearcher(TItemDBBase& target, const TSearcherInput& input,
     setObjectName(QStringLiteral("TFormSearcher"));
     m_nameColumn = ColumnName;
     service.LoadSearchList(input, m_hits);
-    m_model = std::make_unique<TSearcherModel>(m_hits, HitColumns());
+    m_model = std::make_unique<TSearcherRowsModel<TItemSearcher>>(m_hits, HitColumns());
     gridSearcher->SetSourceModel(m_model.get());
     gridSearcher->SetFilterColumns(
         {ColumnAdditional1, ColumnName, ColumnAdditional2, ColumnAdditional3, ColumnAdditional4},
@@ -168,11 +156,9 @@ TFormSearcher::~TFormSearcher() = default;
 void TFormSearcher::Retranslate()
 {
     TFormSearcherBase::Retranslate();
-    auto* model = static_cast<TSearcherModel*>(m_model.get());
     const QList<TSearcherColumn> additional = SearcherAdditionalColumns(m_input.Selector, m_input.Source);
-    model->Titles = {QStringLiteral("ID"), additional[0].Title, tr("Name"),
-                     additional[1].Title,  additional[2].Title, additional[3].Title};
-    Q_EMIT model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
+    m_model->SetTitles({QStringLiteral("ID"), additional[0].Title, tr("Name"), additional[1].Title,
+                        additional[2].Title, additional[3].Title});
 }
 
 bool TFormSearcher::Choose(int sourceRow)

@@ -5,10 +5,32 @@
 
 #include <memory>
 
+#include "data/cItemListModel.h"
+
 class QPushButton;
 class TFilterGrid;
 class TServiceSearcher;
-template <class T> class TItemListModel;
+
+// A search window's rows: the header texts are the window's, in its language.
+template <class T> class TSearcherRowsModel : public TItemListModel<T> {
+public:
+    using TItemListModel<T>::TItemListModel;
+    void SetTitles(const QStringList& titles)
+    {
+        m_titles = titles;
+        Q_EMIT this->headerDataChanged(Qt::Horizontal, 0, int(m_titles.size()) - 1);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+            section < m_titles.size())
+            return m_titles[section];
+        return TItemListModel<T>::headerData(section, orientation, role);
+    }
+
+private:
+    QStringList m_titles;
+};
 
 // Base of the two search windows: a small borderless dialog with a filtered grid that chooses
 // a row with Enter, a double click or Ok, and cancels with Escape.
@@ -66,5 +88,5 @@ private:
     TItemDBBase& m_target;
     TSearcherInput m_input;
     TItemList<TItemSearcher> m_hits;
-    std::unique_ptr<TItemListModel<TItemSearcher>> m_model;
+    std::unique_ptr<TSearcherRowsModel<TItemSearcher>> m_model;
 };

@@ -1,25 +1,9 @@
 #include "frmSearcherWeight.h"
 
-#include "data/cItemListModel.h"
 #include "records/cServiceSearcher.h"
 #include "uFilterGrid.h"
 
 #include <QHeaderView>
-
-namespace {
-class TWeightRowsModel : public TItemListModel<TItemSearcherWeight> {
-public:
-    using TItemListModel::TItemListModel;
-    QStringList Titles;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
-            section < Titles.size())
-            return Titles[section];
-        return TItemListModel::headerData(section, orientation, role);
-    }
-};
-} // namespace
 
 TFormSearcherWeight::TFormSearcherWeight(TItemIdAndName& result, const TSearcherInput& input,
                                          const TServiceSearcher& service, TKindName kindName, QWidget* parent)
@@ -38,7 +22,7 @@ TFormSearcherWeight::TFormSearcherWeight(TItemIdAndName& result, const TSearcher
              return QVariant(kindName ? kindName(i.WeightingKind()) : QString::number(i.WeightingKind()));
          },
          {}}};
-    m_model = std::make_unique<TWeightRowsModel>(m_rows, columns);
+    m_model = std::make_unique<TSearcherRowsModel<TItemSearcherWeight>>(m_rows, columns);
     gridSearcher->SetSourceModel(m_model.get());
     gridSearcher->SetFilterColumns({ColumnVehicle, ColumnDate, ColumnType, ColumnKind},
                                    {ColumnVehicle, ColumnType});
@@ -57,10 +41,8 @@ TFormSearcherWeight::~TFormSearcherWeight() = default;
 void TFormSearcherWeight::Retranslate()
 {
     TFormSearcherBase::Retranslate();
-    auto* model = static_cast<TWeightRowsModel*>(m_model.get());
-    model->Titles = {QStringLiteral("ID"), tr("Vehicle nbr."), tr("Weighing date"), tr("Weighing type"),
-                     tr("Weighing kind")};
-    Q_EMIT model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
+    m_model->SetTitles({QStringLiteral("ID"), tr("Vehicle nbr."), tr("Weighing date"), tr("Weighing type"),
+                        tr("Weighing kind")});
 }
 
 bool TFormSearcherWeight::Choose(int sourceRow)

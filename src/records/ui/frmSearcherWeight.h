@@ -25,5 +25,5 @@ protected:
 private:
     TItemIdAndName& m_result;
     TItemList<TItemSearcherWeight> m_rows;
-    std::unique_ptr<TItemListModel<TItemSearcherWeight>> m_model;
+    std::unique_ptr<TSearcherRowsModel<TItemSearcherWeight>> m_model;
 };
