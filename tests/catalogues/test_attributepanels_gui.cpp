@@ -3,9 +3,14 @@
 // the combo panel's entries, add, show and search.
 #include "PanelTestFixture.h"
 #include "catalogues/cItemAttributeType.h"
+#include "catalogues/cItemElement.h"
+#include "catalogues/cManagerElemAttribTypes.h"
+#include "catalogues/cManagerWeightingTypes.h"
+#include "catalogues/ui/frmAttributeHeadings.h"
 #include "catalogues/ui/frmAttributePanels.h"
 #include "catalogues/ui/frmDictionaryItem.h"
 #include "catalogues/ui/uAttributePanelStack.h"
+#include "records/cItemWeighting.h"
 #include "records/ui/uFilterGrid.h"
 
 #include <QCheckBox>
@@ -331,4 +336,76 @@ TEST_F(AttributePanels, RefusalsAndFunctionsNotThereYet)
     EXPECT_EQ(MessageOf([&] { static_cast<TFormAttributeComboBox*>(entryPanel.get())->actAdd->trigger(); }),
               qtTrId("strtxtFormMain007"));
     EXPECT_FALSE(entry->IsModified());
+}
+
+TEST_F(AttributePanels, WeighingTypeChooserAndElementHeading)
+{
+    auto& c = db.Connection();
+    ExecSql(c, "insert into WEIGHT_TYPES (ID, NAME) values (701, 'Delivery')");
+    ExecSql(c, "insert into WEIGHT_TYPES (ID, NAME) values (702, 'Dispatch')");
+    ExecSql(c, "insert into WEIGHT_TYPES (ID, NAME) values (703, 'Elsewhere')");
+    int link = 710;
+    for (const auto& [type, scale] : {std::pair{701, 7}, std::pair{702, 7}, std::pair{703, 8}})
+        ExecSql(c, "insert into SCALE_WEIGHT_TYPES (ID, ID_WEIGHTING_TYPE, ID_SCALE) values (?, ?, ?)",
+                {++link, type, scale});
+    TManagerElemAttribTypes catalogue(c, managers);
+    TManagerWeightingTypes types(c, managers, catalogue, [](TItemList<TScaleWeighting>& list) {
+        for (int id : {7, 8}) {
+            auto scale = std::make_unique<TScaleWeighting>();
+            scale->SetId(id);
+            list.push_back(std::move(scale));
+        }
+    });
+    TWeighting weighing;
+    TFormAttributeWeight chooser(weighing, 7, types, 1);
+    QStringList offered;
+    for (int i = 0; i < chooser.cmbElemType->count(); ++i)
+        offered << chooser.cmbElemType->itemText(i);
+    EXPECT_EQ(offered, QStringList({"Delivery", "Dispatch"})); // the scale's types only
+    EXPECT_EQ(chooser.cmbElemType->currentIndex(), -1);
+    QList<int> chosen;
+    int refreshed = 0;
+    chooser.SetTypeChangedHandler([&](int id) { chosen << id; });
+    chooser.SetRefreshHandler([&] { ++refreshed; });
+    chooser.cmbElemType->setCurrentIndex(1);
+    EXPECT_EQ(weighing.IdWeightingType(), 702);
+    EXPECT_EQ(chosen, QList<int>({702}));
+    EXPECT_EQ(chooser.actRefresh->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    chooser.actRefresh->trigger();
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_TRUE(chooser.cmbElemType->isEnabled());
+    chooser.EnableChooser(false);
+    EXPECT_FALSE(chooser.cmbElemType->isEnabled());
+    EXPECT_FALSE(chooser.actRefresh->isEnabled());
+    // A stored weighing keeps its type.
+    TWeighting stored;
+    stored.SetId(900);
+    stored.SetIdWeightingType(701);
+    TFormAttributeWeight storedChooser(stored, 7, types, 1);
+    EXPECT_EQ(storedChooser.cmbElemType->currentText(), QStringLiteral("Delivery"));
+    EXPECT_FALSE(storedChooser.cmbElemType->isEnabled());
+
+    // The element heading: Enter in the name goes on to the type, which is fixed once set.
+    ExecSql(c, "insert into ELEMENT_TYPES (ID, NAME) values (5, 'Carriers')");
+    TCustomElement element;
+    QWidget host;
+    auto* heading = new TFormAttributeMain(element, catalogue, 1, &host);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    EXPECT_FALSE(element.IsModified());
+    heading->FocusEditor();
+    QTest::keyClicks(heading->edtElementName, QStringLiteral("Trans-Pol"));
+    QTest::keyClick(heading->edtElementName, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), heading->cmbElemType);
+    EXPECT_EQ(element.Name(), QStringLiteral("Trans-Pol"));
+    int typeChanged = 0;
+    heading->SetTypeChangedHandler([&](int id) { typeChanged = id; });
+    heading->cmbElemType->setCurrentIndex(heading->cmbElemType->findText(QStringLiteral("Carriers")));
+    EXPECT_EQ(element.IdElementType(), 5);
+    EXPECT_EQ(typeChanged, 5);
+    TCustomElement typed;
+    typed.SetIdElementType(5);
+    TFormAttributeMain fixed(typed, catalogue, 1);
+    EXPECT_FALSE(fixed.cmbElemType->isEnabled());
+    EXPECT_EQ(fixed.cmbElemType->currentText(), QStringLiteral("Carriers"));
 }
