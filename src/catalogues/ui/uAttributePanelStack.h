@@ -23,7 +23,8 @@ public:
 
     // Removes the old panels, puts heading (may be null) at the top and one panel per value
     // under it (values of types without a panel are skipped), then clears every value's
-    // IsModified. The stack owns the panels; the values stay the caller's.
+    // IsModified. The stack owns the panels; the values stay the caller's and must outlive them
+    // (clear the stack before freeing or replacing the values).
     template <class TValueList>
     void Build(TFormAncestorForAttribute* heading, TValueList& values, const TOptions& options,
                const TAttributePanelContext& context)

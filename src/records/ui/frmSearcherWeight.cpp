@@ -1,5 +1,6 @@
 #include "frmSearcherWeight.h"
 
+#include "catalogues/cManagerWeightingTypes.h"
 #include "records/cServiceSearcher.h"
 #include "uFilterGrid.h"
 
@@ -37,6 +38,16 @@ TFormSearcherWeight::TFormSearcherWeight(TItemIdAndName& result, const TSearcher
 }
 
 TFormSearcherWeight::~TFormSearcherWeight() = default;
+
+TFormSearcherWeight::TKindName TFormSearcherWeight::ProgramKindNames()
+{
+    return [](int kind) {
+        for (const auto& name : TManagerWeightingTypes::Instance().WeightingKindNames())
+            if (name->Id() == kind)
+                return name->Name();
+        return QString::number(kind);
+    };
+}
 
 void TFormSearcherWeight::Retranslate()
 {

@@ -13,6 +13,8 @@ public:
     enum TColumn { ColumnId, ColumnVehicle, ColumnDate, ColumnType, ColumnKind };
     // The name of a weighing kind (0 axles, 1 single, 2 double).
     using TKindName = std::function<QString(int kind)>;
+    // The names the weighing types manager gives the kinds.
+    static TKindName ProgramKindNames();
 
     TFormSearcherWeight(TItemIdAndName& result, const TSearcherInput& input, const TServiceSearcher& service,
                         TKindName kindName, QWidget* parent = nullptr);
