@@ -1351,6 +1351,153 @@
     </message>
 </context>
 <context>
+    <name>TFormAttributeComboBox</name>
+    <message>
+        <source>Add dictionary element</source>
+        <translation>Wörterbucheintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add element</source>
+        <translation>Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Show dictionary element</source>
+        <translation>Wörterbucheintrag anzeigen</translation>
+    </message>
+    <message>
+        <source>Show element</source>
+        <translation>Element anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAttributeMain</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAttributeWeight</name>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Strg+R</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDictionaries</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Add dictionary</source>
+        <translation>Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add element</source>
+        <translation>Eintrag hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add element to dictionary</source>
+        <translation>Eintrag zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new dictionary</source>
+        <translation>Neues Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete element from dictionary</source>
+        <translation>Eintrag aus dem Wörterbuch löschen</translation>
+    </message>
+    <message>
+        <source>Dictionaries</source>
+        <translation>Wörterbücher</translation>
+    </message>
+    <message>
+        <source>Dictionary element name</source>
+        <translation>Name des Eintrags</translation>
+    </message>
+    <message>
+        <source>Dictionary elements</source>
+        <translation>Wörterbucheinträge</translation>
+    </message>
+    <message>
+        <source>Dictionary name</source>
+        <translation>Name des Wörterbuchs</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh dictionaries list</source>
+        <translation>Wörterbuchliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save dictionaries</source>
+        <translation>Wörterbücher speichern</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDictionaryItem</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Dictionary element</source>
+        <translation>Wörterbucheintrag</translation>
+    </message>
+    <message>
+        <source>Dictionary type</source>
+        <translation>Wörterbuch</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+</context>
+<context>
     <name>TFormInputText</name>
     <message>
         <source>Cancel</source>
@@ -1386,6 +1533,47 @@
     <message>
         <source>Password</source>
         <translation>Passwort</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSearcher</name>
+    <message>
+        <source>Additional %1</source>
+        <translation>Zusätzlich %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSearcherBase</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSearcherWeight</name>
+    <message>
+        <source>Vehicle nbr.</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Weighing date</source>
+        <translation>Wägedatum</translation>
+    </message>
+    <message>
+        <source>Weighing kind</source>
+        <translation>Wägetyp</translation>
+    </message>
+    <message>
+        <source>Weighing type</source>
+        <translation>Wägeart</translation>
     </message>
 </context>
 </TS>

@@ -1351,6 +1351,153 @@
     </message>
 </context>
 <context>
+    <name>TFormAttributeComboBox</name>
+    <message>
+        <source>Add dictionary element</source>
+        <translation>Add dictionary element</translation>
+    </message>
+    <message>
+        <source>Add element</source>
+        <translation>Add element</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Search...</translation>
+    </message>
+    <message>
+        <source>Show dictionary element</source>
+        <translation>Show dictionary element</translation>
+    </message>
+    <message>
+        <source>Show element</source>
+        <translation>Show element</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAttributeMain</name>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAttributeWeight</name>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDictionaries</name>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Add dictionary</source>
+        <translation>Add dictionary</translation>
+    </message>
+    <message>
+        <source>Add element</source>
+        <translation>Add element</translation>
+    </message>
+    <message>
+        <source>Add element to dictionary</source>
+        <translation>Add element to dictionary</translation>
+    </message>
+    <message>
+        <source>Add new dictionary</source>
+        <translation>Add new dictionary</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete element from dictionary</source>
+        <translation>Delete element from dictionary</translation>
+    </message>
+    <message>
+        <source>Dictionaries</source>
+        <translation>Dictionaries</translation>
+    </message>
+    <message>
+        <source>Dictionary element name</source>
+        <translation>Dictionary element name</translation>
+    </message>
+    <message>
+        <source>Dictionary elements</source>
+        <translation>Dictionary elements</translation>
+    </message>
+    <message>
+        <source>Dictionary name</source>
+        <translation>Dictionary name</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Refresh dictionaries list</source>
+        <translation>Refresh dictionaries list</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save dictionaries</source>
+        <translation>Save dictionaries</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDictionaryItem</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Dictionary element</source>
+        <translation>Dictionary element</translation>
+    </message>
+    <message>
+        <source>Dictionary type</source>
+        <translation>Dictionary type</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
     <name>TFormInputText</name>
     <message>
         <source>Cancel</source>
@@ -1386,6 +1533,47 @@
     <message>
         <source>Password</source>
         <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSearcher</name>
+    <message>
+        <source>Additional %1</source>
+        <translation>Additional %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSearcherBase</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSearcherWeight</name>
+    <message>
+        <source>Vehicle nbr.</source>
+        <translation>Vehicle nbr.</translation>
+    </message>
+    <message>
+        <source>Weighing date</source>
+        <translation>Weighing date</translation>
+    </message>
+    <message>
+        <source>Weighing kind</source>
+        <translation>Weighing kind</translation>
+    </message>
+    <message>
+        <source>Weighing type</source>
+        <translation>Weighing type</translation>
     </message>
 </context>
 </TS>

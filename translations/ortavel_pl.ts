@@ -1351,6 +1351,153 @@
     </message>
 </context>
 <context>
+    <name>TFormAttributeComboBox</name>
+    <message>
+        <source>Add dictionary element</source>
+        <translation>Dodaj element słownika</translation>
+    </message>
+    <message>
+        <source>Add element</source>
+        <translation>Dodaj element</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Szukaj...</translation>
+    </message>
+    <message>
+        <source>Show dictionary element</source>
+        <translation>Pokaż element słownika</translation>
+    </message>
+    <message>
+        <source>Show element</source>
+        <translation>Pokaż element</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAttributeMain</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktywny</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>TFormAttributeWeight</name>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Rodzaj</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDictionaries</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktywny</translation>
+    </message>
+    <message>
+        <source>Add dictionary</source>
+        <translation>Dodaj słownik</translation>
+    </message>
+    <message>
+        <source>Add element</source>
+        <translation>Dodaj element</translation>
+    </message>
+    <message>
+        <source>Add element to dictionary</source>
+        <translation>Dodaj element do słownika</translation>
+    </message>
+    <message>
+        <source>Add new dictionary</source>
+        <translation>Dodaj nowy słownik</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Delete element from dictionary</source>
+        <translation>Usuń element ze słownika</translation>
+    </message>
+    <message>
+        <source>Dictionaries</source>
+        <translation>Słowniki</translation>
+    </message>
+    <message>
+        <source>Dictionary element name</source>
+        <translation>Nazwa elementu słownika</translation>
+    </message>
+    <message>
+        <source>Dictionary elements</source>
+        <translation>Elementy słownika</translation>
+    </message>
+    <message>
+        <source>Dictionary name</source>
+        <translation>Nazwa słownika</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Refresh dictionaries list</source>
+        <translation>Odśwież listę słowników</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save dictionaries</source>
+        <translation>Zapisz słowniki</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDictionaryItem</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Dictionary element</source>
+        <translation>Element słownika</translation>
+    </message>
+    <message>
+        <source>Dictionary type</source>
+        <translation>Słownik</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+</context>
+<context>
     <name>TFormInputText</name>
     <message>
         <source>Cancel</source>
@@ -1386,6 +1533,47 @@
     <message>
         <source>Password</source>
         <translation>Hasło</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSearcher</name>
+    <message>
+        <source>Additional %1</source>
+        <translation>Dodatkowe %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSearcherBase</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSearcherWeight</name>
+    <message>
+        <source>Vehicle nbr.</source>
+        <translation>Nr pojazdu</translation>
+    </message>
+    <message>
+        <source>Weighing date</source>
+        <translation>Data ważenia</translation>
+    </message>
+    <message>
+        <source>Weighing kind</source>
+        <translation>Typ ważenia</translation>
+    </message>
+    <message>
+        <source>Weighing type</source>
+        <translation>Rodzaj ważenia</translation>
     </message>
 </context>
 </TS>

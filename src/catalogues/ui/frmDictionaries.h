@@ -1,0 +1,74 @@
+#pragma once
+#include <QWidget>
+
+class IAccessRights;
+class QAbstractItemDelegate;
+class QAction;
+class QLabel;
+class QToolBar;
+class TEditableRowsModel;
+class TFilterGrid;
+class TManagerDictionaries;
+
+// The user dictionaries with their entries, edited in two linked grids (the entries are those
+// of the dictionary chosen above) and saved together. It exists at most once: Instance makes it
+// or gives the one that is open. It is the content of a child window: the host frames it and
+// closes that frame on CloseRequested (shown on its own, it closes itself).
+class TFormDictionaries : public QWidget {
+    Q_OBJECT
+public:
+    enum TColumn { ColumnId, ColumnName, ColumnIsActive, ColumnIsModified, ColumnIsDeleted, ColumnAuthor };
+
+    // The window over the program's managers.
+    static TFormDictionaries* Instance(QWidget* parent = nullptr);
+    // The window over the given managers (tests, or a host with managers of its own).
+    static TFormDictionaries* Instance(TManagerDictionaries& dictionaries, IAccessRights& access,
+                                       QWidget* parent = nullptr);
+    static TFormDictionaries* Existing();
+    ~TFormDictionaries() override;
+
+    void ActClose();
+    void ActRefresh();
+    void ActAddDictionary();
+    void ActAddItem();
+    void ActDelete();
+    void ActSave();
+
+    TFilterGrid* gridMasterTableView = nullptr;
+    TFilterGrid* gridDetailTableView = nullptr;
+    QToolBar* bmbDictionaries = nullptr;
+    QAction* actClose = nullptr;
+    QAction* actDictRefresh = nullptr;
+    QAction* actDictAdd = nullptr;
+    QAction* actDictAddItem = nullptr;
+    QAction* actDictDelItem = nullptr;
+    QAction* actDictSave = nullptr;
+
+Q_SIGNALS:
+    void CloseRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    TFormDictionaries(TManagerDictionaries& dictionaries, IAccessRights& access, QWidget* parent);
+    void BuildGrids();
+    void Retranslate();
+    void Rebind();
+    void ShowEntriesOf(int dictionaryRow);
+    void ArrangeColumns(TFilterGrid* grid);
+    void FocusMasterRow(int row, bool edit);
+    // Posts an open cell edit before a command changes data.
+    void PostEdits();
+
+    TManagerDictionaries& m_dictionaries;
+    IAccessRights& m_access;
+    TEditableRowsModel* m_masterRows = nullptr;
+    TEditableRowsModel* m_detailRows = nullptr;
+    TFilterGrid* m_lastGrid = nullptr;
+    QLabel* lblDictionaries = nullptr;
+    QLabel* lblEntries = nullptr;
+    QAbstractItemDelegate* m_masterDelegate = nullptr;
+    QAbstractItemDelegate* m_detailDelegate = nullptr;
+    QMetaObject::Connection m_focusTracking;
+};

@@ -1,0 +1,63 @@
+#include "uFilterRowModel.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+
+QString TFilterRowModel::ContainsRule(const QString& value)
+{
+    if (value.isEmpty() || value.startsWith(QLatin1Char('%')))
+        return value;
+    return QLatin1Char('%') + value;
+}
+
+bool TFilterRowModel::Matches(const QString& pattern, const QString& text)
+{
+    QString expression = QStringLiteral("^");
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('%'))
+            expression += QStringLiteral(".*");
+        else if (c == QLatin1Char('_'))
+            expression += QLatin1Char('.');
+        else
+            expression += QRegularExpression::escape(QString(c));
+    }
+    const QRegularExpression re(expression, QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::DotMatchesEverythingOption);
+    return re.match(text).hasMatch();
+}
+
+void TFilterRowModel::SetFilterValue(int column, const QString& value)
+{
+    const QString stored = m_contains.contains(column) ? ContainsRule(value) : value;
+    if (stored.isEmpty())
+        m_values.remove(column);
+    else
+        m_values.insert(column, stored);
+    invalidateFilter();
+    Q_EMIT FilterChanged();
+}
+
+void TFilterRowModel::ClearFilter()
+{
+    m_values.clear();
+    invalidateFilter();
+    Q_EMIT FilterChanged();
+}
+
+bool TFilterRowModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
+        const QVariant cell = sourceModel()->index(sourceRow, it.key(), sourceParent).data(Qt::DisplayRole);
+        QString text;
+        if (cell.metaType() == QMetaType::fromType<QDateTime>())
+            text = QLocale().toString(cell.toDateTime().date(), QLocale::ShortFormat);
+        else if (cell.metaType() == QMetaType::fromType<QDate>())
+            text = QLocale().toString(cell.toDate(), QLocale::ShortFormat);
+        else
+            text = cell.toString();
+        if (!Matches(it.value(), text))
+            return false;
+    }
+    return true;
+}
