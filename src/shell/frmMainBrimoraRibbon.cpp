@@ -153,7 +153,7 @@ void TFormMainBrimora::BuildStatusBar()
     auto panel = [this](const char* name, int width, QLabel*& icon, QLabel*& text) {
         auto* box = new QWidget(this);
         box->setObjectName(QLatin1String(name));
-        box->setFixedWidth(width);
+        box->setMinimumWidth(width); // grows with a longer text than the usual widths hold
         auto* layout = new QHBoxLayout(box);
         layout->setContentsMargins(6, 0, 6, 0);
         layout->setSpacing(6);

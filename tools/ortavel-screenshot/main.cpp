@@ -20,6 +20,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -28,6 +29,31 @@ int Fail(const QString& message)
 {
     QTextStream(stderr) << "ortavel-screenshot: " << message << '\n';
     return 1;
+}
+
+// Scales for the picture, written as the operator who logged in; a name already there is kept.
+bool AddDemoScales(const QStringList& names)
+{
+    TManagerScales& scales = TManagerScales::Instance();
+    TManagerScales::SetCurrentUserProvider([] { return TAccessManagers::Instance().CurrentUserId(); });
+    scales.GetAllScales();
+    auto& working = scales.GetScalesWorkingList();
+    for (const QString& name : names) {
+        if (std::any_of(working.begin(), working.end(), [&](const auto& s) { return s->Name() == name; }))
+            continue;
+        auto scale = std::make_unique<TScale>();
+        scale->SetName(name);
+        scale->SetDescription(name);
+        scale->SetIsActive(true);
+        scale->SetPortCom(QStringLiteral("/dev/ttyUSB0"));
+        scale->SetIdMeasurer(18);
+        scale->SetIdMeasurerConnection(1);
+        working.push_back(std::move(scale));
+    }
+    TResultRec result;
+    scales.SaveScales(result);
+    scales.ReloadScaleList = true;
+    return result.Success;
 }
 
 } // namespace
@@ -51,7 +77,11 @@ int main(int argc, char* argv[])
                                  QStringLiteral("FILE"));
     const QCommandLineOption loginOut(
         QStringLiteral("login-out"), QStringLiteral("PNG file of the login dialog."), QStringLiteral("FILE"));
-    parser.addOptions({language, login, tab, scheme, out, loginOut});
+    const QCommandLineOption demoScale(
+        QStringLiteral("demo-scale"),
+        QStringLiteral("Adds an active scale of that name after the login (repeatable)."),
+        QStringLiteral("NAME"));
+    parser.addOptions({language, login, tab, scheme, out, loginOut, demoScale});
     parser.process(app);
     if (!parser.isSet(out))
         return Fail(QStringLiteral("--out is required"));
@@ -102,6 +132,10 @@ int main(int argc, char* argv[])
             dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
             QTimer::singleShot(1200, &main, [&] {
                 if (!QApplication::activeModalWidget()) {
+                    if (!AddDemoScales(parser.values(demoScale)))
+                        code = Fail(QStringLiteral("demo scales not saved"));
+                    main.BuildScaleButtons();
+                    main.ApplyAccessRights();
                     main.findChild<TRibbon*>()->setCurrentIndex(parser.value(tab).toInt());
                     QTimer::singleShot(300, &main, [&] {
                         if (!main.grab().save(parser.value(out)))
