@@ -108,7 +108,11 @@ TFormMainBrimora::TFormMainBrimora(const TMainEnvironment& environment, QWidget*
     DisableAllCommands();
 }
 
-TFormMainBrimora::~TFormMainBrimora() = default;
+TFormMainBrimora::~TFormMainBrimora()
+{
+    // Child windows go first, while the bookkeeping their destruction updates still exists.
+    qDeleteAll(m_clientArea->subWindowList());
+}
 
 void TFormMainBrimora::RegisterWindowFactory(const QString& command, TWindowFactory factory)
 {
@@ -418,7 +422,10 @@ QMdiSubWindow* TFormMainBrimora::AddChildWindow(QWidget* child, const QString& k
         button->setObjectName(QStringLiteral("btnWindow_") + key);
         connect(button, &QAction::triggered, this, [this, key] { ShowChildWindow(key); });
         connect(child, &QWidget::windowTitleChanged, button, &QAction::setText);
-        connect(window, &QObject::destroyed, button, &QObject::deleteLater);
+        connect(window, &QObject::destroyed, button, [this, button] {
+            bmbWindows->removeAction(button);
+            button->deleteLater();
+        });
     }
     return window;
 }

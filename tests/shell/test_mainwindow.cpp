@@ -12,15 +12,19 @@
 #include "shell/cManagerLanguages.h"
 #include "shell/dmLang.h"
 #include "shell/frmMainBrimora.h"
+#include "shell/uAncestorForMDIChild.h"
 #include "shell/uProgram.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -258,6 +262,67 @@ TEST_F(MainWindowRights, ColourSchemeIsKeptInTheSettingsWhenTheProgramCloses)
     settings.Settings().SetColorSchemaName(reread.Settings().ColorSchemaName());
     TFormMainBrimora again(environment);
     EXPECT_EQ(again.ColorScheme(), TColorScheme::Black);
+}
+
+// Child windows as the module windows will use them: unique by key, a bar button per station,
+// the size rule, and the refresh notice.
+class ChildWindows : public testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApplication("test_mainwindow"); }
+    void SetUp() override
+    {
+        lang.SetActiveLanguage(TManagerLanguages::English);
+        environment.Settings = &settings;
+        environment.Language = &lang;
+    }
+
+    struct TListWindow : TFormAncestorForMDIChild {
+        void RefreshData(const QString& className) override { Refreshed.append(className); }
+        QStringList Refreshed;
+    };
+
+    TdmLang lang;
+    TManagerSettings settings;
+    TMainEnvironment environment;
+};
+
+TEST_F(ChildWindows, StationsGetABarButtonUntilTheyCloseAndArrangingKeepsSmallTiles)
+{
+    TFormMainBrimora main(environment);
+    main.resize(1000, 700);
+    main.show();
+    auto* bar = main.findChild<QToolBar*>(QStringLiteral("bmbWindows"));
+    ASSERT_NE(bar, nullptr);
+    auto barButtons = [bar] { return bar->actions().size(); };
+
+    auto* station = new QWidget;
+    station->setWindowTitle(QStringLiteral("Waga 1"));
+    QMdiSubWindow* stationWindow = main.AddChildWindow(station, TFormMainBrimora::StationKey(7), true);
+    auto* list = new TListWindow;
+    main.AddChildWindow(list, QStringLiteral("TFormElements"));
+    EXPECT_EQ(barButtons(), 1) << "only the station has a button";
+    EXPECT_EQ(bar->actions().first()->text(), QStringLiteral("Waga 1"));
+    EXPECT_EQ(stationWindow->minimumSize(), QSize(400, 300));
+    EXPECT_EQ(main.ShowChildWindow(TFormMainBrimora::StationKey(7)), station);
+    EXPECT_EQ(main.ClientArea()->activeSubWindow(), stationWindow);
+    EXPECT_EQ(main.ShowChildWindow(TFormMainBrimora::StationKey(8)), nullptr);
+
+    main.NotifyChildren(QStringLiteral("TFormElements"));
+    EXPECT_EQ(list->Refreshed, QStringList{QStringLiteral("TFormElements")});
+
+    // Six windows side by side in 1000 pixels: narrower than the rule, and allowed to stay so.
+    for (int i = 0; i < 4; ++i)
+        main.AddChildWindow(new QWidget, QStringLiteral("extra%1").arg(i));
+    main.Action(QStringLiteral("actWindowTileVert"))->trigger();
+    EXPECT_LT(stationWindow->width(), 400);
+    EXPECT_EQ(stationWindow->minimumSize(), QSize(stationWindow->width(), 300));
+
+    stationWindow->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(barButtons(), 0);
+    EXPECT_EQ(main.ShowChildWindow(TFormMainBrimora::StationKey(7)), nullptr);
+    main.Action(QStringLiteral("actWindowCloseAll"))->trigger();
+    EXPECT_TRUE(main.ClientArea()->subWindowList().isEmpty());
 }
 
 } // namespace
