@@ -253,8 +253,7 @@ void TFormMainBrimora::RunCommand(const QString& command, int tag)
         return;
     }
     if (command == QLatin1String("actSettings") && !m_clientArea->subWindowList().isEmpty()) {
-        //% "To open settings window you have to close all open windows. Would you like to close all windows
-        //automatically?"
+        // strtxtFormMain004: close all open windows first?
         if (!AskQuestion(qtTrId("strtxtFormMain004"), this) || !CloseAllChildren())
             return;
     }
