@@ -110,8 +110,10 @@ TFormMainBrimora::TFormMainBrimora(const TMainEnvironment& environment, QWidget*
 
 TFormMainBrimora::~TFormMainBrimora()
 {
-    // Child windows go first, while the bookkeeping their destruction updates still exists.
-    qDeleteAll(m_clientArea->subWindowList());
+    // Closed children may still wait for their deletion; they must not reach this window's
+    // bookkeeping while it is being taken apart.
+    for (QMdiSubWindow* window : m_clientArea->findChildren<QMdiSubWindow*>())
+        disconnect(window, nullptr, this, nullptr);
 }
 
 void TFormMainBrimora::RegisterWindowFactory(const QString& command, TWindowFactory factory)

@@ -232,6 +232,55 @@ TEST_F(MainWindowRights, ReadOnlyUserGetsOnlyTheModulesOfItsLevels)
               QStringLiteral("Chosen option is unavailable in current version!"));
 }
 
+TEST_F(MainWindowRights, ScaleButtonsOpenOneStationEachAndAutomaticScalesOpenAfterTheLogin)
+{
+    scales.GetAllScales();
+    auto& working = scales.GetScalesWorkingList();
+    for (const auto& [name, autoStart] :
+         {std::pair{"Waga wjazdowa", true}, std::pair{"Waga wyjazdowa", false}}) {
+        auto scale = std::make_unique<TScale>();
+        scale->SetName(QString::fromUtf8(name));
+        scale->SetIsActive(true);
+        scale->SetAutoStart(autoStart);
+        scale->SetPortCom(QStringLiteral("/dev/ttyUSB0"));
+        scale->SetIdMeasurer(18);
+        scale->SetIdMeasurerConnection(1);
+        working.push_back(std::move(scale));
+    }
+    TResultRec saved;
+    scales.SaveScales(saved);
+    ASSERT_TRUE(saved.Success) << saved.ErrorMessage.toStdString();
+    scales.ReloadScaleList = true;
+
+    TFormMainBrimora main(environment);
+    QList<int> opened;
+    // A station stand-in, hooked up the way the station window will be.
+    main.RegisterWindowFactory(QStringLiteral("actScale"), [&opened](TFormMainBrimora& owner, int id) {
+        opened.append(id);
+        auto* station = new QWidget;
+        station->setWindowTitle(QString::number(id));
+        owner.AddChildWindow(station, TFormMainBrimora::StationKey(id), true)->show();
+    });
+    const auto buttons = main.findChildren<QAction*>(QRegularExpression(QStringLiteral("^actScale_")));
+    ASSERT_EQ(buttons.size(), 2);
+    LogInAs(QStringLiteral("olga"), QStringLiteral("secret"));
+    ASSERT_TRUE(main.StartSession());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 3000))
+        << "the automatic scale did not open";
+    ASSERT_EQ(opened.size(), 1);
+    const int automatic = opened.first();
+
+    QAction* other = buttons[0]->objectName().endsWith(QString::number(automatic)) ? buttons[1] : buttons[0];
+    ASSERT_TRUE(other->isEnabled());
+    other->trigger();
+    other->trigger();
+    EXPECT_EQ(opened.size(), 2) << "a second click shows the open station";
+    EXPECT_EQ(main.ClientArea()->subWindowList().size(), 2);
+    main.findChild<QAction*>(QStringLiteral("actScale_%1").arg(automatic))->trigger();
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(main.ClientArea()->activeSubWindow()->widget()->windowTitle(), QString::number(automatic));
+}
+
 TEST_F(MainWindowRights, CancelledLoginEndsTheSession)
 {
     TFormMainBrimora main(environment);
