@@ -33,6 +33,21 @@ bool TOrtavelApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
+TMainEnvironment ProgramEnvironment(TManagerSettings& settings, TConnectionFb& connection, TdmLang& languages)
+{
+    TMainEnvironment environment;
+    environment.Settings = &settings;
+    environment.Connection = &connection;
+    environment.Language = &languages;
+    environment.Scales = &TManagerScales::Instance();
+    if (connection.IsConnected()) {
+        environment.Access = &TAccessManagers::Instance();
+        environment.ElementTypes = &TManagerElemAttribTypes::Instance();
+        TManagerScales::SetCurrentUserProvider([] { return TAccessManagers::Instance().CurrentUserId(); });
+    }
+    return environment;
+}
+
 int RunOrtavel()
 {
     TdmLang languages;
@@ -50,16 +65,9 @@ int RunOrtavel()
     TConnectionFb& connection = *TConnectionFb::AccessInstance(TConnectionFb::arCreate);
     const bool connected = startup.ConnectDatabase(connection);
 
-    TMainEnvironment environment;
-    environment.Settings = &settings;
-    environment.Connection = &connection;
-    environment.Language = &languages;
-    environment.Scales = &TManagerScales::Instance();
-    if (connected) {
-        environment.Access = &TAccessManagers::Instance();
-        environment.ElementTypes = &TManagerElemAttribTypes::Instance();
-        TManagerScales::SetCurrentUserProvider([] { return TAccessManagers::Instance().CurrentUserId(); });
-    }
+    if (!connected)
+        qCInfo(lcStartup) << "running without the database";
+    const TMainEnvironment environment = ProgramEnvironment(settings, connection, languages);
 
     int code = 0;
     {

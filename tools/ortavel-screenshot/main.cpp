@@ -1,8 +1,6 @@
 // Takes a picture of the main window of a real station: the program's own start-up against the
 // station's settings and database, the login dialog answered like an operator would (the
 // password is read from standard input), then the window saved as PNG. For documentation only.
-#include "access/cAccessManagers.h"
-#include "catalogues/cManagerElemAttribTypes.h"
 #include "data/uConnectionFb.h"
 #include "helpers/cManagerSettings.h"
 #include "helpers/uHelpFunctions.h"
@@ -35,7 +33,6 @@ int Fail(const QString& message)
 bool AddDemoScales(const QStringList& names)
 {
     TManagerScales& scales = TManagerScales::Instance();
-    TManagerScales::SetCurrentUserProvider([] { return TAccessManagers::Instance().CurrentUserId(); });
     scales.GetAllScales();
     auto& working = scales.GetScalesWorkingList();
     for (const QString& name : names) {
@@ -98,13 +95,7 @@ int main(int argc, char* argv[])
     if (!startup.ConnectDatabase(connection))
         return Fail(QStringLiteral("database not connected: ") + connection.LastError());
 
-    TMainEnvironment environment;
-    environment.Settings = &settings;
-    environment.Connection = &connection;
-    environment.Language = &languages;
-    environment.Scales = &TManagerScales::Instance();
-    environment.Access = &TAccessManagers::Instance();
-    environment.ElementTypes = &TManagerElemAttribTypes::Instance();
+    const TMainEnvironment environment = ProgramEnvironment(settings, connection, languages);
 
     int code = 0;
     {
