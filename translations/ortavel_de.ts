@@ -1336,6 +1336,13 @@
     </message>
 </context>
 <context>
+    <name>TFormAppClosing</name>
+    <message>
+        <source>Closing application...</source>
+        <translation>Anwendung wird beendet...</translation>
+    </message>
+</context>
+<context>
     <name>TFormAppMessages</name>
     <message>
         <source>No</source>
@@ -1536,6 +1543,157 @@
     </message>
 </context>
 <context>
+    <name>TFormMainBrimora</name>
+    <message>
+        <source>About Ortavel</source>
+        <translation>Über Ortavel</translation>
+    </message>
+    <message>
+        <source>Access rights</source>
+        <translation>Zugriffsrechte</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Alle Elemente</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Überlappend</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Alle schließen</translation>
+    </message>
+    <message>
+        <source>Close program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Aussehen</translation>
+    </message>
+    <message>
+        <source>Defined reports</source>
+        <translation>Definierte Berichte</translation>
+    </message>
+    <message>
+        <source>Dictionaries</source>
+        <translation>Wörterbücher</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Elements types</source>
+        <translation>Elementtypen</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>MDI Windows</source>
+        <translation>MDI-Fenster</translation>
+    </message>
+    <message>
+        <source>Managing</source>
+        <translation>Verwaltung</translation>
+    </message>
+    <message>
+        <source>Maximalize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Minimalize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Online Support</source>
+        <translation>Online-Support</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Report wizard</source>
+        <translation>Berichtsassistent</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Waagen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabellen</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>User's guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>Weighings</source>
+        <translation>Wägungen</translation>
+    </message>
+    <message>
+        <source>Weighings list</source>
+        <translation>Wägungsliste</translation>
+    </message>
+    <message>
+        <source>Weighings types</source>
+        <translation>Wägungsarten</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Fenster</translation>
+    </message>
+</context>
+<context>
     <name>TFormSearcher</name>
     <message>
         <source>Additional %1</source>
@@ -1574,6 +1732,13 @@
     <message>
         <source>Weighing type</source>
         <translation>Wägeart</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSplashScreen</name>
+    <message>
+        <source>Loading application...</source>
+        <translation>Anwendung wird gestartet...</translation>
     </message>
 </context>
 </TS>

@@ -1336,6 +1336,13 @@
     </message>
 </context>
 <context>
+    <name>TFormAppClosing</name>
+    <message>
+        <source>Closing application...</source>
+        <translation>Closing application...</translation>
+    </message>
+</context>
+<context>
     <name>TFormAppMessages</name>
     <message>
         <source>No</source>
@@ -1536,6 +1543,157 @@
     </message>
 </context>
 <context>
+    <name>TFormMainBrimora</name>
+    <message>
+        <source>About Ortavel</source>
+        <translation>About Ortavel</translation>
+    </message>
+    <message>
+        <source>Access rights</source>
+        <translation>Access rights</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>All elements</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Close all</translation>
+    </message>
+    <message>
+        <source>Close program</source>
+        <translation>Close program</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Defined reports</source>
+        <translation>Defined reports</translation>
+    </message>
+    <message>
+        <source>Dictionaries</source>
+        <translation>Dictionaries</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elements</translation>
+    </message>
+    <message>
+        <source>Elements types</source>
+        <translation>Elements types</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>MDI Windows</source>
+        <translation>MDI Windows</translation>
+    </message>
+    <message>
+        <source>Managing</source>
+        <translation>Managing</translation>
+    </message>
+    <message>
+        <source>Maximalize</source>
+        <translation>Maximalize</translation>
+    </message>
+    <message>
+        <source>Minimalize</source>
+        <translation>Minimalize</translation>
+    </message>
+    <message>
+        <source>Online Support</source>
+        <translation>Online Support</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Report wizard</source>
+        <translation>Report wizard</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Scales</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>User's guide</source>
+        <translation>User's guide</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Weighings</source>
+        <translation>Weighings</translation>
+    </message>
+    <message>
+        <source>Weighings list</source>
+        <translation>Weighings list</translation>
+    </message>
+    <message>
+        <source>Weighings types</source>
+        <translation>Weighings types</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+</context>
+<context>
     <name>TFormSearcher</name>
     <message>
         <source>Additional %1</source>
@@ -1574,6 +1732,13 @@
     <message>
         <source>Weighing type</source>
         <translation>Weighing type</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSplashScreen</name>
+    <message>
+        <source>Loading application...</source>
+        <translation>Loading application...</translation>
     </message>
 </context>
 </TS>

@@ -1336,6 +1336,13 @@
     </message>
 </context>
 <context>
+    <name>TFormAppClosing</name>
+    <message>
+        <source>Closing application...</source>
+        <translation>Zamykanie aplikacji...</translation>
+    </message>
+</context>
+<context>
     <name>TFormAppMessages</name>
     <message>
         <source>No</source>
@@ -1536,6 +1543,157 @@
     </message>
 </context>
 <context>
+    <name>TFormMainBrimora</name>
+    <message>
+        <source>About Ortavel</source>
+        <translation>O programie Ortavel</translation>
+    </message>
+    <message>
+        <source>Access rights</source>
+        <translation>Uprawnienia</translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <translation>Administracja</translation>
+    </message>
+    <message>
+        <source>All elements</source>
+        <translation>Wszystkie elementy</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Czarny</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Cascade</source>
+        <translation>Kaskadowo</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Zamknij wszystkie</translation>
+    </message>
+    <message>
+        <source>Close program</source>
+        <translation>Zamknij program</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Wygląd</translation>
+    </message>
+    <message>
+        <source>Defined reports</source>
+        <translation>Zdefiniowane raporty</translation>
+    </message>
+    <message>
+        <source>Dictionaries</source>
+        <translation>Słowniki</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elementy</translation>
+    </message>
+    <message>
+        <source>Elements types</source>
+        <translation>Typy elementów</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Poziomo</translation>
+    </message>
+    <message>
+        <source>MDI Windows</source>
+        <translation>Okna MDI</translation>
+    </message>
+    <message>
+        <source>Managing</source>
+        <translation>Zarządzanie</translation>
+    </message>
+    <message>
+        <source>Maximalize</source>
+        <translation>Maksymalizuj</translation>
+    </message>
+    <message>
+        <source>Minimalize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Online Support</source>
+        <translation>Wsparcie online</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>Report wizard</source>
+        <translation>Kreator raportów</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Raporty</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Wagi</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Srebrny</translation>
+    </message>
+    <message>
+        <source>Tables</source>
+        <translation>Tabele</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Szablony</translation>
+    </message>
+    <message>
+        <source>User's guide</source>
+        <translation>Instrukcja obsługi</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Użytkownicy</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Pionowo</translation>
+    </message>
+    <message>
+        <source>Weighings</source>
+        <translation>Ważenia</translation>
+    </message>
+    <message>
+        <source>Weighings list</source>
+        <translation>Lista ważeń</translation>
+    </message>
+    <message>
+        <source>Weighings types</source>
+        <translation>Typy ważeń</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Okna</translation>
+    </message>
+</context>
+<context>
     <name>TFormSearcher</name>
     <message>
         <source>Additional %1</source>
@@ -1574,6 +1732,13 @@
     <message>
         <source>Weighing type</source>
         <translation>Rodzaj ważenia</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSplashScreen</name>
+    <message>
+        <source>Loading application...</source>
+        <translation>Uruchamianie aplikacji...</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,111 @@
+#include "uMainCommands.h"
+
+#include "access/uAccessRights.h"
+#include "cManagerLanguages.h"
+#include "helpers/uHelpFunctions.h"
+#include "uMessageText.h"
+
+#include <QFileInfo>
+
+const QList<TMainCommand>& TMainCommands::Commands()
+{
+    static const QList<TMainCommand> commands{
+        {ScaleButton, 0},
+        {"actWeightings", TRights::Weighings},
+        {"actElements", TRights::Elements},
+        {ElementTypeButton, TRights::Elements},
+        {"actReportCreator", TRights::Reports},
+        {"actReportTemplates", TRights::Reports},
+        {ReportButton, TRights::Reports},
+        {"actReportExcel", TRights::Reports},
+        {"actManagingUsers", TRights::Users},
+        {"actManagingDictionaries", TRights::Dictionaries},
+        {"actManagingAccess", TRights::AccessRights},
+        {"actManagingElemTypes", TRights::ElementTypes},
+        {"actManagingWeightTypes", TRights::WeighingTypes},
+        {"actSettings", TRights::Settings},
+        {"actViewStyleBlue", 0},
+        {"actViewStyleBlack", 0},
+        {"actViewStyleSilver", 0},
+        {"actWindowCloseAll", 0},
+        {"actWindowTileHoriz", 0},
+        {"actWindowTileVert", 0},
+        {"actWindowCascade", 0},
+        {"actWindowMax", 0},
+        {"actWindowMin", 0},
+        {"actAppAbout", 0},
+        {"actAppHelp", 0},
+        {"actSupportOnline", 0},
+        {"actAppClose", 0},
+    };
+    return commands;
+}
+
+int TMainCommands::RightOf(const QString& name)
+{
+    for (const TMainCommand& command : Commands())
+        if (name == QLatin1String(command.Name))
+            return command.Right;
+    return 0;
+}
+
+bool TMainCommands::NeedsDatabase(const QString& name)
+{
+    return name == QLatin1String(ScaleButton) || (RightOf(name) != 0 && name != QLatin1String("actSettings"));
+}
+
+bool TMainCommands::IsAllowed(const QString& name, bool connected, IAccessRights* access)
+{
+    if (NeedsDatabase(name) && !connected)
+        return false;
+    const int right = RightOf(name);
+    if (right == 0 || !connected)
+        return true;
+    return access && access->GetAccessLevel(right) >= TAccessLevels::ReadOnly;
+}
+
+QString DatabaseStatusText(bool isLocal, bool connected)
+{
+    //% "Local database"
+    const QString mode = isLocal ? qtTrId("strtxtFormMain010")
+                                 //% "Remote database"
+                                 : qtTrId("strtxtFormMain011");
+    //% "Connected"
+    const QString state = connected ? qtTrId("strtxtFormMain001")
+                                    //% "Not connected"
+                                    : qtTrId("strtxtFormMain002");
+    return FormatMessage(QStringLiteral("%s - %s"), {mode, state});
+}
+
+QString UserStatusText(bool connected, const QString& userName)
+{
+    //% "Not logged"
+    return connected ? userName : qtTrId("strtxtFormMain003");
+}
+
+QSize ChildMinimumSize(QSize current)
+{
+    return {qMin(ChildRuleSize.width(), current.width()), qMin(ChildRuleSize.height(), current.height())};
+}
+
+namespace {
+QString Existing(const QString& path)
+{
+    return QFileInfo::exists(path) ? path : QString();
+}
+} // namespace
+
+QString UserGuideFile(int language)
+{
+    const QString name = language == TManagerLanguages::German ? QStringLiteral("Manual_DE.pdf")
+                                                               : QStringLiteral("Manual_PL.pdf");
+    return Existing(THelpFunctions::ProgramFolder() + QStringLiteral("help/") + name);
+}
+
+QString SupportToolFile(int language)
+{
+    const QString code = TManagerLanguages::Code(language).toUpper();
+    if (code.isEmpty())
+        return {};
+    return Existing(THelpFunctions::ProgramFolder() + QStringLiteral("support/QS_") + code);
+}

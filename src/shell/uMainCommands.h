@@ -1,0 +1,49 @@
+#pragma once
+#include <QList>
+#include <QSize>
+#include <QString>
+
+class IAccessRights;
+
+// The main window's commands and the right each one needs. The window builds its actions from
+// this table and asks it whether a command may run, so the rules are tested without a window.
+struct TMainCommand {
+    const char* Name; // the action's object name
+    int Right;        // 0: no right needed
+};
+
+class TMainCommands {
+public:
+    TMainCommands() = delete;
+
+    // Every ribbon command with its right, in ribbon order.
+    static const QList<TMainCommand>& Commands();
+    // The right of a command; 0 for one without (arranging, colours, help, closing).
+    static int RightOf(const QString& name);
+    // Commands that work on the database's data; all of them are off while it is not connected.
+    // The settings command is not one of them: it must stay reachable to repair the connection.
+    static bool NeedsDatabase(const QString& name);
+    // Whether the command is enabled: a database command needs the connection and, like every
+    // command with a right, a level of read-only or more. Settings ask for their right only
+    // while the database is connected (without it nobody is logged in).
+    static bool IsAllowed(const QString& name, bool connected, IAccessRights* access);
+
+    // Names of the commands the scale, element-type and report buttons stand for.
+    static constexpr const char* ScaleButton = "actScale";
+    static constexpr const char* ElementTypeButton = "actElementType";
+    static constexpr const char* ReportButton = "actReport";
+};
+
+// The two texts of the status bar.
+QString DatabaseStatusText(bool isLocal, bool connected);
+QString UserStatusText(bool connected, const QString& userName);
+
+// A child window keeps at least 400 x 300, except that one made smaller by arranging may stay as
+// small as it is: the rule never grows a window.
+QSize ChildMinimumSize(QSize current);
+inline constexpr QSize ChildRuleSize(400, 300);
+inline constexpr QSize MainWindowMinimumSize(500, 400);
+
+// The user's guide and the support tool of a language, next to the program; empty when missing.
+QString UserGuideFile(int language);
+QString SupportToolFile(int language);

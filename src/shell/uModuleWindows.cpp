@@ -1,0 +1,15 @@
+#include "uModuleWindows.h"
+
+#include "frmAbout.h"
+#include "frmMainBrimora.h"
+
+// Command names are those of TMainCommands; tag is the clicked button's scale, element type or
+// report template. A window that lives in the client area is handed to main.AddChildWindow,
+// a modal one is run with exec(). Stations: main.AddChildWindow(window, "TFormScale:<id>", true).
+void RegisterModuleWindows(TFormMainBrimora& main)
+{
+    main.RegisterWindowFactory(QStringLiteral("actAppAbout"), [](TFormMainBrimora& owner, int) {
+        TFormAbout about(&owner);
+        about.exec();
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class TFormMainBrimora;
+
+// Hooks the module windows to the main window's commands: one RegisterWindowFactory line per
+// window that exists. A command without a line tells the user it is not available yet.
+void RegisterModuleWindows(TFormMainBrimora& main);

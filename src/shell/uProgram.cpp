@@ -1,0 +1,92 @@
+#include "uProgram.h"
+
+#include "access/cAccessManagers.h"
+#include "cManagerLanguages.h"
+#include "catalogues/cManagerElemAttribTypes.h"
+#include "data/uConnectionFb.h"
+#include "dmLang.h"
+#include "frmAppMessages.h"
+#include "frmMainBrimora.h"
+#include "frmSplashScreen.h"
+#include "helpers/cManagerSettings.h"
+#include "helpers/uExceptionLog.h"
+#include "helpers/uHelpFunctions.h"
+#include "scalelink/cManagerScales.h"
+#include "uStartup.h"
+
+#include <QPointer>
+
+#include <memory>
+
+TOrtavelApplication::TOrtavelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TOrtavelApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        LogException(error, receiver);
+    } catch (...) {
+        LogException(QStringLiteral("unknown error"), QStringLiteral("unknown"),
+                     receiver ? QString::fromLatin1(receiver->metaObject()->className()) : QString());
+    }
+    return false;
+}
+
+TMainEnvironment ProgramEnvironment(TManagerSettings& settings, TConnectionFb& connection, TdmLang& languages)
+{
+    TMainEnvironment environment;
+    environment.Settings = &settings;
+    environment.Connection = &connection;
+    environment.Language = &languages;
+    environment.Scales = &TManagerScales::Instance();
+    if (connection.IsConnected()) {
+        environment.Access = &TAccessManagers::Instance();
+        environment.ElementTypes = &TManagerElemAttribTypes::Instance();
+        TManagerScales::SetCurrentUserProvider([] { return TAccessManagers::Instance().CurrentUserId(); });
+    }
+    return environment;
+}
+
+int RunOrtavel()
+{
+    TdmLang languages;
+    // The settings may be missing: their error is shown in the default language.
+    languages.SetActiveLanguage(TManagerLanguages::DefaultLanguage);
+    TManagerSettings& settings = TManagerSettings::Instance();
+    TStartup startup(settings, languages);
+    if (!startup.LoadSettings(THelpFunctions::SettingsFile())) {
+        ShowError(startup.ErrorText());
+        return 1;
+    }
+
+    QPointer<TFormSplashScreen> splash = new TFormSplashScreen;
+    splash->Start();
+    TConnectionFb& connection = *TConnectionFb::AccessInstance(TConnectionFb::arCreate);
+    const bool connected = startup.ConnectDatabase(connection);
+
+    if (!connected)
+        qCInfo(lcStartup) << "running without the database";
+    const TMainEnvironment environment = ProgramEnvironment(settings, connection, languages);
+
+    int code = 0;
+    {
+        auto main = std::make_unique<TFormMainBrimora>(environment);
+        TFormMainBrimora* window = main.get();
+        QObject::connect(window, &TFormMainBrimora::SessionRefused, qApp, [] { QCoreApplication::exit(0); });
+        auto showMain = [window, &settings] {
+            if (settings.Settings().IsFullScreen())
+                window->showMaximized();
+            else
+                window->showNormal();
+        };
+        if (splash)
+            QObject::connect(splash, &TFormSplashScreen::Finished, window, showMain);
+        else
+            showMain();
+        code = QApplication::exec();
+        // Child windows go with the main window, before any manager they use.
+    }
+    FreeSharedManagers();
+    return code;
+}

@@ -1,0 +1,377 @@
+// The program's start and its main window, offscreen: no settings file, no database, a user with
+// few rights, commands without a window yet, and the colour scheme kept in the settings.
+#include "ModalDriver.h"
+#include "TestDatabase.h"
+#include "access/cAccessManagers.h"
+#include "catalogues/cManagerElemAttribTypes.h"
+#include "data/uFbQuery.h"
+#include "data/uFbTransaction.h"
+#include "helpers/cManagerSettings.h"
+#include "helpers/uIniXml.h"
+#include "scalelink/cManagerScales.h"
+#include "shell/cManagerLanguages.h"
+#include "shell/dmLang.h"
+#include "shell/frmMainBrimora.h"
+#include "shell/uAncestorForMDIChild.h"
+#include "shell/uProgram.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QString MessageText(QWidget* box)
+{
+    auto* label = box->findChild<QLabel*>(QStringLiteral("LblText"));
+    return label ? label->text() : QStringLiteral("<not a message window>");
+}
+
+// Runs command on the main window and returns the text of the message box it shows.
+QString MessageOf(TFormMainBrimora& main, const QString& command)
+{
+    QString shown;
+    WhenModalShown([&](QWidget* box) {
+        shown = MessageText(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    main.RunCommand(command);
+    return shown;
+}
+
+QString Label(QWidget& main, const char* name)
+{
+    auto* label = main.findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QString();
+}
+
+// A settings file of the local (embedded) mode and nothing else.
+void WriteLocalSettings(const QString& file)
+{
+    TIniXml ini(file);
+    ini.WriteBool(QStringLiteral("DATABASE/IS_LOCAL"), true);
+    ASSERT_TRUE(ini.Save());
+}
+
+class ProgramStart : public testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApplication("test_mainwindow"); }
+    void SetUp() override { qputenv("ORTAVEL_DATA_DIR", dir.path().toUtf8()); }
+    void TearDown() override { qunsetenv("ORTAVEL_DATA_DIR"); }
+    QTemporaryDir dir;
+};
+
+TEST_F(ProgramStart, WithoutSettingsFileShowsTheErrorAndEndsWithCode1)
+{
+    QString shown;
+    WhenModalShown([&](QWidget* box) {
+        shown = MessageText(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(RunOrtavel(), 1);
+    // The settings are missing, so the default language (Polish) speaks.
+    EXPECT_EQ(shown, QStringLiteral("Brak pliku ustawień. Nie można uruchomić programu!"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("settings.kvd")))) << "the program never makes it";
+}
+
+TEST_F(ProgramStart, UnreachableDatabaseLeavesOnlyTheCommandsWithoutDatabase)
+{
+    // Local mode, and no database file in the data folder.
+    WriteLocalSettings(dir.filePath(QStringLiteral("settings.kvd")));
+    bool checked = false;
+    QString settingsMessage;
+    auto* poll = new QTimer;
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        TFormMainBrimora* main = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<TFormMainBrimora*>(w); m && m->isVisible())
+                main = m;
+        if (!main || QApplication::activeModalWidget())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QTest::qWait(50); // the session start is queued after the show
+        // No language in the settings and no installation file: English.
+        EXPECT_EQ(Label(*main, "lblDatabase"), QStringLiteral("Local database - Not connected"));
+        EXPECT_EQ(Label(*main, "lblUser"), QStringLiteral("Not logged"));
+        for (const char* command : {"actWeightings", "actElements", "actReportCreator", "actReportTemplates",
+                                    "actManagingUsers", "actManagingDictionaries", "actManagingAccess",
+                                    "actManagingElemTypes", "actManagingWeightTypes"})
+            EXPECT_FALSE(main->Action(QLatin1String(command))->isEnabled()) << command;
+        for (const char* command :
+             {"actSettings", "actViewStyleBlack", "actWindowCascade", "actAppAbout", "actAppClose"})
+            EXPECT_TRUE(main->Action(QLatin1String(command))->isEnabled()) << command;
+        EXPECT_TRUE(main->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actScale_"))).isEmpty());
+        // The settings stay reachable to mend the connection (their window is not built yet).
+        settingsMessage = MessageOf(*main, QStringLiteral("actSettings"));
+        checked = true;
+        main->Action(QStringLiteral("actAppClose"))->trigger();
+    });
+    poll->start();
+    EXPECT_EQ(RunOrtavel(), 0);
+    EXPECT_TRUE(checked) << "the main window never came up";
+    EXPECT_EQ(settingsMessage, QStringLiteral("Chosen option is unavailable in current version!"));
+}
+
+// A database with one operator, olga, whose group may read weighings (level 8) and has no
+// other level (7 everywhere else).
+class MainWindowRights : public testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApplication("test_mainwindow"); }
+
+    void SetUp() override
+    {
+        lang.SetActiveLanguage(TManagerLanguages::English);
+        Exec("insert into USERS (ID, LOGIN, SURNAME, FIRST_NAME, IS_ENABLED, ID_AUTHOR) values (?, ?, ?, ?, "
+             "1, 1)",
+             {301, "olga", "Nowak", "Olga"});
+        Exec("insert into DICTIONARY_ITEMS (ID, ID_DICTIONARY, NAME) values (?, 1, ?)", {310, "Readers"});
+        Exec("insert into ACCESS_GR_USER (ID, ID_USER, ID_GROUP) values (?, ?, ?)", {320, 301, 310});
+        Exec("insert into ACCESS_GR_RIGHT (ID, ID_GROUP, ID_RIGHT, ID_STATUS) values (?, ?, ?, ?)",
+             {330, 310, 43, 8});
+        Exec("insert into ACCESS_GR_RIGHT (ID, ID_GROUP, ID_RIGHT, ID_STATUS) values (?, ?, ?, ?)",
+             {331, 310, 44, 7});
+        managers.Users.CurrentUser().SetId(1);
+        ASSERT_TRUE(managers.Users.Service().SetPassword(301, QStringLiteral("secret"), 1).Success);
+        managers.Users.CurrentUser().SetId(0);
+
+        settingsFile = dir.filePath(QStringLiteral("settings.kvd"));
+        WriteLocalSettings(settingsFile);
+        settings.SetFileName(settingsFile);
+        ASSERT_TRUE(settings.LoadSettings());
+        settings.Settings().SetLastLogin(QStringLiteral("olga"));
+
+        environment.Settings = &settings;
+        environment.Connection = &db.Connection();
+        environment.Access = &managers;
+        environment.Scales = &scales;
+        environment.ElementTypes = &elementTypes;
+        environment.Language = &lang;
+    }
+
+    void Exec(const char* sql, const QVariantList& params)
+    {
+        TFbTransaction t(db.Connection());
+        TFbQuery q(t);
+        q.Prepare(QString::fromLatin1(sql));
+        for (int i = 0; i < params.size(); ++i)
+            q.SetParam(i, params[i]);
+        q.Execute();
+        q.Close();
+        t.Commit();
+    }
+
+    static TManagerScales::TEnvironment ScalesEnvironment(TTestDatabase& db, const QString& file)
+    {
+        TManagerScales::TEnvironment environment;
+        environment.Connection = [&db] { return &db.Connection(); };
+        environment.FileName = file;
+        environment.CurrentUserId = [] { return 1; };
+        return environment;
+    }
+
+    // Answers the login dialog as the operator would.
+    static void LogInAs(const QString& login, const QString& password)
+    {
+        WhenModalShown([=](QWidget* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("edtLogin"))->setText(login);
+            dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))->setText(password);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+        });
+    }
+
+    TdmLang lang;
+    TTestDatabase db;
+    TAccessManagers managers{db.Connection()};
+    QTemporaryDir dir;
+    QString settingsFile;
+    TManagerSettings settings;
+    TManagerScales scales{ScalesEnvironment(db, dir.filePath(QStringLiteral("settings.kvd")))};
+    TManagerElemAttribTypes elementTypes{db.Connection(), managers};
+    TMainEnvironment environment;
+};
+
+TEST_F(MainWindowRights, ReadOnlyUserGetsOnlyTheModulesOfItsLevels)
+{
+    TFormMainBrimora main(environment);
+    LogInAs(QStringLiteral("olga"), QStringLiteral("secret"));
+    ASSERT_TRUE(main.StartSession());
+
+    EXPECT_EQ(Label(main, "lblDatabase"), QStringLiteral("Local database - Connected"));
+    EXPECT_EQ(Label(main, "lblUser"), QStringLiteral("Nowak Olga"));
+    EXPECT_TRUE(main.Action(QStringLiteral("actWeightings"))->isEnabled()) << "level 8 opens the module";
+    for (const char* command :
+         {"actReportCreator", "actReportTemplates", "actReport", "actReportExcel", "actElements",
+          "actManagingUsers", "actManagingDictionaries", "actManagingAccess", "actManagingElemTypes",
+          "actManagingWeightTypes", "actSettings"})
+        EXPECT_FALSE(main.Action(QLatin1String(command))->isEnabled()) << command;
+    // Element type buttons follow the elements right.
+    const auto typeButtons =
+        main.findChildren<QAction*>(QRegularExpression(QStringLiteral("^actElementType_")));
+    for (QAction* button : typeButtons)
+        EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+    for (const char* command : {"actViewStyleSilver", "actWindowTileVert", "actAppHelp", "actAppClose"})
+        EXPECT_TRUE(main.Action(QLatin1String(command))->isEnabled()) << command;
+
+    // Reached anyway (a shortcut, a later change of rights), a module below level 8 is refused.
+    EXPECT_EQ(MessageOf(main, QStringLiteral("actReportCreator")),
+              QStringLiteral("You have no access to open module!"));
+    EXPECT_EQ(MessageOf(main, QStringLiteral("actSettings")),
+              QStringLiteral("You have no access to open module!"));
+    // Allowed, but its window does not exist yet: said so, never a silent nothing.
+    EXPECT_EQ(MessageOf(main, QStringLiteral("actWeightings")),
+              QStringLiteral("Chosen option is unavailable in current version!"));
+}
+
+TEST_F(MainWindowRights, ScaleButtonsOpenOneStationEachAndAutomaticScalesOpenAfterTheLogin)
+{
+    scales.GetAllScales();
+    auto& working = scales.GetScalesWorkingList();
+    for (const auto& [name, autoStart] :
+         {std::pair{"Waga wjazdowa", true}, std::pair{"Waga wyjazdowa", false}}) {
+        auto scale = std::make_unique<TScale>();
+        scale->SetName(QString::fromUtf8(name));
+        scale->SetIsActive(true);
+        scale->SetAutoStart(autoStart);
+        scale->SetPortCom(QStringLiteral("/dev/ttyUSB0"));
+        scale->SetIdMeasurer(18);
+        scale->SetIdMeasurerConnection(1);
+        working.push_back(std::move(scale));
+    }
+    TResultRec saved;
+    scales.SaveScales(saved);
+    ASSERT_TRUE(saved.Success) << saved.ErrorMessage.toStdString();
+    scales.ReloadScaleList = true;
+
+    TFormMainBrimora main(environment);
+    QList<int> opened;
+    // A station stand-in, hooked up the way the station window will be.
+    main.RegisterWindowFactory(QStringLiteral("actScale"), [&opened](TFormMainBrimora& owner, int id) {
+        opened.append(id);
+        auto* station = new QWidget;
+        station->setWindowTitle(QString::number(id));
+        owner.AddChildWindow(station, TFormMainBrimora::StationKey(id), true)->show();
+    });
+    const auto buttons = main.findChildren<QAction*>(QRegularExpression(QStringLiteral("^actScale_")));
+    ASSERT_EQ(buttons.size(), 2);
+    LogInAs(QStringLiteral("olga"), QStringLiteral("secret"));
+    ASSERT_TRUE(main.StartSession());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 3000))
+        << "the automatic scale did not open";
+    ASSERT_EQ(opened.size(), 1);
+    const int automatic = opened.first();
+
+    QAction* other = buttons[0]->objectName().endsWith(QString::number(automatic)) ? buttons[1] : buttons[0];
+    ASSERT_TRUE(other->isEnabled());
+    other->trigger();
+    other->trigger();
+    EXPECT_EQ(opened.size(), 2) << "a second click shows the open station";
+    EXPECT_EQ(main.ClientArea()->subWindowList().size(), 2);
+    main.findChild<QAction*>(QStringLiteral("actScale_%1").arg(automatic))->trigger();
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(main.ClientArea()->activeSubWindow()->widget()->windowTitle(), QString::number(automatic));
+}
+
+TEST_F(MainWindowRights, CancelledLoginEndsTheSession)
+{
+    TFormMainBrimora main(environment);
+    WhenModalShown([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_FALSE(main.StartSession());
+    EXPECT_EQ(managers.Users.CurrentUser().Id(), 0);
+}
+
+TEST_F(MainWindowRights, ColourSchemeIsKeptInTheSettingsWhenTheProgramCloses)
+{
+    {
+        TFormMainBrimora main(environment);
+        EXPECT_EQ(main.ColorScheme(), TColorScheme::Blue);
+        const QColor blueWindow = main.palette().color(QPalette::Window);
+        main.Action(QStringLiteral("actViewStyleBlack"))->trigger();
+        EXPECT_EQ(main.ColorScheme(), TColorScheme::Black);
+        EXPECT_TRUE(main.Action(QStringLiteral("actViewStyleBlack"))->isChecked());
+        EXPECT_FALSE(main.Action(QStringLiteral("actViewStyleBlue"))->isChecked());
+        EXPECT_NE(main.palette().color(QPalette::Window), blueWindow);
+        main.close();
+    }
+    TManagerSettings reread;
+    reread.SetFileName(settingsFile);
+    ASSERT_TRUE(reread.LoadSettings());
+    EXPECT_EQ(reread.Settings().ColorSchemaName(), QStringLiteral("Black"));
+
+    // The next start takes it up again.
+    settings.Settings().SetColorSchemaName(reread.Settings().ColorSchemaName());
+    TFormMainBrimora again(environment);
+    EXPECT_EQ(again.ColorScheme(), TColorScheme::Black);
+}
+
+// Child windows as the module windows will use them: unique by key, a bar button per station,
+// the size rule, and the refresh notice.
+class ChildWindows : public testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApplication("test_mainwindow"); }
+    void SetUp() override
+    {
+        lang.SetActiveLanguage(TManagerLanguages::English);
+        environment.Settings = &settings;
+        environment.Language = &lang;
+    }
+
+    struct TListWindow : TFormAncestorForMDIChild {
+        void RefreshData(const QString& className) override { Refreshed.append(className); }
+        QStringList Refreshed;
+    };
+
+    TdmLang lang;
+    TManagerSettings settings;
+    TMainEnvironment environment;
+};
+
+TEST_F(ChildWindows, StationsGetABarButtonUntilTheyCloseAndArrangingKeepsSmallTiles)
+{
+    TFormMainBrimora main(environment);
+    main.resize(1000, 700);
+    main.show();
+    auto* bar = main.findChild<QToolBar*>(QStringLiteral("bmbWindows"));
+    ASSERT_NE(bar, nullptr);
+    auto barButtons = [bar] { return bar->actions().size(); };
+
+    auto* station = new QWidget;
+    station->setWindowTitle(QStringLiteral("Waga 1"));
+    QMdiSubWindow* stationWindow = main.AddChildWindow(station, TFormMainBrimora::StationKey(7), true);
+    auto* list = new TListWindow;
+    main.AddChildWindow(list, QStringLiteral("TFormElements"));
+    EXPECT_EQ(barButtons(), 1) << "only the station has a button";
+    EXPECT_EQ(bar->actions().first()->text(), QStringLiteral("Waga 1"));
+    EXPECT_EQ(stationWindow->minimumSize(), QSize(400, 300));
+    EXPECT_EQ(main.ShowChildWindow(TFormMainBrimora::StationKey(7)), station);
+    EXPECT_EQ(main.ClientArea()->activeSubWindow(), stationWindow);
+    EXPECT_EQ(main.ShowChildWindow(TFormMainBrimora::StationKey(8)), nullptr);
+
+    main.NotifyChildren(QStringLiteral("TFormElements"));
+    EXPECT_EQ(list->Refreshed, QStringList{QStringLiteral("TFormElements")});
+
+    // Six windows side by side in 1000 pixels: narrower than the rule, and allowed to stay so.
+    for (int i = 0; i < 4; ++i)
+        main.AddChildWindow(new QWidget, QStringLiteral("extra%1").arg(i));
+    main.Action(QStringLiteral("actWindowTileVert"))->trigger();
+    EXPECT_LT(stationWindow->width(), 400);
+    EXPECT_EQ(stationWindow->minimumSize(), QSize(stationWindow->width(), 300));
+
+    stationWindow->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(barButtons(), 0);
+    EXPECT_EQ(main.ShowChildWindow(TFormMainBrimora::StationKey(7)), nullptr);
+    main.Action(QStringLiteral("actWindowCloseAll"))->trigger();
+    EXPECT_TRUE(main.ClientArea()->subWindowList().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// Takes a picture of the main window of a real station: the program's own start-up against the
+// station's settings and database, the login dialog answered like an operator would (the
+// password is read from standard input), then the window saved as PNG. For documentation only.
+#include "data/uConnectionFb.h"
+#include "helpers/cManagerSettings.h"
+#include "helpers/uHelpFunctions.h"
+#include "scalelink/cManagerScales.h"
+#include "shell/dmLang.h"
+#include "shell/frmMainBrimora.h"
+#include "shell/uProgram.h"
+#include "shell/uRibbon.h"
+#include "shell/uStartup.h"
+
+#include <QCommandLineParser>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+int Fail(const QString& message)
+{
+    QTextStream(stderr) << "ortavel-screenshot: " << message << '\n';
+    return 1;
+}
+
+// Scales for the picture, written as the operator who logged in; a name already there is kept.
+bool AddDemoScales(const QStringList& names)
+{
+    TManagerScales& scales = TManagerScales::Instance();
+    scales.GetAllScales();
+    auto& working = scales.GetScalesWorkingList();
+    for (const QString& name : names) {
+        if (std::any_of(working.begin(), working.end(), [&](const auto& s) { return s->Name() == name; }))
+            continue;
+        auto scale = std::make_unique<TScale>();
+        scale->SetName(name);
+        scale->SetDescription(name);
+        scale->SetIsActive(true);
+        scale->SetPortCom(QStringLiteral("/dev/ttyUSB0"));
+        scale->SetIdMeasurer(18);
+        scale->SetIdMeasurerConnection(1);
+        working.push_back(std::move(scale));
+    }
+    TResultRec result;
+    scales.SaveScales(result);
+    scales.ReloadScaleList = true;
+    return result.Success;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    TOrtavelApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Saves a picture of the Ortavel main window"));
+    parser.addHelpOption();
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("1 Polish, 2 English, 3 German."), QStringLiteral("ID"),
+                                      QStringLiteral("1"));
+    const QCommandLineOption login(QStringLiteral("login"), QStringLiteral("Operator's login."),
+                                   QStringLiteral("LOGIN"), QStringLiteral("admin"));
+    const QCommandLineOption tab(QStringLiteral("tab"), QStringLiteral("Ribbon tab to show (0..5)."),
+                                 QStringLiteral("INDEX"), QStringLiteral("0"));
+    const QCommandLineOption scheme(QStringLiteral("scheme"), QStringLiteral("Blue, Black or Silver."),
+                                    QStringLiteral("NAME"));
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file of the main window."),
+                                 QStringLiteral("FILE"));
+    const QCommandLineOption loginOut(
+        QStringLiteral("login-out"), QStringLiteral("PNG file of the login dialog."), QStringLiteral("FILE"));
+    const QCommandLineOption demoScale(
+        QStringLiteral("demo-scale"),
+        QStringLiteral("Adds an active scale of that name after the login (repeatable)."),
+        QStringLiteral("NAME"));
+    parser.addOptions({language, login, tab, scheme, out, loginOut, demoScale});
+    parser.process(app);
+    if (!parser.isSet(out))
+        return Fail(QStringLiteral("--out is required"));
+    const QString password = QTextStream(stdin).readLine();
+
+    TdmLang languages;
+    TManagerSettings& settings = TManagerSettings::Instance();
+    TStartup startup(settings, languages);
+    if (!startup.LoadSettings(THelpFunctions::SettingsFile()))
+        return Fail(startup.ErrorText());
+    languages.SetActiveLanguage(parser.value(language).toInt());
+    settings.RebuildLists();
+    TConnectionFb& connection = *TConnectionFb::AccessInstance(TConnectionFb::arCreate);
+    if (!startup.ConnectDatabase(connection))
+        return Fail(QStringLiteral("database not connected: ") + connection.LastError());
+
+    const TMainEnvironment environment = ProgramEnvironment(settings, connection, languages);
+
+    int code = 0;
+    {
+        TFormMainBrimora main(environment);
+        if (parser.isSet(scheme))
+            main.SetColorScheme(ColorSchemeFromName(parser.value(scheme)));
+        main.setGeometry(app.primaryScreen()->availableGeometry());
+        QObject::connect(&main, &TFormMainBrimora::SessionRefused, &app, [&] {
+            code = Fail(QStringLiteral("login refused"));
+            app.quit();
+        });
+
+        // Answer the login once it is up, then take the picture when the window has settled.
+        auto* poll = new QTimer(&app);
+        poll->setInterval(50);
+        QObject::connect(poll, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != QLatin1String("TFormLogin"))
+                return;
+            poll->stop();
+            dialog->findChild<QLineEdit*>(QStringLiteral("edtLogin"))->setText(parser.value(login));
+            dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))->setText(password);
+            if (parser.isSet(loginOut))
+                dialog->grab().save(parser.value(loginOut));
+            dialog->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+            QTimer::singleShot(1200, &main, [&] {
+                if (!QApplication::activeModalWidget()) {
+                    if (!AddDemoScales(parser.values(demoScale)))
+                        code = Fail(QStringLiteral("demo scales not saved"));
+                    main.BuildScaleButtons();
+                    main.ApplyAccessRights();
+                    main.findChild<TRibbon*>()->setCurrentIndex(parser.value(tab).toInt());
+                    QTimer::singleShot(300, &main, [&] {
+                        if (!main.grab().save(parser.value(out)))
+                            code = Fail(QStringLiteral("cannot write ") + parser.value(out));
+                        main.close();
+                    });
+                    return;
+                }
+                code = Fail(QStringLiteral("the login did not pass"));
+                app.quit();
+            });
+        });
+        poll->start();
+        QTimer::singleShot(20000, &app, [&] {
+            code = Fail(QStringLiteral("timed out"));
+            app.quit();
+        });
+        main.show();
+        const int loop = QApplication::exec();
+        if (code == 0)
+            code = loop;
+    }
+    FreeSharedManagers();
+    return code;
+}
