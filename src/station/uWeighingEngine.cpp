@@ -227,7 +227,6 @@ bool TWeighingEngine::CommitWeighing()
     if (s.CameraHandlingEnabled() && s.CameraSavePictures() && weighting.Pictures().empty() && m_camera)
         m_camera->TakePhotos(*weighting.Axles().back());
 
-    const bool completes = weighting.IsSingleKind() || weighting.IsAwaitingSecond();
     TResultRec result;
     if (m_savingDisabled) {
         result.Success = true;
@@ -244,8 +243,6 @@ bool TWeighingEngine::CommitWeighing()
         return false;
     }
     if (!m_savingDisabled) {
-        if (completes && s.ReceiptAutoPrint() && m_env.Receipt && result.Status > 0)
-            m_env.Receipt->PrintReceipt(result.Status, true);
         ShowStatusMessage(skInformation, StationTexts::WeightingOk(), StationTexts::WeightingOkDetail());
         Q_EMIT WeighingSaved(StationTexts::WeightingOkDetail());
     }

@@ -98,15 +98,6 @@ public:
     int StoredKind = wkDouble;
 };
 
-class TRecordingReceipt : public IWeighingReceipt {
-public:
-    void PrintReceipt(int idWeighting, bool automatic) override
-    {
-        Printed.push_back({idWeighting, automatic});
-    }
-    std::vector<std::pair<int, bool>> Printed;
-};
-
 class TCountingCamera : public IWeighingCamera {
 public:
     void TakePhotos(TItemWeightAxis& axle) override { Axles.push_back(axle.AxisNumber()); }
@@ -133,7 +124,6 @@ public:
         TWeighingEngine::TEnvironment env;
         env.Commit = &Commit;
         env.Source = &Source;
-        env.Receipt = &Receipt;
         env.Clock = &Time;
         env.Timers = &Time;
         env.CreateLink = [this](int idMeasurer) {
@@ -168,7 +158,6 @@ public:
     int LinksMade = 0;
     TRecordingCommit Commit;
     TFakeSource Source;
-    TRecordingReceipt Receipt;
     std::unique_ptr<TWeighingEngine> Engine;
 };
 
@@ -569,7 +558,6 @@ TEST(WeighingEngine, SecondPassOfADoubleWeighing)
 {
     TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) {
         s.SetWeighSingleDoubleIsEnabled(true);
-        s.SetReceiptAutoPrint(true);
     });
     st.Open(TypeWithVehicle);
     st.Engine->WeightTypeVehicle();
@@ -591,17 +579,15 @@ TEST(WeighingEngine, SecondPassOfADoubleWeighing)
     EXPECT_EQ(s.Passes, (std::vector<int>{2, 2}));
     EXPECT_EQ(s.Gross, 7000);
     EXPECT_EQ(s.Tare, 7000); // the second pass's sum; the database pairs it with the first
-    EXPECT_EQ(st.Receipt.Printed, (std::vector<std::pair<int, bool>>{{77, true}}));
     // The next vehicle is a new first pass.
     EXPECT_EQ(st.Weighing().Id(), 0);
     EXPECT_FALSE(st.Weighing().IsAwaitingSecond());
 
-    // A first pass gets no receipt.
+    // The next vehicle starts a first pass.
     st.Feed(Dini3590E("1", "3000"));
     st.Time.Advance(3000);
     ASSERT_EQ(st.Commit.Stored.size(), 2u);
     EXPECT_EQ(st.Commit.Stored[1].Passes, (std::vector<int>{1}));
-    EXPECT_EQ(st.Receipt.Printed.size(), 1u);
 }
 
 TEST(WeighingEngine, PickedWeighingThatIsNotAwaitingItsSecondIsOnlyATemplate)
