@@ -8,9 +8,29 @@
 
 Q_LOGGING_CATEGORY(lcStation, "ortavel.station")
 
+namespace {
+// The program's environment for whatever the caller left empty.
+TWeighingEngine::TEnvironment WithSystemDefaults(TWeighingEngine::TEnvironment environment)
+{
+    const TLinkEnvironment system = TLinkEnvironment::System();
+    if (!environment.Clock)
+        environment.Clock = system.Clock;
+    if (!environment.Timers)
+        environment.Timers = system.Timers;
+    if (!environment.CreateLink)
+        environment.CreateLink = TWeighingEngine::SystemLinks();
+    return environment;
+}
+} // namespace
+
+TWeighingEngine::TLinkFactory TWeighingEngine::SystemLinks()
+{
+    return [](int idMeasurer) { return CreateSerialTransmission(idMeasurer, TLinkEnvironment::System()); };
+}
+
 TWeighingEngine::TWeighingEngine(std::unique_ptr<TCustomScale> scale, TEnvironment environment,
                                  QObject* parent)
-    : QObject(parent), m_scale(std::move(scale)), m_env(std::move(environment)),
+    : QObject(parent), m_scale(std::move(scale)), m_env(WithSystemDefaults(std::move(environment))),
       m_timerOneSec(m_env.Timers->CreateTimer())
 {
     m_timerOneSec->SetInterval(TimerInterval);
