@@ -1,5 +1,6 @@
 #include "uWeighingEngine.h"
 
+#include "catalogues/uAttributeValue.h"
 #include "helpers/uHelpFunctions.h"
 #include "scalelink/uIndicatorDrivers.h"
 #include "uStationTexts.h"
@@ -281,6 +282,11 @@ void TWeighingEngine::ResetWeighingIdentity()
     weighting.SetEditDate({});
     weighting.SetIdAuthor2(0);
     weighting.SetDateAuthor2({});
+    // The values belong to the stored weighing; the new one stores its own rows of them.
+    for (auto& value : m_scale->ListAttributeValues()) {
+        value->SetId(0);
+        value->SetIsModified(!AttributeValue::IsNull(value->AttrValue()));
+    }
     m_firstWeighingIdent.clear();
 }
 
@@ -289,8 +295,12 @@ void TWeighingEngine::ClearWeighingData(bool afterCommit, bool keepAttributes)
     const bool clear = afterCommit && m_scale->ClearValuesAfterWeight();
     if (!keepAttributes) {
         if (clear) {
-            for (auto& value : m_scale->ListAttributeValues())
+            for (auto& value : m_scale->ListAttributeValues()) {
                 value->SetAttrValue(QVariant());
+                // An empty value of a weighing not stored yet is nothing to write.
+                if (value->Id() == 0)
+                    value->SetIsModified(false);
+            }
         }
         Q_EMIT AttributesReset(clear);
     }
