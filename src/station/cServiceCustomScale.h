@@ -25,15 +25,18 @@ public:
     // On success Status is the weighing's id. With an outer transaction the caller commits.
     TResultRec SaveWeighting(TCustomScale& scale, TFbTransaction* outer);
 
-    static QString NewWhileAwaitingSecondText(); // strtxtManagerCustomScale006
+    static QString NewWhileAwaitingSecondText();       // strtxtManagerCustomScale006
     static QString SecondRefusedText(int idWeighting); // strtxtManagerCustomScale005
 
 private:
-    void WriteWeighting(TCustomScale& scale, TFbTransaction& transaction, TResultRec& result, int idUser);
-    void WriteAttributeValues(TCustomScale& scale, TFbTransaction& transaction, TResultRec& result, int idUser);
-    void WriteAxles(TCustomScale& scale, TFbTransaction& transaction, TResultRec& result, int idUser);
-    void WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale, TFbTransaction& transaction, int idUser);
-    void WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale, TFbTransaction& transaction, int idUser);
+    // The write procedures of one save, each prepared once and executed for every row.
+    class TStatements;
+
+    void WriteWeighting(TCustomScale& scale, TStatements& statements, TResultRec& result, int idUser);
+    void WriteAttributeValues(TCustomScale& scale, TStatements& statements, TResultRec& result, int idUser);
+    void WriteAxles(TCustomScale& scale, TStatements& statements, int idUser);
+    void WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale, TStatements& statements, int idUser);
+    void WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale, TStatements& statements, int idUser);
 
     TEnvironment m_env;
 };
