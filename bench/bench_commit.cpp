@@ -81,7 +81,7 @@ std::unique_ptr<TCustomScale> MeasuredWeighing(const TBenchDb& db)
     scale->SetIdUnit(kKg);
     scale->SetAccuracy(0);
     for (const TAttribute& a : db.Attributes) {
-        auto value = std::make_unique<TAttributeValueItem>();
+        auto value = std::make_unique<TWeightingAttribTypeValue>();
         value->SetIdAttributeType(a.IdAttributeType);
         value->SetIdDictDataType(a.DataType);
         value->SetAttrValue(a.Value);

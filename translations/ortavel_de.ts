@@ -1235,6 +1235,10 @@
         <source>You have no rights to save weighings!</source>
         <translation>Sie haben keine Berechtigung, Wägungen zu speichern!</translation>
     </message>
+    <message id="strtxtServiceCustomScale006">
+        <source>Weighing No. %d does not exist!</source>
+        <translation>Wägung Nr. %d existiert nicht!</translation>
+    </message>
     <message id="strtxtServiceDictionary001">
         <source>Dictionary named %s already exists in database!</source>
         <translation>Ein Wörterbuch mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>

@@ -1235,6 +1235,10 @@
         <source>You have no rights to save weighings!</source>
         <translation>You have no rights to save weighings!</translation>
     </message>
+    <message id="strtxtServiceCustomScale006">
+        <source>Weighing No. %d does not exist!</source>
+        <translation>Weighing No. %d does not exist!</translation>
+    </message>
     <message id="strtxtServiceDictionary001">
         <source>Dictionary named %s already exists in database!</source>
         <translation>Dictionary named %s already exists in database!</translation>

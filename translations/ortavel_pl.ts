@@ -1235,6 +1235,10 @@
         <source>You have no rights to save weighings!</source>
         <translation>Nie masz uprawnień do zapisywania ważeń!</translation>
     </message>
+    <message id="strtxtServiceCustomScale006">
+        <source>Weighing No. %d does not exist!</source>
+        <translation>Ważenie nr %d nie istnieje!</translation>
+    </message>
     <message id="strtxtServiceDictionary001">
         <source>Dictionary named %s already exists in database!</source>
         <translation>Słownik o nazwie %s już istnieje w bazie danych!</translation>

@@ -3,13 +3,16 @@
 #include "data/uDbRow.h"
 
 namespace {
-bool IsSet(const QDateTime& value) { return value.isValid(); }
+bool IsSet(const QDateTime& value)
+{
+    return value.isValid();
+}
 } // namespace
 
 bool TWeighting::IsAwaitingSecond() const
 {
-    return m_weightingKind == wkDouble && Id() > 0 && IdAuthor() > 0 && IsSet(CreationDate()) && m_idAuthor2 == 0 &&
-           !IsSet(m_dateAuthor2);
+    return m_weightingKind == wkDouble && Id() > 0 && IdAuthor() > 0 && IsSet(CreationDate()) &&
+           m_idAuthor2 == 0 && !IsSet(m_dateAuthor2);
 }
 
 bool TWeighting::IsCompleted() const

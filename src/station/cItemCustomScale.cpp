@@ -1,15 +1,5 @@
 #include "cItemCustomScale.h"
 
-void TAttributeValueItem::CopyFrom(const TItemDBBase& source)
-{
-    TItemDBBase::CopyFrom(source);
-    if (const auto* s = dynamic_cast<const TAttributeValueItem*>(&source)) {
-        m_idAttributeType = s->m_idAttributeType;
-        m_idDictDataType = s->m_idDictDataType;
-        m_attrValue = s->m_attrValue;
-    }
-}
-
 void TCustomScale::SetId(int value)
 {
     TScale::SetId(value);
@@ -20,7 +10,7 @@ QString TCustomScale::CarNbr() const
 {
     for (const auto& value : m_attributes) {
         if (value->IdAttributeType() == VehicleNumberType)
-            return value->AttrValue().toString().trimmed();
+            return value->AttrValueAsString().trimmed();
     }
     return {};
 }

@@ -26,7 +26,8 @@ double Round(const TCustomScale& scale, double value)
 
 // Executes a child write: 1, 2 and 3 are success (1 gives the item its new id); anything else
 // fails the whole save. The item's id and mark come back if the transaction rolls back.
-void ExecuteChildWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item, const QString& what)
+void ExecuteChildWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item,
+                       const QString& what)
 {
     procedure.Execute();
     if (!procedure.Next() || procedure.Value("STATUS").isNull())
@@ -67,7 +68,10 @@ private:
     std::map<QByteArray, std::unique_ptr<TFbQuery>> m_queries;
 };
 
-TServiceCustomScale::TServiceCustomScale(TEnvironment env) : m_env(std::move(env)) {}
+TServiceCustomScale::TServiceCustomScale(TEnvironment env, TCatalogues catalogues)
+    : m_env(std::move(env)), m_catalogues(std::move(catalogues))
+{
+}
 
 QString TServiceCustomScale::NewWhileAwaitingSecondText()
 {
@@ -120,8 +124,8 @@ void TServiceCustomScale::WriteWeighting(TCustomScale& scale, TStatements& state
     procedure.SetParam("ID", weighting.Id());
     procedure.SetParam("IS_DELETED", weighting.IsDeleted() ? 1 : 0);
     procedure.SetParam("ID_SCALE", scale.Id());
-    procedure.SetParam("ID_WEIGHTING_TYPE", weighting.IdWeightingType() > 0 ? QVariant(weighting.IdWeightingType())
-                                                                             : QVariant());
+    procedure.SetParam("ID_WEIGHTING_TYPE",
+                       weighting.IdWeightingType() > 0 ? QVariant(weighting.IdWeightingType()) : QVariant());
     procedure.SetParam("ID_USER", idUser);
     procedure.SetParam("VALUE_REAL", Round(scale, weighting.ValueReal()));
     procedure.SetParam("VALUE_TARE", Round(scale, weighting.ValueTare()));
@@ -214,7 +218,8 @@ void TServiceCustomScale::WriteDetails(TItemWeightAxis& axle, const TCustomScale
         procedure.SetParam("ID", detail->Id());
         procedure.SetParam("ID_WEIGHTING_AXES", axle.Id());
         procedure.SetParam("VALUE_REAL", Round(scale, detail->ValueReal()));
-        procedure.SetParam("MEASURE_TIME", detail->MeasureTime().isValid() ? QVariant(detail->MeasureTime()) : QVariant());
+        procedure.SetParam("MEASURE_TIME",
+                           detail->MeasureTime().isValid() ? QVariant(detail->MeasureTime()) : QVariant());
         procedure.SetParam("ITEM_INDEX", detail->ItemIndex());
         procedure.SetParam("IS_DELETED", detail->IsDeleted() ? 1 : 0);
         procedure.SetParam("ID_USER", idUser);

@@ -6,6 +6,8 @@
 
 class TConnectionFb;
 class TFbTransaction;
+class TScale;
+class TWeightingType;
 
 // Stores one finished weighing: the weighing row, its changed attribute values, its changed
 // axles with their readings and photos, all in one transaction. Every write checks its STATUS;
@@ -17,18 +19,37 @@ public:
         std::function<TConnectionFb*()> Connection;
         std::function<int()> CurrentUserId;
     };
+    // The loaded weighing types and active scales (their managers' lists), for the loads.
+    struct TCatalogues {
+        std::function<const TItemList<TWeightingType>&()> WeightingTypes;
+        std::function<const TItemList<TScale>&()> ActiveScales;
+    };
 
-    explicit TServiceCustomScale(TEnvironment env);
+    explicit TServiceCustomScale(TEnvironment env, TCatalogues catalogues = {});
 
     TResultRec CommitWeighing(TCustomScale& scale) override { return SaveWeighting(scale, nullptr); }
 
     // On success Status is the weighing's id. With an outer transaction the caller commits.
     TResultRec SaveWeighting(TCustomScale& scale, TFbTransaction* outer);
 
+    // Fresh values of the weighing type's attributes, in the type's order (empty for no type).
+    void FillAttributeValues(int idWeightingType, TItemList<TWeightingAttribTypeValue>& list) const;
+    // The settings of the active scale with the scale's Id, then the values of the weighing's
+    // type. Id <= 0: success, nothing loaded; a scale that is not active: failure, scale unchanged.
+    TResultRec LoadScale(TCustomScale& scale) const;
+    // The stored weighing WeightingItem().Id() with its attribute values; unless attributesOnly
+    // also its scale, totals, history and axles. Id <= 0: success, nothing loaded.
+    TResultRec LoadWeighting(TCustomScale& scale, bool attributesOnly) const;
+    // The readings of a stored axle; with doFilter the values are the smoothed curve's.
+    bool LoadAxisDetails(int idAxis, bool doFilter, TItemList<TItemWeightAxisDetail>& details) const;
+    // The photos of a stored axle as pictures captioned with their camera.
+    bool LoadAxisPhotos(int idAxis, TItemList<TFilePicture>& pictures) const;
+
     static QString NewWhileAwaitingSecondText();       // strtxtManagerCustomScale006
     static QString SecondRefusedText(int idWeighting); // strtxtManagerCustomScale005
 
 private:
+    void ReadWeightingRow(TCustomScale& scale, TFbTransaction& transaction, bool attributesOnly) const;
     // The write procedures of one save, each prepared once and executed for every row.
     class TStatements;
 
@@ -39,4 +60,5 @@ private:
     void WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale, TStatements& statements, int idUser);
 
     TEnvironment m_env;
+    TCatalogues m_catalogues;
 };

@@ -22,7 +22,7 @@ public:
     // Name of an entry of the weight units dictionary.
     virtual QString UnitName(int idUnit) = 0;
     // Fresh, empty values of the weighing type's attributes, in the type's order.
-    virtual void FillAttributeValues(int idWeightingType, TItemList<TAttributeValueItem>& list) = 0;
+    virtual void FillAttributeValues(int idWeightingType, TItemList<TWeightingAttribTypeValue>& list) = 0;
     // Reads the stored weighing WeightingItem().Id() into the scale: its type, kind, authors, dates,
     // tare and attribute values. False when it cannot be read.
     virtual bool LoadWeighing(TCustomScale& scale) = 0;

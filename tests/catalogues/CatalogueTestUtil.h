@@ -60,4 +60,11 @@ inline void AddUser(TConnectionFb& connection, int idUser, int level)
              {idUser * 10 + right - 40, idUser + 500, right, level});
 }
 
+// Scales 5 and 7, the ones the tests assign weighing types to.
+inline void AddScales(TConnectionFb& connection)
+{
+    for (int id : {5, 7})
+        Exec(connection, "insert into SCALES (ID, NAME) values (?, ?)", {id, QStringLiteral("Scale %1").arg(id)});
+}
+
 } // namespace CatalogueTest

@@ -196,6 +196,7 @@ TEST(ElemAttribTypesManager, WithoutTheRightNothingIsMarkedOrWritten)
 TEST(WeightingTypesManager, EditSaveReloadAndRefusals)
 {
     TTestDatabase db;
+    AddScales(db.Connection());
     TAccessManagers access(db.Connection());
     access.Users.CurrentUser().SetId(1);
     Exec(db.Connection(), "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_KIND) values (401, "
@@ -263,6 +264,7 @@ TEST(WeightingTypesManager, EditSaveReloadAndRefusals)
 TEST(WeightingTypesManager, OneDefaultPerScaleAndTheLookUps)
 {
     TTestDatabase db;
+    AddScales(db.Connection());
     TAccessManagers access(db.Connection());
     access.Users.CurrentUser().SetId(1);
     for (int id : {401, 402, 403})

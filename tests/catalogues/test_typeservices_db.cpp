@@ -249,6 +249,7 @@ TEST(ElementTypeService, DeleteTakesTheLinksOrDeactivatesWhenReferenced)
 TEST(WeighingTypeService, AssignmentsAttributesCascadeAndRollback)
 {
     TTestDatabase db;
+    AddScales(db.Connection());
     TServiceWeightingType service(&db.Connection());
     TItemList<TWeightingType> types;
     types.push_back(std::make_unique<TWeightingType>());

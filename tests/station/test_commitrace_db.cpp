@@ -35,7 +35,7 @@ struct TRaceStation {
         scale->SetIdMeasurerConnection(1);
         scale->SetIdUnit(kKg);
         scale->SetReceiptAutoPrint(true);
-        auto value = std::make_unique<TAttributeValueItem>();
+        auto value = std::make_unique<TWeightingAttribTypeValue>();
         value->SetIdAttributeType(TCustomScale::VehicleNumberType);
         value->SetIdDictDataType(17);
         value->SetAttrValue(vehicle);

@@ -101,7 +101,7 @@ protected:
         w.SetValueReal(sum);
         w.SetValueTare(w.IsAwaitingSecond() ? sum : 0);
         w.SetValueNet(w.IsAwaitingSecond() ? 0 : sum);
-        auto value = std::make_unique<TAttributeValueItem>();
+        auto value = std::make_unique<TWeightingAttribTypeValue>();
         value->SetIdAttributeType(TCustomScale::VehicleNumberType);
         value->SetIdDictDataType(17);
         value->SetAttrValue(vehicle);

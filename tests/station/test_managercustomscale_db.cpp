@@ -91,7 +91,7 @@ protected:
         scale->SetIdUnit(kKg);
         scale->SetAccuracy(0);
         scale->SetReceiptAutoPrint(autoPrint);
-        auto value = std::make_unique<TAttributeValueItem>();
+        auto value = std::make_unique<TWeightingAttribTypeValue>();
         value->SetIdAttributeType(TCustomScale::VehicleNumberType);
         value->SetIdDictDataType(17);
         value->SetAttrValue(vehicle);

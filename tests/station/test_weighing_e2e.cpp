@@ -192,13 +192,13 @@ public:
     }
 
     QString UnitName(int idUnit) override { return idUnit == kKg ? QStringLiteral("kg") : QString(); }
-    void FillAttributeValues(int idWeightingType, TItemList<TAttributeValueItem>& list) override
+    void FillAttributeValues(int idWeightingType, TItemList<TWeightingAttribTypeValue>& list) override
     {
         list.clear();
         if (idWeightingType != m_catalogue.IdWeightingType)
             return;
         for (const TAttributeDef& a : m_catalogue.Attributes) {
-            auto value = std::make_unique<TAttributeValueItem>();
+            auto value = std::make_unique<TWeightingAttribTypeValue>();
             value->SetName(a.Name);
             value->SetIdAttributeType(a.IdAttributeType);
             value->SetIdDictDataType(a.DataType);

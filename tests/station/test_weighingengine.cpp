@@ -76,11 +76,11 @@ public:
 class TFakeSource : public IWeighingSource {
 public:
     QString UnitName(int idUnit) override { return idUnit == 23 ? QStringLiteral("kg") : QString(); }
-    void FillAttributeValues(int idWeightingType, TItemList<TAttributeValueItem>& list) override
+    void FillAttributeValues(int idWeightingType, TItemList<TWeightingAttribTypeValue>& list) override
     {
         list.clear();
         if (idWeightingType == TypeWithVehicle) {
-            auto value = std::make_unique<TAttributeValueItem>();
+            auto value = std::make_unique<TWeightingAttribTypeValue>();
             value->SetIdAttributeType(TCustomScale::VehicleNumberType);
             value->SetIdDictDataType(17);
             list.push_back(std::move(value));

@@ -1,0 +1,12 @@
+#pragma once
+#include <QDateTime>
+
+class TConnectionFb;
+
+// Fills a database made from db/ with `count` weighings made from `start` on, one every 25
+// seconds, on one scale: kinds 0, 1 and 2 in turn, vehicle numbers, axle totals. The rows are
+// written by one statement in one transaction, so a hundred thousand take seconds.
+namespace WeighingDataGenerator {
+constexpr int ScaleId = 301;
+void Generate(TConnectionFb& connection, int count, const QDateTime& start);
+} // namespace WeighingDataGenerator
