@@ -234,30 +234,48 @@ void BM_BareProcedureCalls(benchmark::State& state)
         };
         TFbQuery weighing(t);
         weighing.PrepareProcedure("WEIGHTING_INSERT_UPDATE");
-        const int idWeighting =
-            call(weighing, {{"ID", 0}, {"IS_DELETED", 0}, {"ID_SCALE", scale->Id()}, {"ID_USER", kAdmin},
-                            {"VALUE_REAL", w.ValueReal()}, {"VALUE_TARE", w.ValueTare()}, {"VALUE_GROSS", w.ValueGross()},
-                            {"VALUE_NET", w.ValueNet()}, {"ID_UNIT", kKg}, {"WEIGHTING_KIND", w.WeightingKind()},
-                            {"WEIGHTING_IDENT", w.WeightingIdent()}, {"IS_SECOND", 0}});
+        const int idWeighting = call(weighing, {{"ID", 0},
+                                                {"IS_DELETED", 0},
+                                                {"ID_SCALE", scale->Id()},
+                                                {"ID_USER", kAdmin},
+                                                {"VALUE_REAL", w.ValueReal()},
+                                                {"VALUE_TARE", w.ValueTare()},
+                                                {"VALUE_GROSS", w.ValueGross()},
+                                                {"VALUE_NET", w.ValueNet()},
+                                                {"ID_UNIT", kKg},
+                                                {"WEIGHTING_KIND", w.WeightingKind()},
+                                                {"WEIGHTING_IDENT", w.WeightingIdent()},
+                                                {"IS_SECOND", 0}});
         TFbQuery value(t);
         value.PrepareProcedure("WEIGHT_ATTR_VALUE_INSERT_UPDATE");
         for (const auto& v : scale->ListAttributeValues()) {
             value.ClearParams();
             AttributeValue::SetParams(value, v->IdDictDataType(), v->AttrValue());
-            call(value, {{"ID", 0}, {"ID_WEIGHTING", idWeighting}, {"ID_ATTRIBUTE_TYPE", v->IdAttributeType()},
-                         {"IS_DELETED", 0}, {"ID_USER", kAdmin}});
+            call(value, {{"ID", 0},
+                         {"ID_WEIGHTING", idWeighting},
+                         {"ID_ATTRIBUTE_TYPE", v->IdAttributeType()},
+                         {"IS_DELETED", 0},
+                         {"ID_USER", kAdmin}});
         }
         TFbQuery axle(t);
         axle.PrepareProcedure("WEIGHTING_AXES_INSERT_UPDATE");
         TFbQuery detail(t);
         detail.PrepareProcedure("WEIGHT_AXES_DET_INSERT_UPDATE");
         for (const auto& a : w.Axles()) {
-            const int idAxle = call(axle, {{"ID", 0}, {"ID_WEIGHTING", idWeighting}, {"AXIS_NUMBER", a->AxisNumber()},
-                                           {"VALUE_REAL", a->ValueReal()}, {"IS_DELETED", 0}, {"ID_USER", kAdmin},
+            const int idAxle = call(axle, {{"ID", 0},
+                                           {"ID_WEIGHTING", idWeighting},
+                                           {"AXIS_NUMBER", a->AxisNumber()},
+                                           {"VALUE_REAL", a->ValueReal()},
+                                           {"IS_DELETED", 0},
+                                           {"ID_USER", kAdmin},
                                            {"WEIGHTING_NUMBER", 1}});
             for (const auto& d : a->Details())
-                call(detail, {{"ID", 0}, {"ID_WEIGHTING_AXES", idAxle}, {"VALUE_REAL", d->ValueReal()},
-                              {"MEASURE_TIME", d->MeasureTime()}, {"ITEM_INDEX", d->ItemIndex()}, {"IS_DELETED", 0},
+                call(detail, {{"ID", 0},
+                              {"ID_WEIGHTING_AXES", idAxle},
+                              {"VALUE_REAL", d->ValueReal()},
+                              {"MEASURE_TIME", d->MeasureTime()},
+                              {"ITEM_INDEX", d->ItemIndex()},
+                              {"IS_DELETED", 0},
                               {"ID_USER", kAdmin}});
         }
         t.Commit();

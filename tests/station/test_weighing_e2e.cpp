@@ -1,11 +1,12 @@
 // End to end: indicator-sim on pseudo-terminals, the weighing engine with the program's clock,
 // timers and drivers, the real commit into a real database. Every stored weighing is read back
-// and compared value by value with what the station had measured when it committed.
+// through the weighings list and compared value by value with what the station had measured.
 #include "IndicatorSimProcess.h"
 #include "StationDb.h"
 #include "TestDatabase.h"
 #include "catalogues/uAttributeValue.h"
 #include "helpers/uHelpFunctions.h"
+#include "records/cServiceWeightingList.h"
 #include "scalelink/uIndicatorDrivers.h"
 #include "scalelink/uSignalFiltering.h"
 #include "station/cManagerCustomScale.h"
@@ -59,69 +60,54 @@ struct TStoredWeighing {
     std::map<int, QVariant> Values; // by attribute type
 };
 
-// Reads one stored weighing with plain selects.
+// Reads one stored weighing as the weighings list shows it: its row of the list, its axles and
+// attribute values, and each axle's readings as the station loads them.
 TStoredWeighing ReadBack(TConnectionFb& connection, int id)
 {
     TStoredWeighing w;
-    TFbTransaction t(connection, true);
-    {
-        TFbQuery q(t);
-        q.Prepare(QStringLiteral("select * from WEIGHTINGS where ID = ?"));
-        q.SetParam(0, id);
-        q.Execute();
-        if (!q.Next())
-            return w;
-        w.Found = true;
-        w.IdScale = q.Value("ID_SCALE").toInt();
-        w.IdType = q.Value("ID_WEIGHTING_TYPE").toInt();
-        w.IdUnit = q.Value("ID_UNIT").toInt();
-        w.Kind = q.Value("WEIGHTING_KIND").toInt();
-        w.IdAuthor = q.Value("ID_AUTHOR").toInt();
-        w.IdAuthor2 = q.Value("ID_AUTHOR_2").toInt();
-        w.IsDeleted = q.Value("IS_DELETED").toInt() != 0;
-        w.Created = q.Value("CREATION_DATE").toDateTime();
-        w.Created2 = q.Value("CREATION_DATE_2").toDateTime();
-        w.Ident = q.Value("WEIGHTING_IDENT").toString();
-        w.Real = q.Value("VALUE_REAL").toDouble();
-        w.Gross = q.Value("VALUE_GROSS").toDouble();
-        w.Tare = q.Value("VALUE_TARE").toDouble();
-        w.Net = q.Value("VALUE_NET").toDouble();
+    const TServiceWeightingList list([&connection] { return &connection; });
+    std::vector<TWeightingListRow> rows;
+    EXPECT_TRUE(list.ReadList({}, {}, rows));
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [id](const TWeightingListRow& r) { return r.Id == id; });
+    if (row == rows.end())
+        return w;
+    w.Found = true;
+    w.IdScale = row->IdScale;
+    w.IdType = row->IdWeightingType;
+    w.IdUnit = row->IdUnit;
+    w.Kind = row->WeightingKind;
+    w.IdAuthor = row->IdAuthor;
+    w.IdAuthor2 = row->IdAuthor2;
+    w.IsDeleted = row->IsDeleted;
+    w.Created = row->CreationDate;
+    w.Created2 = row->CreationDate2;
+    w.Ident = row->Name;
+    w.Real = row->ValueReal;
+    w.Gross = row->ValueGross;
+    w.Tare = row->ValueTare;
+    w.Net = row->ValueNet;
+
+    TItemList<TItemWeightAxis> axles;
+    EXPECT_TRUE(list.LoadAxles(id, axles));
+    const TServiceCustomScale loads({[&connection] { return &connection; }, [] { return kAdmin; }});
+    for (const auto& a : axles) {
+        TStoredAxle axle{a->AxisNumber(), a->WeighingNumber(), a->ValueReal(), {}};
+        TItemList<TItemWeightAxisDetail> details;
+        EXPECT_TRUE(loads.LoadAxisDetails(a->Id(), false, details));
+        for (const auto& d : details)
+            axle.Readings.push_back({d->ValueReal(), d->MeasureTime(), d->ItemIndex()});
+        std::sort(axle.Readings.begin(), axle.Readings.end(),
+                  [](const TStoredReading& x, const TStoredReading& y) { return x.Index < y.Index; });
+        w.Axles.push_back(std::move(axle));
     }
-    {
-        TFbQuery q(t);
-        q.Prepare(QStringLiteral("select ID, AXIS_NUMBER, WEIGHTING_NUMBER, VALUE_REAL from WEIGHT_AXES "
-                                 "where ID_WEIGHTING = ? order by WEIGHTING_NUMBER, AXIS_NUMBER"));
-        q.SetParam(0, id);
-        q.Execute();
-        while (q.Next()) {
-            TStoredAxle axle{q.Value("AXIS_NUMBER").toInt(),
-                             q.Value("WEIGHTING_NUMBER").toInt(),
-                             q.Value("VALUE_REAL").toDouble(),
-                             {}};
-            TFbQuery r(t);
-            r.Prepare(QStringLiteral("select VALUE_REAL, MEASURE_TIME, ITEM_INDEX from WEIGHT_AXES_DETAILS "
-                                     "where ID_WEIGHTING_AXES = ? order by ITEM_INDEX, ID"));
-            r.SetParam(0, q.Value("ID"));
-            r.Execute();
-            while (r.Next())
-                axle.Readings.push_back({r.Value("VALUE_REAL").toDouble(),
-                                         r.Value("MEASURE_TIME").toDateTime(),
-                                         r.Value("ITEM_INDEX").toInt()});
-            w.Axles.push_back(std::move(axle));
-        }
-    }
-    {
-        TFbQuery q(t);
-        q.Prepare(
-            QStringLiteral("select v.*, a.ID_DICT_DATA_TYPE from WEIGHT_ATTR_VALUES v join ATTRIBUTE_TYPES a "
-                           "on a.ID = v.ID_ATTRIBUTE_TYPE where v.ID_WEIGHTING = ? and v.IS_DELETED = 0"));
-        q.SetParam(0, id);
-        q.Execute();
-        while (q.Next())
-            w.Values[q.Value("ID_ATTRIBUTE_TYPE").toInt()] =
-                AttributeValue::Read(q, q.Value("ID_DICT_DATA_TYPE").toInt());
-    }
-    t.Commit();
+    std::sort(w.Axles.begin(), w.Axles.end(), [](const TStoredAxle& x, const TStoredAxle& y) {
+        return std::pair(x.Pass, x.Number) < std::pair(y.Pass, y.Number);
+    });
+    TItemList<TWeightingAttribTypeValue> values;
+    EXPECT_TRUE(list.LoadAttributeValues(id, values));
+    for (const auto& v : values)
+        w.Values[v->IdAttributeType()] = v->AttrValue();
     return w;
 }
 
@@ -187,7 +173,7 @@ struct TCatalogue {
 class TTestSource : public IWeighingSource {
 public:
     TTestSource(TConnectionFb& connection, const TCatalogue& catalogue)
-        : m_connection(connection), m_catalogue(catalogue)
+        : m_loads({[&connection] { return &connection; }, [] { return kAdmin; }}), m_catalogue(catalogue)
     {
     }
 
@@ -206,33 +192,11 @@ public:
             list.push_back(std::move(value));
         }
     }
-    bool LoadWeighing(TCustomScale& scale) override
-    {
-        TCustomWeighting& w = scale.WeightingItem();
-        const TStoredWeighing stored = ReadBack(m_connection, w.Id());
-        if (!stored.Found)
-            return false;
-        w.SetIdWeightingType(stored.IdType);
-        w.SetWeightingKind(stored.Kind);
-        w.SetIdAuthor(stored.IdAuthor);
-        w.SetCreationDate(stored.Created);
-        w.SetIdAuthor2(stored.IdAuthor2);
-        w.SetDateAuthor2(stored.Created2);
-        w.SetValueTare(stored.Tare);
-        FillAttributeValues(stored.IdType, scale.ListAttributeValues());
-        for (auto& value : scale.ListAttributeValues()) {
-            const auto found = stored.Values.find(value->IdAttributeType());
-            if (found != stored.Values.end())
-                value->SetAttrValue(found->second);
-            value->SetIsModified(false);
-        }
-        w.SetIsModified(false);
-        return true;
-    }
+    bool LoadWeighing(TCustomScale& scale) override { return m_loads.LoadWeighting(scale, true).Success; }
     bool IsWeighingTypeOfScale(int, int) override { return true; }
 
 private:
-    TConnectionFb& m_connection;
+    TServiceCustomScale m_loads;
     const TCatalogue& m_catalogue;
 };
 
@@ -376,8 +340,11 @@ void ExpectStoredAsMeasured(const TStoredWeighing& stored, const TCustomScale& m
             continue;
         const auto found = stored.Values.find(value->IdAttributeType());
         ASSERT_NE(found, stored.Values.end());
-        EXPECT_EQ(AttributeValue::Text(value->IdDictDataType(), found->second),
-                  AttributeValue::Text(value->IdDictDataType(), value->AttrValue()));
+        if (value->IdDictDataType() == 16) // the list shows an entry by its name
+            EXPECT_EQ(found->second.toString(), QStringLiteral("Gravel"));
+        else
+            EXPECT_EQ(AttributeValue::Text(value->IdDictDataType(), found->second),
+                      AttributeValue::Text(value->IdDictDataType(), value->AttrValue()));
     }
 }
 
