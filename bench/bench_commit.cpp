@@ -1,6 +1,7 @@
 // Storing one weighing (6 axles of 50 readings, 8 attribute values) through the commit service,
 // against its floor: the same rows written by bare inserts in one transaction. Both run on the
 // same fresh embedded database; the ratio is printed at the end.
+#include "SqlHelpers.h"
 #include "TestDatabase.h"
 #include "catalogues/uAttributeValue.h"
 #include "data/uFbQuery.h"
@@ -37,14 +38,7 @@ struct TBenchDb {
     {
         TFbTransaction t(Db.Connection());
         auto insert = [&](const QByteArray& procedure, const QList<QPair<QByteArray, QVariant>>& params) {
-            TFbQuery q(t);
-            q.PrepareProcedure(procedure);
-            for (const auto& [name, value] : params)
-                q.SetParam(name, value);
-            q.SetParam("ID", 0);
-            q.SetParam("ID_USER", kAdmin);
-            q.Execute();
-            return q.Value("NEW_ID").toInt();
+            return InsertRow(t, procedure, params);
         };
         IdScale = insert("SCALE_INSERT_UPDATE", {{"NAME", "Bench"}, {"IS_DELETED", 0}});
         Attributes.push_back({13, 17, QStringLiteral("WX 12345")});

@@ -2,6 +2,7 @@
 // ports in the data folder where indicator-sim publishes its devices, and a login that works.
 #include "IndicatorSimProcess.h"
 #include "SetupTool.h"
+#include "SqlHelpers.h"
 #include "access/cServiceUser.h"
 #include "data/uConnectionFb.h"
 #include "data/uFbQuery.h"
@@ -18,18 +19,10 @@
 #include <set>
 
 namespace {
-
 int Count(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
 {
-    TFbTransaction t(connection, true);
-    TFbQuery q(t);
-    q.Prepare(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.Execute();
-    return q.Next() ? q.Value(0).toInt() : -1;
+    return SqlValue(connection, sql, params).toInt();
 }
-
 } // namespace
 
 TEST(StationSetupDemo, DemoCatalogueScalesAndLoginOnceEvenWhenRunTwice)

@@ -1,9 +1,7 @@
 #pragma once
 // Small helpers of the station's database tests: plain statements, one value, a scale row, and a
 // receipt printer that only records what it was asked.
-#include "data/uConnectionFb.h"
-#include "data/uFbQuery.h"
-#include "data/uFbTransaction.h"
+#include "SqlHelpers.h"
 #include "station/uWeighingPorts.h"
 
 #include <QString>
@@ -17,45 +15,21 @@ constexpr int kAdmin = 1;
 
 inline void Exec(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
 {
-    TFbTransaction t(connection);
-    TFbQuery q(t);
-    q.Prepare(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.Execute();
-    q.Close();
-    t.Commit();
+    ExecSql(connection, sql, params);
 }
 
 inline QVariant Scalar(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
 {
-    TFbTransaction t(connection, true);
-    TFbQuery q(t);
-    q.Prepare(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.Execute();
-    const QVariant value = q.Next() ? q.Value(0) : QVariant();
-    q.Close();
-    t.Commit();
-    return value;
+    return SqlValue(connection, sql, params);
 }
 
 // A scale row as the settings window writes it; returns its id.
-inline int InsertScale(TConnectionFb& connection, const QString& name, int id = 0)
+inline int InsertScale(TConnectionFb& connection, const QString& name)
 {
     TFbTransaction t(connection);
-    TFbQuery q(t);
-    q.PrepareProcedure("SCALE_INSERT_UPDATE");
-    q.SetParam("ID", id);
-    q.SetParam("NAME", name);
-    q.SetParam("ID_USER", kAdmin);
-    q.SetParam("IS_DELETED", 0);
-    q.Execute();
-    const int newId = q.Value("NEW_ID").toInt();
-    q.Close();
+    const int id = InsertRow(t, "SCALE_INSERT_UPDATE", {{"NAME", name}, {"IS_DELETED", 0}});
     t.Commit();
-    return newId;
+    return id;
 }
 } // namespace StationDb
 

@@ -129,16 +129,8 @@ struct TCatalogue {
     {
         auto insert = [&](const QByteArray& procedure, const QList<QPair<QByteArray, QVariant>>& params) {
             TFbTransaction t(c);
-            TFbQuery q(t);
-            q.PrepareProcedure(procedure);
-            for (const auto& [name, value] : params)
-                q.SetParam(name, value);
-            q.SetParam("ID", 0);
-            q.SetParam("ID_USER", kAdmin);
-            q.Execute();
-            EXPECT_EQ(q.Value("STATUS").toInt(), 1) << procedure.constData();
-            const int id = q.Value("NEW_ID").toInt();
-            q.Close();
+            const int id = InsertRow(t, procedure, params);
+            EXPECT_GT(id, 0) << procedure.constData();
             t.Commit();
             return id;
         };
