@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QLoggingCategory>
 
+#include <map>
+#include <memory>
+
 Q_LOGGING_CATEGORY(lcCommit, "ortavel.station.commit")
 
 namespace {
@@ -43,6 +46,28 @@ void ExecuteChildWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDB
 }
 } // namespace
 
+class TServiceCustomScale::TStatements {
+public:
+    explicit TStatements(TFbTransaction& transaction) : m_transaction(transaction) {}
+    TFbTransaction& Transaction() { return m_transaction; }
+    // The procedure ready for the next row: prepared on first use, its inputs cleared after.
+    TFbQuery& Procedure(const QByteArray& name)
+    {
+        auto& query = m_queries[name];
+        if (!query) {
+            query = std::make_unique<TFbQuery>(m_transaction);
+            query->PrepareProcedure(name);
+        } else {
+            query->ClearParams();
+        }
+        return *query;
+    }
+
+private:
+    TFbTransaction& m_transaction;
+    std::map<QByteArray, std::unique_ptr<TFbQuery>> m_queries;
+};
+
 TServiceCustomScale::TServiceCustomScale(TEnvironment env, TCatalogues catalogues)
     : m_env(std::move(env)), m_catalogues(std::move(catalogues))
 {
@@ -67,9 +92,10 @@ TResultRec TServiceCustomScale::SaveWeighting(TCustomScale& scale, TFbTransactio
     const int idUser = m_env.CurrentUserId ? m_env.CurrentUserId() : 0;
     int idWeighting = 0;
     TServiceBase::RunWrite(connection, outer, result, kServiceName, [&](TFbTransaction& transaction) {
-        WriteWeighting(scale, transaction, result, idUser);
-        WriteAttributeValues(scale, transaction, result, idUser);
-        WriteAxles(scale, transaction, result, idUser);
+        TStatements statements(transaction);
+        WriteWeighting(scale, statements, result, idUser);
+        WriteAttributeValues(scale, statements, result, idUser);
+        WriteAxles(scale, statements, idUser);
         idWeighting = scale.WeightingItem().Id();
     });
     if (result.Success)
@@ -79,9 +105,10 @@ TResultRec TServiceCustomScale::SaveWeighting(TCustomScale& scale, TFbTransactio
     return result;
 }
 
-void TServiceCustomScale::WriteWeighting(TCustomScale& scale, TFbTransaction& transaction, TResultRec& result,
+void TServiceCustomScale::WriteWeighting(TCustomScale& scale, TStatements& statements, TResultRec& result,
                                          int idUser)
 {
+    TFbTransaction& transaction = statements.Transaction();
     auto& weighting = scale.WeightingItem();
     if (!weighting.IsModified()) {
         for (const auto& value : scale.ListAttributeValues())
@@ -93,8 +120,7 @@ void TServiceCustomScale::WriteWeighting(TCustomScale& scale, TFbTransaction& tr
     }
     if (!weighting.IsModified())
         return;
-    TFbQuery procedure(transaction);
-    procedure.PrepareProcedure("WEIGHTING_INSERT_UPDATE");
+    TFbQuery& procedure = statements.Procedure("WEIGHTING_INSERT_UPDATE");
     procedure.SetParam("ID", weighting.Id());
     procedure.SetParam("IS_DELETED", weighting.IsDeleted() ? 1 : 0);
     procedure.SetParam("ID_SCALE", scale.Id());
@@ -138,15 +164,14 @@ void TServiceCustomScale::WriteWeighting(TCustomScale& scale, TFbTransaction& tr
     weighting.SetIsModified(false);
 }
 
-void TServiceCustomScale::WriteAttributeValues(TCustomScale& scale, TFbTransaction& transaction,
+void TServiceCustomScale::WriteAttributeValues(TCustomScale& scale, TStatements& statements,
                                                TResultRec& result, int idUser)
 {
     const int idWeighting = scale.WeightingItem().Id();
     for (auto& value : scale.ListAttributeValues()) {
         if (!value->IsModified())
             continue;
-        TFbQuery procedure(transaction);
-        procedure.PrepareProcedure("WEIGHT_ATTR_VALUE_INSERT_UPDATE");
+        TFbQuery& procedure = statements.Procedure("WEIGHT_ATTR_VALUE_INSERT_UPDATE");
         procedure.SetParam("ID", value->Id());
         procedure.SetParam("ID_WEIGHTING", idWeighting);
         procedure.SetParam("ID_ATTRIBUTE_TYPE", value->IdAttributeType());
@@ -154,21 +179,19 @@ void TServiceCustomScale::WriteAttributeValues(TCustomScale& scale, TFbTransacti
         procedure.SetParam("ID_USER", idUser);
         AttributeValue::SetParams(procedure, value->IdDictDataType(), value->AttrValue());
         //% "An error has occured while adding attribute %s!"
-        TServiceBase::ExecuteWrite(procedure, transaction, *value, result,
+        TServiceBase::ExecuteWrite(procedure, statements.Transaction(), *value, result,
                                    qtTrId("strtxtServiceCustomScale001"));
     }
 }
 
-void TServiceCustomScale::WriteAxles(TCustomScale& scale, TFbTransaction& transaction, TResultRec& result,
-                                     int idUser)
+void TServiceCustomScale::WriteAxles(TCustomScale& scale, TStatements& statements, int idUser)
 {
-    Q_UNUSED(result);
+    TFbTransaction& transaction = statements.Transaction();
     const int idWeighting = scale.WeightingItem().Id();
     for (auto& axle : scale.WeightingItem().Axles()) {
         if (!axle->IsModified())
             continue;
-        TFbQuery procedure(transaction);
-        procedure.PrepareProcedure("WEIGHTING_AXES_INSERT_UPDATE");
+        TFbQuery& procedure = statements.Procedure("WEIGHTING_AXES_INSERT_UPDATE");
         procedure.SetParam("ID", axle->Id());
         procedure.SetParam("ID_WEIGHTING", idWeighting);
         procedure.SetParam("AXIS_NUMBER", axle->AxisNumber());
@@ -179,20 +202,19 @@ void TServiceCustomScale::WriteAxles(TCustomScale& scale, TFbTransaction& transa
         transaction.OnRollback([item = axle.get(), id = axle->IdWeighting()] { item->SetIdWeighting(id); });
         axle->SetIdWeighting(idWeighting);
         ExecuteChildWrite(procedure, transaction, *axle, QStringLiteral("WEIGHTING_AXES_INSERT_UPDATE"));
-        WriteDetails(*axle, scale, transaction, idUser);
+        WriteDetails(*axle, scale, statements, idUser);
         if (scale.CameraHandlingEnabled() && scale.CameraSavePictures())
-            WritePhotos(*axle, scale, transaction, idUser);
+            WritePhotos(*axle, scale, statements, idUser);
     }
 }
 
 void TServiceCustomScale::WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale,
-                                       TFbTransaction& transaction, int idUser)
+                                       TStatements& statements, int idUser)
 {
     for (auto& detail : axle.Details()) {
         if (!detail->IsModified())
             continue;
-        TFbQuery procedure(transaction);
-        procedure.PrepareProcedure("WEIGHT_AXES_DET_INSERT_UPDATE");
+        TFbQuery& procedure = statements.Procedure("WEIGHT_AXES_DET_INSERT_UPDATE");
         procedure.SetParam("ID", detail->Id());
         procedure.SetParam("ID_WEIGHTING_AXES", axle.Id());
         procedure.SetParam("VALUE_REAL", Round(scale, detail->ValueReal()));
@@ -201,13 +223,15 @@ void TServiceCustomScale::WriteDetails(TItemWeightAxis& axle, const TCustomScale
         procedure.SetParam("ITEM_INDEX", detail->ItemIndex());
         procedure.SetParam("IS_DELETED", detail->IsDeleted() ? 1 : 0);
         procedure.SetParam("ID_USER", idUser);
-        ExecuteChildWrite(procedure, transaction, *detail, QStringLiteral("WEIGHT_AXES_DET_INSERT_UPDATE"));
+        ExecuteChildWrite(procedure, statements.Transaction(), *detail,
+                          QStringLiteral("WEIGHT_AXES_DET_INSERT_UPDATE"));
     }
 }
 
 void TServiceCustomScale::WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale,
-                                      TFbTransaction& transaction, int idUser)
+                                      TStatements& statements, int idUser)
 {
+    TFbTransaction& transaction = statements.Transaction();
     for (auto& photo : axle.Photos()) {
         if (photo->IdWeightingAxes() == 0) {
             transaction.OnRollback([item = photo.get()] { item->SetIdWeightingAxes(0); });
@@ -227,8 +251,7 @@ void TServiceCustomScale::WritePhotos(TItemWeightAxis& axle, const TCustomScale&
                 bytes = file.readAll();
             }
         }
-        TFbQuery procedure(transaction);
-        procedure.PrepareProcedure("WEIGHT_AXES_PHOTO_INSERT_UPDATE");
+        TFbQuery& procedure = statements.Procedure("WEIGHT_AXES_PHOTO_INSERT_UPDATE");
         procedure.SetParam("ID", photo->Id());
         procedure.SetParam("ID_WEIGHTING_AXES", axle.Id());
         procedure.SetParam("CAMERA_NBR", photo->CameraNbr());

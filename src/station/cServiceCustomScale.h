@@ -50,14 +50,14 @@ public:
 
 private:
     void ReadWeightingRow(TCustomScale& scale, TFbTransaction& transaction, bool attributesOnly) const;
-    void WriteWeighting(TCustomScale& scale, TFbTransaction& transaction, TResultRec& result, int idUser);
-    void WriteAttributeValues(TCustomScale& scale, TFbTransaction& transaction, TResultRec& result,
-                              int idUser);
-    void WriteAxles(TCustomScale& scale, TFbTransaction& transaction, TResultRec& result, int idUser);
-    void WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale, TFbTransaction& transaction,
-                      int idUser);
-    void WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale, TFbTransaction& transaction,
-                     int idUser);
+    // The write procedures of one save, each prepared once and executed for every row.
+    class TStatements;
+
+    void WriteWeighting(TCustomScale& scale, TStatements& statements, TResultRec& result, int idUser);
+    void WriteAttributeValues(TCustomScale& scale, TStatements& statements, TResultRec& result, int idUser);
+    void WriteAxles(TCustomScale& scale, TStatements& statements, int idUser);
+    void WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale, TStatements& statements, int idUser);
+    void WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale, TStatements& statements, int idUser);
 
     TEnvironment m_env;
     TCatalogues m_catalogues;

@@ -1,5 +1,6 @@
 #include "uWeighingEngine.h"
 
+#include "catalogues/uAttributeValue.h"
 #include "helpers/uHelpFunctions.h"
 #include "scalelink/uIndicatorDrivers.h"
 #include "uStationTexts.h"
@@ -8,9 +9,29 @@
 
 Q_LOGGING_CATEGORY(lcStation, "ortavel.station")
 
+namespace {
+// The program's environment for whatever the caller left empty.
+TWeighingEngine::TEnvironment WithSystemDefaults(TWeighingEngine::TEnvironment environment)
+{
+    const TLinkEnvironment system = TLinkEnvironment::System();
+    if (!environment.Clock)
+        environment.Clock = system.Clock;
+    if (!environment.Timers)
+        environment.Timers = system.Timers;
+    if (!environment.CreateLink)
+        environment.CreateLink = TWeighingEngine::SystemLinks();
+    return environment;
+}
+} // namespace
+
+TWeighingEngine::TLinkFactory TWeighingEngine::SystemLinks()
+{
+    return [](int idMeasurer) { return CreateSerialTransmission(idMeasurer, TLinkEnvironment::System()); };
+}
+
 TWeighingEngine::TWeighingEngine(std::unique_ptr<TCustomScale> scale, TEnvironment environment,
                                  QObject* parent)
-    : QObject(parent), m_scale(std::move(scale)), m_env(std::move(environment)),
+    : QObject(parent), m_scale(std::move(scale)), m_env(WithSystemDefaults(std::move(environment))),
       m_timerOneSec(m_env.Timers->CreateTimer())
 {
     m_timerOneSec->SetInterval(TimerInterval);
@@ -227,7 +248,6 @@ bool TWeighingEngine::CommitWeighing()
     if (s.CameraHandlingEnabled() && s.CameraSavePictures() && weighting.Pictures().empty() && m_camera)
         m_camera->TakePhotos(*weighting.Axles().back());
 
-    const bool completes = weighting.IsSingleKind() || weighting.IsAwaitingSecond();
     TResultRec result;
     if (m_savingDisabled) {
         result.Success = true;
@@ -244,8 +264,6 @@ bool TWeighingEngine::CommitWeighing()
         return false;
     }
     if (!m_savingDisabled) {
-        if (completes && s.ReceiptAutoPrint() && m_env.Receipt && result.Status > 0)
-            m_env.Receipt->PrintReceipt(result.Status, true);
         ShowStatusMessage(skInformation, StationTexts::WeightingOk(), StationTexts::WeightingOkDetail());
         Q_EMIT WeighingSaved(StationTexts::WeightingOkDetail());
     }
@@ -264,6 +282,11 @@ void TWeighingEngine::ResetWeighingIdentity()
     weighting.SetEditDate({});
     weighting.SetIdAuthor2(0);
     weighting.SetDateAuthor2({});
+    // The values belong to the stored weighing; the new one stores its own rows of them.
+    for (auto& value : m_scale->ListAttributeValues()) {
+        value->SetId(0);
+        value->SetIsModified(!AttributeValue::IsNull(value->AttrValue()));
+    }
     m_firstWeighingIdent.clear();
 }
 
@@ -272,8 +295,12 @@ void TWeighingEngine::ClearWeighingData(bool afterCommit, bool keepAttributes)
     const bool clear = afterCommit && m_scale->ClearValuesAfterWeight();
     if (!keepAttributes) {
         if (clear) {
-            for (auto& value : m_scale->ListAttributeValues())
+            for (auto& value : m_scale->ListAttributeValues()) {
                 value->SetAttrValue(QVariant());
+                // An empty value of a weighing not stored yet is nothing to write.
+                if (value->Id() == 0)
+                    value->SetIsModified(false);
+            }
         }
         Q_EMIT AttributesReset(clear);
     }

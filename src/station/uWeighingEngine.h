@@ -70,9 +70,8 @@ public:
     using TLinkFactory = std::function<std::unique_ptr<TSerialTransmission>(int idMeasurer)>;
 
     struct TEnvironment {
-        ICommitWeighing* Commit = nullptr;
+        ICommitWeighing* Commit = nullptr; // the receipt of a completed weighing is the commit's
         IWeighingSource* Source = nullptr;
-        IWeighingReceipt* Receipt = nullptr; // may be none
         const ILinkClock* Clock = nullptr;
         ILinkTimerFactory* Timers = nullptr;
         TLinkFactory CreateLink; // the driver of a model id; none gives no link

@@ -37,9 +37,9 @@ public:
     virtual void TakePhotos(TItemWeightAxis& axle) = 0;
 };
 
-// Printing of the receipt of a stored weighing. The engine asks for it after a successful
-// commit of a completed weighing (single, or the second pass of a double one) when the scale
-// prints receipts automatically; the commit itself never prints.
+// Printing of the receipt of a stored weighing. TManagerCustomScale asks for it after it stored a
+// completed weighing (single, or the second pass of a double one) when the scale prints receipts
+// automatically; nothing else asks, so every stored weighing gets at most one.
 class IWeighingReceipt {
 public:
     virtual ~IWeighingReceipt() = default;

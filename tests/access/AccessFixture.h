@@ -1,33 +1,11 @@
 #pragma once
 // Shared set-up of the access tests: rows written straight into a test database.
+#include "SqlHelpers.h"
 #include "TestDatabase.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
 
 #include <QVariantList>
-
-inline void ExecSql(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
-{
-    TFbTransaction t(connection);
-    TFbQuery q(t);
-    q.Prepare(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.Execute();
-    q.Close();
-    t.Commit();
-}
-
-inline QVariant SqlValue(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
-{
-    TFbTransaction t(connection, true);
-    TFbQuery q(t);
-    q.Prepare(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.Execute();
-    return q.Next() ? q.Value(0) : QVariant();
-}
 
 inline void AddUser(TConnectionFb& c, int id, const QString& login, int author = 1)
 {

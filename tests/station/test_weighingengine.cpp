@@ -57,6 +57,12 @@ public:
             s.Readings.push_back(axis->Details().size());
         }
         Stored.push_back(s);
+        // As the database does: written values get their ids and lose their marks.
+        for (auto& value : scale.ListAttributeValues())
+            if (value->IsModified()) {
+                value->SetId(700 + int(Stored.size()));
+                value->SetIsModified(false);
+            }
         TResultRec ok;
         ok.Success = true;
         ok.Status = w.Id() > 0 ? w.Id() : 500 + int(Stored.size());
@@ -91,20 +97,13 @@ public:
         w.SetCreationDate(QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
         FillAttributeValues(TypeWithVehicle, scale.ListAttributeValues());
         scale.ListAttributeValues().front()->SetAttrValue(QStringLiteral("WX 123"));
+        scale.ListAttributeValues().front()->SetId(900);
+        scale.ListAttributeValues().front()->SetIsModified(false);
         return true;
     }
     bool IsWeighingTypeOfScale(int, int) override { return true; }
     bool Stored = true;
     int StoredKind = wkDouble;
-};
-
-class TRecordingReceipt : public IWeighingReceipt {
-public:
-    void PrintReceipt(int idWeighting, bool automatic) override
-    {
-        Printed.push_back({idWeighting, automatic});
-    }
-    std::vector<std::pair<int, bool>> Printed;
 };
 
 class TCountingCamera : public IWeighingCamera {
@@ -133,7 +132,6 @@ public:
         TWeighingEngine::TEnvironment env;
         env.Commit = &Commit;
         env.Source = &Source;
-        env.Receipt = &Receipt;
         env.Clock = &Time;
         env.Timers = &Time;
         env.CreateLink = [this](int idMeasurer) {
@@ -168,7 +166,6 @@ public:
     int LinksMade = 0;
     TRecordingCommit Commit;
     TFakeSource Source;
-    TRecordingReceipt Receipt;
     std::unique_ptr<TWeighingEngine> Engine;
 };
 
@@ -569,7 +566,6 @@ TEST(WeighingEngine, SecondPassOfADoubleWeighing)
 {
     TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) {
         s.SetWeighSingleDoubleIsEnabled(true);
-        s.SetReceiptAutoPrint(true);
     });
     st.Open(TypeWithVehicle);
     st.Engine->WeightTypeVehicle();
@@ -582,6 +578,7 @@ TEST(WeighingEngine, SecondPassOfADoubleWeighing)
     EXPECT_FALSE(st.Engine->View().WeightTypeChoiceEnabled);
     EXPECT_FALSE(st.Engine->View().Actions.WeightTypeAxis);
     EXPECT_EQ(st.Engine->Scale().CarNbr(), QStringLiteral("WX 123"));
+    EXPECT_EQ(st.Engine->Scale().ListAttributeValues().front()->Id(), 900); // the first pass's own value
 
     st.Feed(Dini3590E("1", "3000") + Dini3590E("2", "4000"));
     st.Time.Advance(3000);
@@ -591,17 +588,15 @@ TEST(WeighingEngine, SecondPassOfADoubleWeighing)
     EXPECT_EQ(s.Passes, (std::vector<int>{2, 2}));
     EXPECT_EQ(s.Gross, 7000);
     EXPECT_EQ(s.Tare, 7000); // the second pass's sum; the database pairs it with the first
-    EXPECT_EQ(st.Receipt.Printed, (std::vector<std::pair<int, bool>>{{77, true}}));
     // The next vehicle is a new first pass.
     EXPECT_EQ(st.Weighing().Id(), 0);
     EXPECT_FALSE(st.Weighing().IsAwaitingSecond());
 
-    // A first pass gets no receipt.
+    // The next vehicle starts a first pass.
     st.Feed(Dini3590E("1", "3000"));
     st.Time.Advance(3000);
     ASSERT_EQ(st.Commit.Stored.size(), 2u);
     EXPECT_EQ(st.Commit.Stored[1].Passes, (std::vector<int>{1}));
-    EXPECT_EQ(st.Receipt.Printed.size(), 1u);
 }
 
 TEST(WeighingEngine, PickedWeighingThatIsNotAwaitingItsSecondIsOnlyATemplate)
@@ -615,6 +610,9 @@ TEST(WeighingEngine, PickedWeighingThatIsNotAwaitingItsSecondIsOnlyATemplate)
     EXPECT_FALSE(st.Weighing().CreationDate().isValid());
     EXPECT_EQ(st.Weighing().IdWeightingType(), TypeWithVehicle);
     EXPECT_EQ(st.Engine->Scale().CarNbr(), QStringLiteral("WX 123"));
+    // The template's values are stored again as the new weighing's own.
+    EXPECT_EQ(st.Engine->Scale().ListAttributeValues().front()->Id(), 0);
+    EXPECT_TRUE(st.Engine->Scale().ListAttributeValues().front()->IsModified());
     EXPECT_TRUE(st.Engine->View().WeightTypeChoiceEnabled);
 
     // Nothing could be read: the picked id never stays on the weighing.
@@ -657,6 +655,10 @@ TEST(WeighingEngine, AfterAStoredWeighingValuesAreClearedOnlyWhenTheScaleSaysSo)
         ASSERT_EQ(reset.size(), 1);
         EXPECT_EQ(reset[0][0].toBool(), clearAfter);
         EXPECT_EQ(st.Engine->Scale().CarNbr(), clearAfter ? QString() : QStringLiteral("WX 5"));
+        // A kept value is the next weighing's own: no id of the stored one, written again.
+        const auto& value = *st.Engine->Scale().ListAttributeValues().front();
+        EXPECT_EQ(value.Id(), 0);
+        EXPECT_EQ(value.IsModified(), !clearAfter);
         EXPECT_EQ(st.Engine->Tare(), clearAfter ? 0 : 700);
         EXPECT_EQ(st.Weighing().WeightingKind(), clearAfter ? wkDouble : wkSingle);
     }

@@ -249,6 +249,29 @@ bool TSimIndicator::Execute(const QString& line, QString& message)
             m_decimals = qMax(m_decimals, DecimalsOf(a));
         }
         StartVehicle(axles);
+    } else if ((command == QLatin1String("records") || command == QLatin1String("samples")) &&
+               !args.isEmpty()) {
+        QList<double> values;
+        for (const QString& a : args) {
+            values.append(a.toDouble(&ok));
+            if (!ok)
+                return message = command + QStringLiteral(" VALUE [VALUE...]"), false;
+            m_decimals = qMax(m_decimals, DecimalsOf(a));
+        }
+        if (command == QLatin1String("records")) {
+            // 3590E: the records of all axles written at once, as one piece on the line.
+            if (m_options.Model != SimModel::Dini3590E)
+                return message = QStringLiteral("records: only the 3590E sends axle records"), false;
+            QByteArray piece;
+            for (int i = 0; i < values.size(); ++i)
+                piece += SimFrames::AxleRecord(i + 1, values[i], m_decimals);
+            Send(piece);
+        } else {
+            // Flintec: exactly these samples next, one every 10 ms.
+            if (m_options.Model != SimModel::Flintec)
+                return message = QStringLiteral("samples: only the Flintec streams samples"), false;
+            m_samples.insert(m_samples.end(), values.begin(), values.end());
+        }
     } else if (command == QLatin1String("channels") && !args.isEmpty()) {
         // Each word: a weight, "US:weight" for an unstable one, or OL / UL.
         QList<TSimChannel> channels;

@@ -40,11 +40,12 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("indicator-sim"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Simulates a weighing indicator on a pseudo-terminal published at --link.\n"
-                       "Commands (standard input or --exec): static W [RAMP_MS] | vehicle A1 A2 ... | "
-                       "channels V|US:V|OL|UL ... | overload | underload | silence | resume | garbage [N] | "
-                       "split N | hangup [MS] | quit"));
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulates a weighing indicator on a pseudo-terminal published at --link.\n"
+        "Commands (standard input or --exec): static W [RAMP_MS] | vehicle A1 A2 ... | records A1 A2 ... | "
+        "samples V1 V2 ... | "
+        "channels V|US:V|OL|UL ... | overload | underload | silence | resume | garbage [N] | "
+        "split N | hangup [MS] | quit"));
     parser.addHelpOption();
     const QCommandLineOption model(
         QStringLiteral("model"), QStringLiteral("Indicator model id (15-19, 27-30)."), QStringLiteral("ID"));

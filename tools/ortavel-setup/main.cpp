@@ -9,11 +9,13 @@
 #include "helpers/uIniXml.h"
 #include "helpers/uSettingsKeys.h"
 #include "uConsolePassword.h"
+#include "uDemoStation.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTextStream>
 
 #include <ibase.h>
@@ -157,6 +159,52 @@ void EnsureAdminPassword(const TWanted& wanted, const QString& given, bool isGiv
     Say(QStringLiteral("The administrator's password is set."));
 }
 
+// A password nobody can guess, for a demo station whose administrator has none yet.
+QString RandomPassword()
+{
+    static const char kLetters[] = "abcdefghijkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    QString password;
+    for (int i = 0; i < 12; ++i)
+        password += QLatin1Char(kLetters[QRandomGenerator::system()->bounded(int(sizeof(kLetters)) - 1)]);
+    return password;
+}
+
+// The demo catalogue and scales, and how to log in and feed the scales.
+void SetUpDemo(const TWanted& wanted, bool adminPasswordGiven)
+{
+    const QString portFolder = QDir(THelpFunctions::DataFolder()).filePath(QStringLiteral("ports"));
+    MakeFolder(portFolder);
+    {
+        TConnectionFb connection;
+        connection.Open(wanted.Location);
+        for (const QString& line : AddDemoStation(connection, THelpFunctions::SettingsFile(), portFolder))
+            Say(line);
+    }
+    QString login = QStringLiteral("Demo login: admin, with the password set before");
+    if (adminPasswordGiven) {
+        login = QStringLiteral("Demo login: admin, with the password given");
+    } else {
+        TConnectionFb connection;
+        connection.Open(wanted.Location);
+        if (!TServiceUser(&connection).HasPassword(1)) {
+            const QString password = RandomPassword();
+            EnsureAdminPassword(wanted, password, true);
+            login = QStringLiteral("Demo login: admin, password %1").arg(password);
+        }
+    }
+    Say(QStringLiteral("Indicators for the demo scales (one terminal each):"));
+    int count = 0;
+    const TDemoScale* scales = DemoScales(count);
+    for (int i = 0; i < count; ++i) {
+        if (scales[i].IdMeasurer == 0)
+            continue;
+        Say(QStringLiteral("  indicator-sim --model %1 --link %2")
+                .arg(scales[i].IdMeasurer)
+                .arg(Native(QDir(portFolder).filePath(QString::fromLatin1(scales[i].Port)))));
+    }
+    Say(login);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -194,7 +242,11 @@ int main(int argc, char* argv[])
         QStringLiteral("Sets the password of the administrator (login \"admin\"). Without it, setup asks at a "
                        "terminal when the administrator has none yet."),
         QStringLiteral("PASSWORD"));
-    parser.addOptions({dataDir, remote, user, password, scripts, adminPassword});
+    const QCommandLineOption demo(
+        QStringLiteral("demo"),
+        QStringLiteral("Adds a demo catalogue and demo scales (the test scale and one per indicator family, "
+                       "each on a port in <data>/ports for indicator-sim) and prints a demo login."));
+    parser.addOptions({dataDir, remote, user, password, scripts, adminPassword, demo});
     parser.process(app);
 
     try {
@@ -233,7 +285,13 @@ int main(int argc, char* argv[])
             EnsureDatabase(wanted, scriptFolder);
             EnsureSettings(settingsFile, wanted);
         }
-        EnsureAdminPassword(wanted, parser.value(adminPassword), parser.isSet(adminPassword));
+        if (parser.isSet(demo) && !parser.isSet(adminPassword)) {
+            SetUpDemo(wanted, false);
+        } else {
+            EnsureAdminPassword(wanted, parser.value(adminPassword), parser.isSet(adminPassword));
+            if (parser.isSet(demo))
+                SetUpDemo(wanted, true);
+        }
         Say(QStringLiteral("Station ready: %1").arg(Native(THelpFunctions::DataFolder())));
         return 0;
     } catch (const std::exception& error) {

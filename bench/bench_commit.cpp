@@ -1,0 +1,309 @@
+// Storing one weighing (6 axles of 50 readings, 8 attribute values) through the commit service,
+// against its floor: the same rows written by bare inserts in one transaction. Both run on the
+// same fresh embedded database; the ratio is printed at the end.
+#include "SqlHelpers.h"
+#include "TestDatabase.h"
+#include "catalogues/uAttributeValue.h"
+#include "data/uFbQuery.h"
+#include "data/uFbTransaction.h"
+#include "station/cServiceCustomScale.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <map>
+
+namespace {
+constexpr int kAdmin = 1;
+constexpr int kKg = 23;
+constexpr int kAxles = 6;
+constexpr int kReadings = 50;
+
+struct TAttribute {
+    int IdAttributeType;
+    int DataType;
+    QVariant Value;
+};
+
+// One database for the whole run, with a scale and the attribute types of the values.
+struct TBenchDb {
+    TTestDatabase Db;
+    int IdScale = 0;
+    std::vector<TAttribute> Attributes;
+
+    TBenchDb()
+    {
+        TFbTransaction t(Db.Connection());
+        auto insert = [&](const QByteArray& procedure, const QList<QPair<QByteArray, QVariant>>& params) {
+            return InsertRow(t, procedure, params);
+        };
+        IdScale = insert("SCALE_INSERT_UPDATE", {{"NAME", "Bench"}, {"IS_DELETED", 0}});
+        Attributes.push_back({13, 17, QStringLiteral("WX 12345")});
+        const std::vector<std::pair<int, QVariant>> own{{11, 42},
+                                                        {12, 17.25},
+                                                        {19, true},
+                                                        {13, QDate(2026, 12, 13)},
+                                                        {14, QDateTime(QDate(2026, 12, 13), QTime(8, 30))},
+                                                        {17, "note"},
+                                                        {18, "a longer remark about the load"}};
+        int n = 0;
+        for (const auto& [dataType, value] : own)
+            Attributes.push_back(
+                {insert("ATTRIBUTE_TYPE_INSERT_UPDATE", {{"NAME", QStringLiteral("Bench %1").arg(++n)},
+                                                         {"ID_DICT_DATA_TYPE", dataType},
+                                                         {"IS_ACTIVE", 1},
+                                                         {"IS_DELETED", 0}}),
+                 dataType, value});
+        t.Commit();
+    }
+};
+
+TBenchDb& Bench()
+{
+    static TBenchDb db;
+    return db;
+}
+
+// The weighing a station hands to the commit.
+std::unique_ptr<TCustomScale> MeasuredWeighing(const TBenchDb& db)
+{
+    auto scale = std::make_unique<TCustomScale>();
+    scale->SetId(db.IdScale);
+    scale->SetIdUnit(kKg);
+    scale->SetAccuracy(0);
+    for (const TAttribute& a : db.Attributes) {
+        auto value = std::make_unique<TWeightingAttribTypeValue>();
+        value->SetIdAttributeType(a.IdAttributeType);
+        value->SetIdDictDataType(a.DataType);
+        value->SetAttrValue(a.Value);
+        scale->ListAttributeValues().push_back(std::move(value));
+    }
+    auto& w = scale->WeightingItem();
+    w.SetWeightingKind(1);
+    w.SetWeightingIdent(QStringLiteral("WX 12345"));
+    const QDateTime start(QDate(2026, 12, 13), QTime(8, 0));
+    double sum = 0;
+    for (int a = 0; a < kAxles; ++a) {
+        auto axle = std::make_unique<TItemWeightAxis>();
+        axle->SetAxisNumber(a + 1);
+        for (int r = 0; r < kReadings; ++r)
+            axle->AddReading(false, start.addMSecs(a * 1000 + r * 10), 5000 + r);
+        for (auto& detail : axle->Details())
+            detail->SetIsModified(true);
+        axle->SetValueReal(5000 + kReadings);
+        axle->SetIsModified(true);
+        sum += axle->ValueReal();
+        w.Axles().push_back(std::move(axle));
+    }
+    w.SetValueReal(sum);
+    w.SetValueGross(sum);
+    w.SetValueTare(1000);
+    w.SetValueNet(sum - 1000);
+    w.SetIsModified(true);
+    return scale;
+}
+
+void BM_CommitService(benchmark::State& state)
+{
+    TBenchDb& db = Bench();
+    TServiceCustomScale service({[&db] { return &db.Db.Connection(); }, [] { return kAdmin; }});
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scale = MeasuredWeighing(db);
+        state.ResumeTiming();
+        const TResultRec result = service.SaveWeighting(*scale, nullptr);
+        if (!result.Success) {
+            state.SkipWithError(result.ErrorMessage.toStdString().c_str());
+            break;
+        }
+    }
+}
+
+// The floor: the same rows, inserted with prepared statements in one transaction, each insert
+// returning its new id.
+void BM_BareInserts(benchmark::State& state)
+{
+    TBenchDb& db = Bench();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scale = MeasuredWeighing(db);
+        state.ResumeTiming();
+        const TCustomWeighting& w = scale->WeightingItem();
+        TFbTransaction t(db.Db.Connection());
+        TFbQuery weighing(t);
+        weighing.Prepare(QStringLiteral(
+            "insert into WEIGHTINGS (ID, ID_SCALE, VALUE_REAL, VALUE_TARE, VALUE_GROSS, VALUE_NET, ID_UNIT, "
+            "WEIGHTING_KIND, WEIGHTING_IDENT, IS_DELETED, CREATION_DATE, ID_AUTHOR, EDIT_DATE, ID_EDITOR) "
+            "values "
+            "(next value for GEN_WEIGHTINGS_ID, ?, ?, ?, ?, ?, ?, ?, ?, 0, current_timestamp, ?, "
+            "current_timestamp, ?) "
+            "returning ID"));
+        const QVariantList wp{scale->Id(),  w.ValueReal(), w.ValueTare(),     w.ValueGross(),
+                              w.ValueNet(), kKg,           w.WeightingKind(), w.WeightingIdent(),
+                              kAdmin,       kAdmin};
+        for (int i = 0; i < wp.size(); ++i)
+            weighing.SetParam(i, wp[i]);
+        weighing.Execute();
+        weighing.Next();
+        const int idWeighting = weighing.Value(0).toInt();
+
+        TFbQuery value(t);
+        value.Prepare(QStringLiteral(
+            "insert into WEIGHT_ATTR_VALUES (ID, ID_WEIGHTING, ID_ATTRIBUTE_TYPE, VALUE_ID_DICT_ITEM, "
+            "VALUE_ID_ELEMENT, VALUE_TEXT_500, VALUE_TEXT_100, VALUE_BOOLEAN, VALUE_DATE, VALUE_TIME, "
+            "VALUE_DATETIME, VALUE_FLOAT, VALUE_INTEGER, IS_DELETED, CREATION_DATE, ID_AUTHOR, EDIT_DATE, "
+            "ID_EDITOR) values (next value for GEN_WEIGHT_ATTR_VALUES_ID, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, 0, "
+            "current_timestamp, ?, current_timestamp, ?) returning ID"));
+        static const std::map<int, int> column{{16, 2}, {21, 3}, {18, 4}, {17, 5},  {19, 6},
+                                               {13, 7}, {15, 8}, {14, 9}, {12, 10}, {11, 11}};
+        for (const auto& v : scale->ListAttributeValues()) {
+            value.ClearParams();
+            value.SetParam(0, idWeighting);
+            value.SetParam(1, v->IdAttributeType());
+            value.SetParam(column.at(v->IdDictDataType()), v->AttrValue());
+            value.SetParam(12, kAdmin);
+            value.SetParam(13, kAdmin);
+            value.Execute();
+            value.Next();
+            benchmark::DoNotOptimize(value.Value(0).toInt());
+        }
+
+        TFbQuery axle(t);
+        axle.Prepare(QStringLiteral("insert into WEIGHT_AXES (ID, ID_WEIGHTING, AXIS_NUMBER, "
+                                    "WEIGHTING_NUMBER, VALUE_REAL, IS_DELETED, "
+                                    "CREATION_DATE, ID_AUTHOR, EDIT_DATE, ID_EDITOR) values (next value for "
+                                    "GEN_WEIGHT_AXES_ID, ?, ?, 1, ?, "
+                                    "0, current_timestamp, ?, current_timestamp, ?) returning ID"));
+        TFbQuery detail(t);
+        detail.Prepare(QStringLiteral(
+            "insert into WEIGHT_AXES_DETAILS (ID, ID_WEIGHTING_AXES, VALUE_REAL, MEASURE_TIME, ITEM_INDEX, "
+            "IS_DELETED, CREATION_DATE, ID_AUTHOR, EDIT_DATE, ID_EDITOR) values (next value for "
+            "GEN_WEIGHT_AXES_DETAILS_ID, ?, ?, ?, ?, 0, current_timestamp, ?, current_timestamp, ?) "
+            "returning ID"));
+        for (const auto& a : w.Axles()) {
+            axle.SetParam(0, idWeighting);
+            axle.SetParam(1, a->AxisNumber());
+            axle.SetParam(2, a->ValueReal());
+            axle.SetParam(3, kAdmin);
+            axle.SetParam(4, kAdmin);
+            axle.Execute();
+            axle.Next();
+            const int idAxle = axle.Value(0).toInt();
+            for (const auto& d : a->Details()) {
+                detail.SetParam(0, idAxle);
+                detail.SetParam(1, d->ValueReal());
+                detail.SetParam(2, d->MeasureTime());
+                detail.SetParam(3, d->ItemIndex());
+                detail.SetParam(4, kAdmin);
+                detail.SetParam(5, kAdmin);
+                detail.Execute();
+                detail.Next();
+                benchmark::DoNotOptimize(detail.Value(0).toInt());
+            }
+        }
+        t.Commit();
+    }
+}
+
+// Between the two: the commit's procedure calls, each prepared once, without any item work.
+void BM_BareProcedureCalls(benchmark::State& state)
+{
+    TBenchDb& db = Bench();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scale = MeasuredWeighing(db);
+        state.ResumeTiming();
+        const TCustomWeighting& w = scale->WeightingItem();
+        TFbTransaction t(db.Db.Connection());
+        auto call = [](TFbQuery& q, const QList<QPair<QByteArray, QVariant>>& params) {
+            for (const auto& [name, value] : params)
+                q.SetParam(name, value);
+            q.Execute();
+            q.Next();
+            return q.Value("NEW_ID").toInt();
+        };
+        TFbQuery weighing(t);
+        weighing.PrepareProcedure("WEIGHTING_INSERT_UPDATE");
+        const int idWeighting = call(weighing, {{"ID", 0},
+                                                {"IS_DELETED", 0},
+                                                {"ID_SCALE", scale->Id()},
+                                                {"ID_USER", kAdmin},
+                                                {"VALUE_REAL", w.ValueReal()},
+                                                {"VALUE_TARE", w.ValueTare()},
+                                                {"VALUE_GROSS", w.ValueGross()},
+                                                {"VALUE_NET", w.ValueNet()},
+                                                {"ID_UNIT", kKg},
+                                                {"WEIGHTING_KIND", w.WeightingKind()},
+                                                {"WEIGHTING_IDENT", w.WeightingIdent()},
+                                                {"IS_SECOND", 0}});
+        TFbQuery value(t);
+        value.PrepareProcedure("WEIGHT_ATTR_VALUE_INSERT_UPDATE");
+        for (const auto& v : scale->ListAttributeValues()) {
+            value.ClearParams();
+            AttributeValue::SetParams(value, v->IdDictDataType(), v->AttrValue());
+            call(value, {{"ID", 0},
+                         {"ID_WEIGHTING", idWeighting},
+                         {"ID_ATTRIBUTE_TYPE", v->IdAttributeType()},
+                         {"IS_DELETED", 0},
+                         {"ID_USER", kAdmin}});
+        }
+        TFbQuery axle(t);
+        axle.PrepareProcedure("WEIGHTING_AXES_INSERT_UPDATE");
+        TFbQuery detail(t);
+        detail.PrepareProcedure("WEIGHT_AXES_DET_INSERT_UPDATE");
+        for (const auto& a : w.Axles()) {
+            const int idAxle = call(axle, {{"ID", 0},
+                                           {"ID_WEIGHTING", idWeighting},
+                                           {"AXIS_NUMBER", a->AxisNumber()},
+                                           {"VALUE_REAL", a->ValueReal()},
+                                           {"IS_DELETED", 0},
+                                           {"ID_USER", kAdmin},
+                                           {"WEIGHTING_NUMBER", 1}});
+            for (const auto& d : a->Details())
+                call(detail, {{"ID", 0},
+                              {"ID_WEIGHTING_AXES", idAxle},
+                              {"VALUE_REAL", d->ValueReal()},
+                              {"MEASURE_TIME", d->MeasureTime()},
+                              {"ITEM_INDEX", d->ItemIndex()},
+                              {"IS_DELETED", 0},
+                              {"ID_USER", kAdmin}});
+        }
+        t.Commit();
+    }
+}
+
+BENCHMARK(BM_BareInserts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareProcedureCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CommitService)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Keeps each benchmark's time per iteration so that the ratio can be printed.
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                Times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> Times;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto floor = reporter.Times.find("BM_BareInserts");
+    const auto commit = reporter.Times.find("BM_CommitService");
+    if (floor != reporter.Times.end() && commit != reporter.Times.end() && floor->second > 0)
+        std::cout << "commit / bare inserts: " << commit->second / floor->second << " (target 1.5 or less)"
+                  << std::endl;
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "cServiceCustomScale.h"
+#include "data/uResultRec.h"
+#include "uWeighingPorts.h"
+
+#include <memory>
+
+// The station's way to store a weighing: the rules a weighing must meet, the service's one
+// transaction, and the receipt that follows a completed weighing. The engine commits through
+// it, the edit window saves through it; it is the only place that asks for an automatic receipt.
+class TManagerCustomScale : public ICommitWeighing {
+public:
+    struct TEnvironment {
+        TServiceCustomScale::TEnvironment Service;
+        IWeighingReceipt* Receipt = nullptr; // none: receipts are not printed
+    };
+
+    // The program's manager: the shared connection and the logged-in user.
+    static TManagerCustomScale& Instance();
+    static void FreeInstance();
+    static void SetCurrentUserProvider(std::function<int()> provider);
+
+    explicit TManagerCustomScale(TEnvironment environment);
+
+    TResultRec CommitWeighing(TCustomScale& scale) override;
+
+    // Validates (unless the weighing was already completed) and stores the scale's current
+    // weighing; on success Status holds its id.
+    void SaveWeighting(TCustomScale& scale, TResultRec& result);
+    // The first broken rule fails with its text in ErrorMessage.
+    static void ValidateWeighting(const TCustomScale& scale, TResultRec& result);
+
+    void SetReceipt(IWeighingReceipt* receipt) { m_receipt = receipt; }
+    TServiceCustomScale& Service() { return m_service; }
+
+private:
+    TServiceCustomScale m_service;
+    IWeighingReceipt* m_receipt = nullptr;
+};

@@ -1,0 +1,229 @@
+#include "uDemoStation.h"
+
+#include "data/uConnectionFb.h"
+#include "data/uFbQuery.h"
+#include "data/uFbTransaction.h"
+#include "scalelink/cItemMeasurer.h"
+#include "scalelink/cManagerScales.h"
+
+#include <QDir>
+
+#include <stdexcept>
+
+namespace {
+constexpr int kAdmin = 1;
+constexpr int kKg = 23;
+constexpr int kTestScaleId = 2;
+const QString kWeighingType = QStringLiteral("Demo delivery");
+
+const TDemoScale kScales[] = {
+    {"Test scale", 0, "", 0},
+    {"Demo EPD1 (static)", 18, "epd1", 0},
+    {"Demo 3590E (dynamic axles)", 15, "3590e", 0},
+    {"Demo Flintec (sampled axles)", 16, "flintec", 0},
+    {"Demo DFWKR (channels)", 17, "dfwkr", 2},
+};
+
+[[noreturn]] void Fail(const QString& text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+// Calls an ..._INSERT_UPDATE that must insert; returns the new id.
+int Insert(TFbTransaction& transaction, const QByteArray& procedure,
+           const QList<QPair<QByteArray, QVariant>>& params)
+{
+    TFbQuery q(transaction);
+    q.PrepareProcedure(procedure);
+    for (const auto& [name, value] : params)
+        q.SetParam(name, value);
+    q.SetParam("ID", 0);
+    q.SetParam("ID_USER", kAdmin);
+    q.Execute();
+    const int status = q.Next() ? q.Value("STATUS").toInt() : 0;
+    if (status != 1)
+        Fail(QStringLiteral("%1 refused the demo row (STATUS %2)")
+                 .arg(QString::fromLatin1(procedure))
+                 .arg(status));
+    return q.Value("NEW_ID").toInt();
+}
+
+QVariant Scalar(TFbTransaction& transaction, const QString& sql, const QVariantList& params)
+{
+    TFbQuery q(transaction);
+    q.Prepare(sql);
+    for (int i = 0; i < params.size(); ++i)
+        q.SetParam(i, params[i]);
+    q.Execute();
+    return q.Next() ? q.Value(0) : QVariant();
+}
+
+// The catalogue a demo weighing is made with. False when the weighing type exists already.
+bool AddCatalogue(TFbTransaction& t, int& idWeightingType)
+{
+    idWeightingType =
+        Scalar(t, QStringLiteral("select ID from WEIGHT_TYPES where upper(NAME) = upper(?)"), {kWeighingType})
+            .toInt();
+    if (idWeightingType > 0)
+        return false;
+    const int cargo = Insert(t, "DICTIONARY_INSERT_UPDATE",
+                             {{"NAME", QStringLiteral("Demo cargo")}, {"IS_ACTIVE", 1}, {"IS_DELETED", 0}});
+    for (const char* entry : {"Sand", "Gravel", "Coal", "Timber"})
+        Insert(t, "DICTIONARY_ITEM_INSERT_UPDATE",
+               {{"NAME", QString::fromLatin1(entry)},
+                {"ID_DICTIONARY", cargo},
+                {"IS_ACTIVE", 1},
+                {"IS_DELETED", 0}});
+    const int customers =
+        Insert(t, "ELEMENT_TYPE_INSERT_UPDATE",
+               {{"NAME", QStringLiteral("Demo customers")}, {"IS_ACTIVE", 1}, {"IS_DELETED", 0}});
+    for (const char* name : {"Northern Haulage Ltd.", "Riverside Quarry"})
+        Insert(t, "ELEMENT_INSERT_UPDATE",
+               {{"NAME", QString::fromLatin1(name)},
+                {"ID_ELEMENT_TYPE", customers},
+                {"IS_ACTIVE", 1},
+                {"IS_DELETED", 0}});
+
+    struct TAttribute {
+        const char* Name;
+        int DataType;
+        int Kind;
+    };
+    const TAttribute attributes[] = {{"Demo cargo", 16, cargo},     {"Demo customer", 21, customers},
+                                     {"Demo driver", 17, 0},        {"Demo load count", 11, 0},
+                                     {"Demo moisture %", 12, 0},    {"Demo sealed", 19, 0},
+                                     {"Demo delivery date", 13, 0}, {"Demo remarks", 18, 0}};
+    idWeightingType = Insert(t, "WEIGHT_TYPES_INSERT_UPDATE",
+                             {{"NAME", kWeighingType}, {"IS_ACTIVE", 1}, {"IS_DELETED", 0}});
+    // The vehicle number (a shipped attribute type) comes first.
+    Insert(t, "WEIGHT_ATTR_TYPE_INSERT_UPDATE",
+           {{"ID_WEIGHTING_TYPE", idWeightingType}, {"ID_ATTRIBUTE_TYPE", 13}, {"IS_DELETED", 0}});
+    for (const TAttribute& a : attributes) {
+        const int idAttribute = Insert(t, "ATTRIBUTE_TYPE_INSERT_UPDATE",
+                                       {{"NAME", QString::fromUtf8(a.Name)},
+                                        {"ID_DICT_DATA_TYPE", a.DataType},
+                                        {"IS_ACTIVE", 1},
+                                        {"IS_DELETED", 0},
+                                        {"ID_KIND", a.Kind > 0 ? QVariant(a.Kind) : QVariant()}});
+        Insert(
+            t, "WEIGHT_ATTR_TYPE_INSERT_UPDATE",
+            {{"ID_WEIGHTING_TYPE", idWeightingType}, {"ID_ATTRIBUTE_TYPE", idAttribute}, {"IS_DELETED", 0}});
+    }
+    return true;
+}
+
+// The settings a demo scale of the model works with.
+void Configure(TScale& scale, const TDemoScale& demo, const QString& portFolder)
+{
+    scale.SetIsActive(true);
+    scale.SetIdUnit(kKg);
+    scale.SetAccuracy(0);
+    scale.SetAutoStartWeighing(true);
+    scale.SetWeighSingleDoubleIsEnabled(true);
+    scale.SetSwitchModeEnabled(true);
+    scale.SetMaxAxisInterval(demo.IdMeasurer == 0 || demo.IdMeasurer == 18 || demo.IdMeasurer == 17 ? 0 : 5);
+    if (demo.IdMeasurer == 0)
+        return;
+    scale.SetIdMeasurer(demo.IdMeasurer);
+    scale.SetIdMeasurerConnection(TMeasurerConnection::SerialPort);
+    scale.SetPortCom(QDir(portFolder).filePath(QString::fromLatin1(demo.Port)));
+    scale.SetWeighManualAxisIsEnabled(demo.IdMeasurer == 18);
+    scale.SetAxisStartTreshold(500);
+    scale.SetAxisStopTreshold(300);
+    scale.SetDoFilteringValues(demo.IdMeasurer == 16);
+    scale.SetPlotValue(demo.IdMeasurer == 16 ? 10 : 0);
+    scale.SetMaxAxisMeasureTime(demo.IdMeasurer == 16 ? 1 : 0);
+}
+} // namespace
+
+const TDemoScale* DemoScales(int& count)
+{
+    count = int(std::size(kScales));
+    return kScales;
+}
+
+QStringList AddDemoStation(TConnectionFb& connection, const QString& settingsFile, const QString& portFolder)
+{
+    QStringList done;
+    int idWeightingType = 0;
+    {
+        TFbTransaction t(connection);
+        const bool added = AddCatalogue(t, idWeightingType);
+        // The test scale has a fixed id, so it is written as a row of its own.
+        if (Scalar(t, QStringLiteral("select count(*) from SCALES where ID = ?"), {kTestScaleId}).toInt() ==
+            0) {
+            TFbQuery q(t);
+            q.Prepare(QStringLiteral(
+                "insert into SCALES (ID, NAME, AXIS_TO_WHEEL, IS_ACTIVE, ID_AUTHOR, EDIT_DATE, "
+                "ID_EDITOR) values (?, ?, 0, 1, ?, current_timestamp, ?)"));
+            q.SetParam(0, kTestScaleId);
+            q.SetParam(1, QString::fromLatin1(kScales[0].Name));
+            q.SetParam(2, kAdmin);
+            q.SetParam(3, kAdmin);
+            q.Execute();
+        }
+        t.Commit();
+        done << (added ? QStringLiteral("Demo catalogue added: weighing type \"%1\" with its attributes, the "
+                                        "dictionary \"Demo cargo\" and the element type \"Demo customers\".")
+                       : QStringLiteral("Demo catalogue exists; kept as it is."))
+                    .arg(kWeighingType);
+    }
+
+    // The scales go through the scales manager, as the settings window saves them: rows first,
+    // then each new scale's settings group under its new id.
+    TManagerScales::TEnvironment env;
+    env.Connection = [&connection] { return &connection; };
+    env.FileName = settingsFile;
+    env.CurrentUserId = [] { return kAdmin; };
+    TManagerScales scales(std::move(env));
+    scales.GetAllScales();
+    auto& working = scales.GetScalesWorkingList();
+    QStringList added;
+    for (const TDemoScale& demo : kScales) {
+        const QString name = QString::fromLatin1(demo.Name);
+        TScale* scale = nullptr;
+        for (auto& s : working)
+            if (s->Name().compare(name, Qt::CaseInsensitive) == 0)
+                scale = s.get();
+        const bool isTest = demo.IdMeasurer == 0;
+        if (scale && !(isTest && scale->IdUnit() == 0))
+            continue; // configured before; the test scale row alone is configured now
+        if (!scale) {
+            working.push_back(std::make_unique<TScale>());
+            scale = working.back().get();
+            scale->SetName(name);
+            scale->SetWeighAxisWheelCanal(demo.WeighAxisWheelCanal);
+        }
+        Configure(*scale, demo, portFolder);
+        added << name;
+    }
+    TResultRec result;
+    scales.SaveScales(result);
+    if (!result.Success)
+        Fail(QStringLiteral("The demo scales were not saved: %1").arg(result.ErrorMessage));
+    done << (added.isEmpty()
+                 ? QStringLiteral("Demo scales exist; kept as they are.")
+                 : QStringLiteral("Demo scales added: %1.").arg(added.join(QStringLiteral(", "))));
+
+    // Every demo scale offers the demo weighing type, as its default.
+    TFbTransaction t(connection);
+    for (const auto& scale : scales.ScalesWorkingList()) {
+        bool demo = false;
+        for (const TDemoScale& d : kScales)
+            demo = demo || scale->Name() == QString::fromLatin1(d.Name);
+        if (!demo || Scalar(t,
+                            QStringLiteral("select count(*) from SCALE_WEIGHT_TYPES where ID_SCALE = ? and "
+                                           "ID_WEIGHTING_TYPE = ?"),
+                            {scale->Id(), idWeightingType})
+                             .toInt() > 0)
+            continue;
+        Insert(t, "SCALE_WEIGHT_TYPE_INSERT_UPDATE",
+               {{"ID_WEIGHTING_TYPE", idWeightingType},
+                {"ID_SCALE", scale->Id()},
+                {"IS_ACTIVE", 1},
+                {"IS_DEFAULT", 1},
+                {"IS_DELETED", 0}});
+    }
+    t.Commit();
+    return done;
+}
