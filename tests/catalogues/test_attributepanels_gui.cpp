@@ -344,6 +344,8 @@ TEST_F(AttributePanels, WeighingTypeChooserAndElementHeading)
     ExecSql(c, "insert into WEIGHT_TYPES (ID, NAME) values (701, 'Delivery')");
     ExecSql(c, "insert into WEIGHT_TYPES (ID, NAME) values (702, 'Dispatch')");
     ExecSql(c, "insert into WEIGHT_TYPES (ID, NAME) values (703, 'Elsewhere')");
+    for (int id : {7, 8})
+        ExecSql(c, "insert into SCALES (ID, NAME) values (?, ?)", {id, QStringLiteral("Scale %1").arg(id)});
     int link = 710;
     for (const auto& [type, scale] : {std::pair{701, 7}, std::pair{702, 7}, std::pair{703, 8}})
         ExecSql(c, "insert into SCALE_WEIGHT_TYPES (ID, ID_WEIGHTING_TYPE, ID_SCALE) values (?, ?, ?)",
