@@ -338,14 +338,22 @@ create or alter procedure WEIGHT_AXES_DET_INSERT_UPDATE (
 returns (STATUS integer, NEW_ID integer)
 as
 declare variable ALLOWED smallint;
+declare variable GRANTED varchar(40);
 begin
     NEW_ID = 0;
     ID = coalesce(ID, 0);
-    select ALLOWED from WEIGHT_AXIS_CAN_WRITE(:ID_USER, :ID_WEIGHTING_AXES) into :ALLOWED;
-    if (ALLOWED = 0) then
+    -- An axle carries dozens of readings: the right is checked for its first reading and
+    -- remembered for the rest of this transaction, which sees the same rights throughout.
+    GRANTED = ID_USER || ':' || ID_WEIGHTING_AXES;
+    if (rdb$get_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED') is distinct from GRANTED) then
     begin
-        STATUS = -1;
-        exit;
+        select ALLOWED from WEIGHT_AXIS_CAN_WRITE(:ID_USER, :ID_WEIGHTING_AXES) into :ALLOWED;
+        if (ALLOWED = 0) then
+        begin
+            STATUS = -1;
+            exit;
+        end
+        ALLOWED = rdb$set_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED', GRANTED);
     end
     if (coalesce(IS_DELETED, 0) = 1) then
     begin

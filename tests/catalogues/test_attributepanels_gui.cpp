@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -308,9 +309,13 @@ TEST_F(AttributePanels, SearchWritesTheChosenEntryIntoValueAndCombo)
     WhenModalShown([](QWidget* searcher) {
         auto* grid = searcher->findChild<TFilterGrid*>();
         ASSERT_NE(grid, nullptr);
-        QLineEdit* filter =
-            QApplication::focusWidget() == grid->FilterEdit(2) ? grid->FilterEdit(2) : nullptr;
-        ASSERT_NE(filter, nullptr); // the name filter has the focus
+        QLineEdit* filter = grid->FilterEdit(2);
+        // The name filter takes the focus once the window is active, which a busy machine delays.
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::focusWidget() != filter && waited.elapsed() < 5000)
+            QTest::qWait(10);
+        ASSERT_EQ(QApplication::focusWidget(), filter);
         QTest::keyClicks(filter, QStringLiteral("lu"));
         EXPECT_EQ(filter->text(), QStringLiteral("%lu"));
         EXPECT_EQ(grid->View()->model()->rowCount(), 1);

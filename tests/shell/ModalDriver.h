@@ -38,7 +38,11 @@ inline void WhenModalShown(std::function<void(QWidget*)> action, QWidget* except
             ADD_FAILURE() << "no modal window was shown";
             return;
         }
+        QPointer<QWidget> shown(modal);
         action(modal);
+        // A fatal check inside the action returns early: close the window, or the test hangs in it.
+        if (::testing::Test::HasFatalFailure() && shown && shown->isVisible())
+            shown->close();
     });
     poll->start();
 }
