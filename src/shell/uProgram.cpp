@@ -8,6 +8,7 @@
 #include "frmAppMessages.h"
 #include "frmMainBrimora.h"
 #include "frmSplashScreen.h"
+#include "uRibbonIcons.h"
 #include "helpers/cManagerSettings.h"
 #include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
@@ -18,7 +19,11 @@
 
 #include <memory>
 
-TOrtavelApplication::TOrtavelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TOrtavelApplication::TOrtavelApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Every window, child windows included, carries the program's own picture.
+    setWindowIcon(RibbonIcon(TRibbonIcon::Scale));
+}
 
 bool TOrtavelApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -30,6 +30,25 @@ public:
     // The first broken rule fails with its text in ErrorMessage.
     static void ValidateWeighting(const TCustomScale& scale, TResultRec& result);
 
+    // The station's loads, done by the service.
+    void FillAttributeValues(int idWeightingType, TItemList<TWeightingAttribTypeValue>& list) const
+    {
+        m_service.FillAttributeValues(idWeightingType, list);
+    }
+    TResultRec LoadScale(TCustomScale& scale) const { return m_service.LoadScale(scale); }
+    TResultRec LoadWeighting(TCustomScale& scale, bool attributesOnly) const
+    {
+        return m_service.LoadWeighting(scale, attributesOnly);
+    }
+    bool LoadAxisDetails(int idAxis, bool doFilter, TItemList<TItemWeightAxisDetail>& details) const
+    {
+        return m_service.LoadAxisDetails(idAxis, doFilter, details);
+    }
+    bool LoadAxisPhotos(int idAxis, TItemList<TFilePicture>& pictures) const
+    {
+        return m_service.LoadAxisPhotos(idAxis, pictures);
+    }
+
     void SetReceipt(IWeighingReceipt* receipt) { m_receipt = receipt; }
     TServiceCustomScale& Service() { return m_service; }
 

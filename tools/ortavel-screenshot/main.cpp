@@ -78,7 +78,10 @@ int main(int argc, char* argv[])
         QStringLiteral("demo-scale"),
         QStringLiteral("Adds an active scale of that name after the login (repeatable)."),
         QStringLiteral("NAME"));
-    parser.addOptions({language, login, tab, scheme, out, loginOut, demoScale});
+    const QCommandLineOption command(QStringLiteral("command"),
+                                     QStringLiteral("Runs that command (e.g. actManagingDictionaries) before the picture."),
+                                     QStringLiteral("NAME"));
+    parser.addOptions({language, login, tab, scheme, out, loginOut, demoScale, command});
     parser.process(app);
     if (!parser.isSet(out))
         return Fail(QStringLiteral("--out is required"));
@@ -128,6 +131,8 @@ int main(int argc, char* argv[])
                     main.BuildScaleButtons();
                     main.ApplyAccessRights();
                     main.findChild<TRibbon*>()->setCurrentIndex(parser.value(tab).toInt());
+                    if (parser.isSet(command))
+                        main.RunCommand(parser.value(command));
                     QTimer::singleShot(300, &main, [&] {
                         if (!main.grab().save(parser.value(out)))
                             code = Fail(QStringLiteral("cannot write ") + parser.value(out));
