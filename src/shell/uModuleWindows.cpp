@@ -2,6 +2,11 @@
 
 #include "frmAbout.h"
 #include "frmMainBrimora.h"
+#include "scalelink/cManagerScales.h"
+#include "station/ui/frmScale.h"
+#include "uMainCommands.h"
+
+#include <QMdiSubWindow>
 
 // Command names are those of TMainCommands; tag is the clicked button's scale, element type or
 // report template. A window that lives in the client area is handed to main.AddChildWindow,
@@ -12,4 +17,15 @@ void RegisterModuleWindows(TFormMainBrimora& main)
         TFormAbout about(&owner);
         about.exec();
     });
+    // One station window per scale; its button on the bar brings it forward.
+    main.RegisterWindowFactory(
+        QLatin1String(TMainCommands::ScaleButton), [](TFormMainBrimora& owner, int id) {
+            if (owner.ShowChildWindow(TFormMainBrimora::StationKey(id)) || !owner.Environment().Scales)
+                return;
+            const TScale* scale = owner.Environment().Scales->FindScale(id);
+            if (!scale)
+                return;
+            TFormScale* station = TFormScale::CreateProgram(*scale);
+            owner.AddChildWindow(station, TFormMainBrimora::StationKey(id), true)->show();
+        });
 }
