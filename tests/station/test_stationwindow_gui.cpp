@@ -2,12 +2,14 @@
 // fields and shortcuts, into a real database, then read back from it.
 #include "../access/AccessFixture.h"
 #include "../shell/ModalDriver.h"
+#include "IndicatorSimProcess.h"
 #include "StationDb.h"
 #include "access/cAccessManagers.h"
 #include "catalogues/cManagerElemAttribTypes.h"
 #include "catalogues/cManagerElements.h"
 #include "catalogues/cManagerWeightingTypes.h"
 #include "catalogues/ui/uAttributePanelStack.h"
+#include "scalelink/uIndicatorDrivers.h"
 #include "shell/cManagerLanguages.h"
 #include "shell/dmLang.h"
 #include "station/cManagerCustomScale.h"
@@ -49,6 +51,11 @@ protected:
              QStringLiteral("insert into SCALE_WEIGHT_TYPES (ID, ID_WEIGHTING_TYPE, ID_SCALE, IS_DEFAULT) "
                             "values (703, ?, 2, 1)"),
              {kDelivery});
+        simScale = InsertScale(c, QStringLiteral("Entry"));
+        Exec(c,
+             QStringLiteral("insert into SCALE_WEIGHT_TYPES (ID, ID_WEIGHTING_TYPE, ID_SCALE, IS_DEFAULT) "
+                            "values (704, ?, ?, 1)"),
+             {kDelivery, simScale});
         managers.Users.CurrentUser().SetId(kAdmin);
     }
 
@@ -96,13 +103,17 @@ protected:
 
     TdmLang lang;
     TTestDatabase db;
+    int simScale = 0; // a scale on indicator-sim, when a test makes one
     TAccessManagers managers{db.Connection()};
     TManagerElements elements{db.Connection()};
     TManagerElemAttribTypes catalogue{db.Connection(), managers};
-    TManagerWeightingTypes types{db.Connection(), managers, catalogue, [](TItemList<TScaleWeighting>& list) {
-                                     auto scale = std::make_unique<TScaleWeighting>();
-                                     scale->SetId(TScale::TestScaleId);
-                                     list.push_back(std::move(scale));
+    TManagerWeightingTypes types{db.Connection(), managers, catalogue,
+                                 [this](TItemList<TScaleWeighting>& list) {
+                                     for (int id : {int(TScale::TestScaleId), simScale}) {
+                                         auto scale = std::make_unique<TScaleWeighting>();
+                                         scale->SetId(id);
+                                         list.push_back(std::move(scale));
+                                     }
                                  }};
     TManagerCustomScale commit{{{[this] { return &db.Connection(); }, [] { return kAdmin; }}, nullptr}};
 };
@@ -167,6 +178,54 @@ TEST_F(StationWindow, TestScaleWeighingTypedInAxleByAxleIsStoredThroughTheWindow
                {id})
             .toString(),
         QStringLiteral("4200,3800"));
+}
+
+TEST_F(StationWindow, AxleWeighingFromTheIndicatorIsSavedWhenTheCountdownRunsOut)
+{
+    TIndicatorSimProcess sim(IndicatorModel::Dini3590E);
+    QString error;
+    ASSERT_TRUE(sim.Start(error)) << error.toStdString();
+    auto scale = std::make_unique<TCustomScale>();
+    scale->SetId(simScale);
+    scale->SetName(QStringLiteral("Entry"));
+    scale->SetIsActive(true);
+    scale->SetIdUnit(kKg);
+    scale->SetAccuracy(0);
+    scale->SetAutoStartWeighing(true);
+    scale->SetMaxAxisInterval(2);
+    scale->SetIdMeasurer(IndicatorModel::Dini3590E);
+    scale->SetIdMeasurerConnection(1);
+    scale->SetPortCom(sim.LinkPath());
+    auto window = Open(std::move(scale));
+    TFormScale& w = *window;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.MassState() != TMassState::NoCommunication; }, 5000))
+        << w.pnlScaleInfo->text().toStdString();
+    ASSERT_EQ(w.scrollBoxData->Panels().size(), 1);
+    QTest::keyClicks(w.scrollBoxData->Panels()[0]->findChild<QLineEdit*>(), QStringLiteral("WA 2002"));
+
+    sim.Send(QStringLiteral("records 4000 6500"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.gridAxes->rowCount() == 2; }, 5000));
+    EXPECT_EQ(w.pcMain->currentWidget(), w.tsWeightInProgress);
+    EXPECT_EQ(w.gridAxes->item(1, 2)->text(), QStringLiteral("6500"));
+    w.grab().save(QStringLiteral("/tmp/ortavel_station_axles.png"));
+    // Nobody touches the window: the countdown ends the weighing and stores it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 8000))
+        << w.pnlDisplayTimer->text().toStdString();
+    EXPECT_TRUE(w.lblStatusText->text().endsWith(QStringLiteral("Weighting OK")))
+        << w.lblStatusText->text().toStdString();
+    w.grab().save(QStringLiteral("/tmp/ortavel_station_idle.png"));
+
+    auto& c = db.Connection();
+    ASSERT_EQ(Scalar(c, QStringLiteral("select count(*) from WEIGHTINGS")).toInt(), 1);
+    EXPECT_EQ(Scalar(c, QStringLiteral("select ID_SCALE from WEIGHTINGS")).toInt(), simScale);
+    EXPECT_EQ(Scalar(c, QStringLiteral("select trim(WEIGHTING_IDENT) from WEIGHTINGS")).toString(),
+              QStringLiteral("WA 2002"));
+    EXPECT_DOUBLE_EQ(Scalar(c, QStringLiteral("select VALUE_GROSS from WEIGHTINGS")).toDouble(), 10500);
+    EXPECT_EQ(
+        Scalar(c, QStringLiteral("select list(cast(VALUE_REAL as integer), ',') from (select VALUE_REAL "
+                                 "from WEIGHT_AXES order by AXIS_NUMBER)"))
+            .toString(),
+        QStringLiteral("4000,6500"));
 }
 
 } // namespace

@@ -375,8 +375,10 @@ void TFormScale::Retranslate()
 {
     lblPageBefore->setText(tr("WEIGHING MODE"));
     lblPageInProgress->setText(tr("WEIGHING IN PROGRESS"));
-    const QString both = actDoWeighting->shortcuts().value(0).toString(QKeySequence::NativeText) +
-                         QStringLiteral(", ") + QLatin1String(SaveShortcut2);
+    QStringList keys;
+    for (const QKeySequence& key : actDoWeighting->shortcuts())
+        keys << key.toString(QKeySequence::NativeText);
+    const QString both = keys.join(QStringLiteral(", "));
     actDoWeighting->setText(tr("DO WEIGHING (%1)").arg(both));
     actDoWeighting->setToolTip(actDoWeighting->text());
     btnSaveWeighting->setText(actDoWeighting->text());
@@ -449,11 +451,12 @@ void TFormScale::Render()
         f.setBold(b->defaultAction()->isChecked());
         b->setFont(f);
     }
-    pnlAxisListTitle->setText(v.AxisListTitle);
-    actWeightTypeAxis->setText(v.AxisWeighingCaption);
-    actWeightTypeAxis->setToolTip(v.AxisWeighingCaption);
-    actManualAxis->setText(m_engine->Scale().WeighAxisWheelCanal() == 0 ? tr("WEIGH AXIS")
-                                                                        : actManualAxis->text());
+    // The engine names wheels and channels; axles keep the window's own captions.
+    pnlAxisListTitle->setText(v.AxisListTitle.isEmpty() ? tr("AXES LIST") : v.AxisListTitle);
+    const QString kindCaption = v.AxisWeighingCaption.isEmpty() ? tr("Axle weighing") : v.AxisWeighingCaption;
+    actWeightTypeAxis->setText(kindCaption);
+    actWeightTypeAxis->setToolTip(kindCaption);
+    actManualAxis->setText(tr("WEIGH AXIS"));
     RenderMass();
 }
 
