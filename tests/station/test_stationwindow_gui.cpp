@@ -180,23 +180,60 @@ TEST_F(StationWindow, TestScaleWeighingTypedInAxleByAxleIsStoredThroughTheWindow
         QStringLiteral("4200,3800"));
 }
 
-TEST_F(StationWindow, AxleWeighingFromTheIndicatorIsSavedWhenTheCountdownRunsOut)
+// A scale on the simulator's pseudo-terminal.
+std::unique_ptr<TCustomScale> SimScale(int id, int model, const QString& port)
 {
-    TIndicatorSimProcess sim(IndicatorModel::Dini3590E);
-    QString error;
-    ASSERT_TRUE(sim.Start(error)) << error.toStdString();
     auto scale = std::make_unique<TCustomScale>();
-    scale->SetId(simScale);
+    scale->SetId(id);
     scale->SetName(QStringLiteral("Entry"));
     scale->SetIsActive(true);
     scale->SetIdUnit(kKg);
     scale->SetAccuracy(0);
     scale->SetAutoStartWeighing(true);
     scale->SetMaxAxisInterval(2);
-    scale->SetIdMeasurer(IndicatorModel::Dini3590E);
+    scale->SetIdMeasurer(model);
     scale->SetIdMeasurerConnection(1);
-    scale->SetPortCom(sim.LinkPath());
-    auto window = Open(std::move(scale));
+    scale->SetPortCom(port);
+    return scale;
+}
+
+TEST_F(StationWindow, MassDisplayShowsTheWeightAndTheLinkStateInColour)
+{
+    TIndicatorSimProcess sim(IndicatorModel::RhewaEPD1);
+    QString error;
+    ASSERT_TRUE(sim.Start(error)) << error.toStdString();
+    auto window = Open(SimScale(simScale, IndicatorModel::RhewaEPD1, sim.LinkPath()));
+    TFormScale& w = *window;
+    const auto shows = [&](TMassState state, const QString& mass) {
+        return QTest::qWaitFor([&] { return w.MassState() == state && w.lblMass->text() == mass; }, 5000);
+    };
+    sim.Send(QStringLiteral("static 12340 0"));
+    ASSERT_TRUE(shows(TMassState::Stable, QStringLiteral("12340"))) << w.lblMass->text().toStdString();
+    // Readable from afar: the digits fill most of the display's height.
+    EXPECT_GT(QFontMetrics(w.lblMass->font()).height(), w.lblMass->height() / 2);
+    EXPECT_TRUE(w.lblMass->font().bold());
+    const QString stableStyle = w.lblMass->styleSheet();
+    w.grab().save(QStringLiteral("/tmp/ortavel_station_static.png"));
+
+    sim.Send(QStringLiteral("overload"));
+    ASSERT_TRUE(shows(TMassState::OutOfRange, QStringLiteral("---")));
+    EXPECT_EQ(w.pnlScaleInfo->text(), qtTrId("strtxtBeyondRangeInfo"));
+    EXPECT_NE(w.lblMass->styleSheet(), stableStyle);
+    w.grab().save(QStringLiteral("/tmp/ortavel_station_overload.png"));
+
+    sim.Send(QStringLiteral("silence"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.MassState() == TMassState::NoCommunication; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.pnlScaleInfo->text() == qtTrId("strtxtNoTransmissionWithScale"); }, 5000))
+        << w.pnlScaleInfo->text().toStdString();
+}
+
+TEST_F(StationWindow, AxleWeighingFromTheIndicatorIsSavedWhenTheCountdownRunsOut)
+{
+    TIndicatorSimProcess sim(IndicatorModel::Dini3590E);
+    QString error;
+    ASSERT_TRUE(sim.Start(error)) << error.toStdString();
+    auto window = Open(SimScale(simScale, IndicatorModel::Dini3590E, sim.LinkPath()));
     TFormScale& w = *window;
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.MassState() != TMassState::NoCommunication; }, 5000))
         << w.pnlScaleInfo->text().toStdString();

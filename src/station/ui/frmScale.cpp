@@ -64,7 +64,7 @@ QLabel* MassLabel(const QString& name, QWidget* parent)
     auto* label = new QLabel(QStringLiteral("99000,00"), parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
-    label->setMinimumHeight(110);
+    label->setMinimumHeight(150);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return label;
 }
@@ -251,7 +251,7 @@ QWidget* TFormScale::BuildBeforePage()
         btnManualStart->setEnabled(actManualStart->isEnabled());
     });
     pcDisplay->addWidget(btnManualStart);
-    layout->addWidget(pcDisplay, 2);
+    layout->addWidget(pcDisplay, 4);
 
     auto* pnlControlBkg = new QWidget(page);
     pnlControlBkg->setObjectName(QStringLiteral("pnlControlBkg"));
@@ -260,7 +260,7 @@ QWidget* TFormScale::BuildBeforePage()
     scrollBoxData = new TAttributePanelStack(pnlControlBkg);
     scrollBoxData->setObjectName(QStringLiteral("scrollBoxData"));
     control->addWidget(scrollBoxData);
-    layout->addWidget(pnlControlBkg, 3);
+    layout->addWidget(pnlControlBkg, 2);
     return page;
 }
 
@@ -430,7 +430,6 @@ void TFormScale::Render()
 
     pnlVehicle->setVisible(v.VehicleControlsVisible);
     btnWeighTypeVehicle->setVisible(v.VehicleControlsVisible);
-    pcDisplay->setMaximumHeight(v.VehicleControlsVisible ? QWIDGETSIZE_MAX : 45);
     PnlMeasure->setVisible(v.ModeVisible);
     actSwitchMode->setText(v.ModeCaption);
     actSwitchMode->setToolTip(v.ModeCaption);
@@ -480,7 +479,8 @@ void TFormScale::RenderMass()
                                          "border-radius:6px; font-weight:bold; }")
                               .arg(QLatin1String(colors.Background), QLatin1String(colors.Text));
     for (QLabel* label : {lblMass, lblMass2}) {
-        label->setText(label == lblMass ? v.MassText : v.MassText2);
+        const QString& text = label == lblMass ? v.MassText : v.MassText2;
+        label->setText(text.isEmpty() ? QStringLiteral("---") : text);
         if (label->styleSheet() != style)
             label->setStyleSheet(style);
         label->setProperty("massState", int(MassState()));
