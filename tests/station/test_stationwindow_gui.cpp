@@ -14,6 +14,7 @@
 #include "shell/dmLang.h"
 #include "station/cManagerCustomScale.h"
 #include "station/uStationSource.h"
+#include "station/uStationTexts.h"
 #include "station/ui/frmScale.h"
 
 #include <QAction>
@@ -160,6 +161,15 @@ TEST_F(StationWindow, TestScaleWeighingTypedInAxleByAxleIsStoredThroughTheWindow
     EXPECT_TRUE(w.lblStatusText->text().endsWith(QStringLiteral("Weighting OK")))
         << w.lblStatusText->text().toStdString();
     EXPECT_EQ(w.gridAxes->rowCount(), 0);
+    // The status bar's detail behind a double click.
+    QString detail;
+    WhenModalShown([&](QWidget* box) {
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("LblText")))
+            detail = label->text();
+        box->close();
+    });
+    QTest::mouseDClick(w.lblStatusText, Qt::LeftButton);
+    EXPECT_EQ(detail, StationTexts::WeightingOkDetail());
 
     auto& c = db.Connection();
     ASSERT_EQ(Scalar(c, QStringLiteral("select count(*) from WEIGHTINGS")).toInt(), 1);

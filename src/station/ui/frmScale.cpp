@@ -59,6 +59,23 @@ QToolButton* KindButton(QAction* action, QWidget* parent)
     return button;
 }
 
+// A large button that follows its action's text and state.
+QPushButton* ActionButton(QAction* action, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    QFont font = button->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    button->setFont(font);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button, [button, action] {
+        button->setText(action->text());
+        button->setEnabled(action->isEnabled());
+    });
+    return button;
+}
+
 QLabel* MassLabel(const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(QStringLiteral("99000,00"), parent);
@@ -235,22 +252,8 @@ QWidget* TFormScale::BuildBeforePage()
     pcDisplay->setObjectName(QStringLiteral("pcDisplay"));
     lblMass = MassLabel(QStringLiteral("lblMass"), pcDisplay);
     pcDisplay->addWidget(lblMass);
-    auto* btnTestStart = new QPushButton(pcDisplay);
-    btnTestStart->setObjectName(QStringLiteral("btnTestStart"));
-    connect(btnTestStart, &QPushButton::clicked, actTestStart, &QAction::trigger);
-    connect(actTestStart, &QAction::changed, btnTestStart, [btnTestStart, this] {
-        btnTestStart->setText(actTestStart->text());
-        btnTestStart->setEnabled(actTestStart->isEnabled());
-    });
-    pcDisplay->addWidget(btnTestStart);
-    auto* btnManualStart = new QPushButton(pcDisplay);
-    btnManualStart->setObjectName(QStringLiteral("btnManualStart"));
-    connect(btnManualStart, &QPushButton::clicked, actManualStart, &QAction::trigger);
-    connect(actManualStart, &QAction::changed, btnManualStart, [btnManualStart, this] {
-        btnManualStart->setText(actManualStart->text());
-        btnManualStart->setEnabled(actManualStart->isEnabled());
-    });
-    pcDisplay->addWidget(btnManualStart);
+    pcDisplay->addWidget(ActionButton(actTestStart, QStringLiteral("btnTestStart"), pcDisplay));
+    pcDisplay->addWidget(ActionButton(actManualStart, QStringLiteral("btnManualStart"), pcDisplay));
     layout->addWidget(pcDisplay, 4);
 
     auto* pnlControlBkg = new QWidget(page);
