@@ -76,6 +76,18 @@ QPushButton* ActionButton(QAction* action, const QString& name, QWidget* parent)
     return button;
 }
 
+// The band naming the page, so the operator sees at once whether a weighing runs.
+QLabel* PageBand(const QString& name, const char* colour, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(
+        QStringLiteral("QLabel { background:%1; color:white; font-weight:bold; padding:3px; }")
+            .arg(QLatin1String(colour)));
+    return label;
+}
+
 QLabel* MassLabel(const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(QStringLiteral("99000,00"), parent);
@@ -195,8 +207,7 @@ QWidget* TFormScale::BuildBeforePage()
     page->setObjectName(QStringLiteral("tsWeightingMode"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    lblPageBefore = new QLabel(page);
-    lblPageBefore->setObjectName(QStringLiteral("lblPageBefore"));
+    lblPageBefore = PageBand(QStringLiteral("lblPageBefore"), "#37597a", page);
     layout->addWidget(lblPageBefore);
 
     auto* top = new QHBoxLayout;
@@ -273,7 +284,7 @@ QWidget* TFormScale::BuildInProgressPage()
     page->setObjectName(QStringLiteral("tsWeightInProgress"));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    lblPageInProgress = new QLabel(page);
+    lblPageInProgress = PageBand(QStringLiteral("lblPageInProgress"), "#b86e00", page);
     layout->addWidget(lblPageInProgress);
 
     pcDisplay2 = new QStackedWidget(page);
