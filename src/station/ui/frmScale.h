@@ -45,6 +45,7 @@ class TFormScale : public TFormAncestorForMDIChild {
 public:
     // A second shortcut of the save command: desktops often take Ctrl+Space for the input method.
     static constexpr const char* SaveShortcut2 = "Ctrl+S";
+    enum TAxisColumn { columnAxisCaption, columnAxisName, columnAxisValue, columnAxisUnit, AxisColumnCount };
 
     TFormScale(std::unique_ptr<TWeighingEngine> engine, TStationWindowContext context,
                QWidget* parent = nullptr);
