@@ -405,6 +405,8 @@ void TFormScale::showEvent(QShowEvent* event)
     m_engine->Start();
     SelectDefaultWeighingType();
     Render();
+    // The engine asked for the first attribute before the default type had built the editors.
+    FocusAttributeEditor(1);
 }
 
 void TFormScale::resizeEvent(QResizeEvent* event)
