@@ -1694,6 +1694,89 @@
     </message>
 </context>
 <context>
+    <name>TFormScale</name>
+    <message>
+        <source>AXES LIST</source>
+        <translation>ACHSLISTE</translation>
+    </message>
+    <message>
+        <source>Add another axis</source>
+        <translation>Weitere Achse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add axis</source>
+        <translation>Achse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Axle nbr</source>
+        <translation>Achse Nr.</translation>
+    </message>
+    <message>
+        <source>Axle weighing</source>
+        <translation>Achswägung</translation>
+    </message>
+    <message>
+        <source>Axle weight</source>
+        <translation>Achslast</translation>
+    </message>
+    <message>
+        <source>DO WEIGHING (%1)</source>
+        <translation>WÄGUNG SPEICHERN (%1)</translation>
+    </message>
+    <message>
+        <source>END WEIGHING</source>
+        <translation>WÄGUNG BEENDEN</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Search for weighing (Ctrl+F)</source>
+        <translation>Wägung suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Start TEST</source>
+        <translation>TEST starten</translation>
+    </message>
+    <message>
+        <source>Start measurement</source>
+        <translation>Messung starten</translation>
+    </message>
+    <message>
+        <source>Tara vehicle</source>
+        <translation>Fahrzeugtara</translation>
+    </message>
+    <message>
+        <source>The measured value</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>Time to next axle</source>
+        <translation>Zeit bis zur nächsten Achse</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Vehicles weighing</source>
+        <translation>Fahrzeugwägung</translation>
+    </message>
+    <message>
+        <source>WEIGH AXIS</source>
+        <translation>ACHSE WIEGEN</translation>
+    </message>
+    <message>
+        <source>WEIGHING IN PROGRESS</source>
+        <translation>WÄGUNG LÄUFT</translation>
+    </message>
+    <message>
+        <source>WEIGHING MODE</source>
+        <translation>VOR DER WÄGUNG</translation>
+    </message>
+</context>
+<context>
     <name>TFormSearcher</name>
     <message>
         <source>Additional %1</source>

@@ -1694,6 +1694,89 @@
     </message>
 </context>
 <context>
+    <name>TFormScale</name>
+    <message>
+        <source>AXES LIST</source>
+        <translation>AXES LIST</translation>
+    </message>
+    <message>
+        <source>Add another axis</source>
+        <translation>Add another axis</translation>
+    </message>
+    <message>
+        <source>Add axis</source>
+        <translation>Add axis</translation>
+    </message>
+    <message>
+        <source>Axle nbr</source>
+        <translation>Axle nbr</translation>
+    </message>
+    <message>
+        <source>Axle weighing</source>
+        <translation>Axle weighing</translation>
+    </message>
+    <message>
+        <source>Axle weight</source>
+        <translation>Axle weight</translation>
+    </message>
+    <message>
+        <source>DO WEIGHING (%1)</source>
+        <translation>DO WEIGHING (%1)</translation>
+    </message>
+    <message>
+        <source>END WEIGHING</source>
+        <translation>END WEIGHING</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Search for weighing (Ctrl+F)</source>
+        <translation>Search for weighing (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Start TEST</source>
+        <translation>Start TEST</translation>
+    </message>
+    <message>
+        <source>Start measurement</source>
+        <translation>Start measurement</translation>
+    </message>
+    <message>
+        <source>Tara vehicle</source>
+        <translation>Tara vehicle</translation>
+    </message>
+    <message>
+        <source>The measured value</source>
+        <translation>The measured value</translation>
+    </message>
+    <message>
+        <source>Time to next axle</source>
+        <translation>Time to next axle</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Vehicles weighing</source>
+        <translation>Vehicles weighing</translation>
+    </message>
+    <message>
+        <source>WEIGH AXIS</source>
+        <translation>WEIGH AXIS</translation>
+    </message>
+    <message>
+        <source>WEIGHING IN PROGRESS</source>
+        <translation>WEIGHING IN PROGRESS</translation>
+    </message>
+    <message>
+        <source>WEIGHING MODE</source>
+        <translation>WEIGHING MODE</translation>
+    </message>
+</context>
+<context>
     <name>TFormSearcher</name>
     <message>
         <source>Additional %1</source>

@@ -1694,6 +1694,89 @@
     </message>
 </context>
 <context>
+    <name>TFormScale</name>
+    <message>
+        <source>AXES LIST</source>
+        <translation>LISTA OSI</translation>
+    </message>
+    <message>
+        <source>Add another axis</source>
+        <translation>Dodaj kolejną oś</translation>
+    </message>
+    <message>
+        <source>Add axis</source>
+        <translation>Dodaj oś</translation>
+    </message>
+    <message>
+        <source>Axle nbr</source>
+        <translation>Nr osi</translation>
+    </message>
+    <message>
+        <source>Axle weighing</source>
+        <translation>Ważenie osi</translation>
+    </message>
+    <message>
+        <source>Axle weight</source>
+        <translation>Masa osi</translation>
+    </message>
+    <message>
+        <source>DO WEIGHING (%1)</source>
+        <translation>ZAPISZ WAŻENIE (%1)</translation>
+    </message>
+    <message>
+        <source>END WEIGHING</source>
+        <translation>ZAKOŃCZ WAŻENIE</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Search for weighing (Ctrl+F)</source>
+        <translation>Wyszukaj ważenia (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Start TEST</source>
+        <translation>Start TEST</translation>
+    </message>
+    <message>
+        <source>Start measurement</source>
+        <translation>Rozpocznij pomiar</translation>
+    </message>
+    <message>
+        <source>Tara vehicle</source>
+        <translation>Tara pojazdu</translation>
+    </message>
+    <message>
+        <source>The measured value</source>
+        <translation>Wartość pomiaru</translation>
+    </message>
+    <message>
+        <source>Time to next axle</source>
+        <translation>Czas do następnej osi</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>Vehicles weighing</source>
+        <translation>Ważenie pojazdów</translation>
+    </message>
+    <message>
+        <source>WEIGH AXIS</source>
+        <translation>ZWAŻ OŚ</translation>
+    </message>
+    <message>
+        <source>WEIGHING IN PROGRESS</source>
+        <translation>WAŻENIE W TRAKCIE</translation>
+    </message>
+    <message>
+        <source>WEIGHING MODE</source>
+        <translation>PRZED WAŻENIEM</translation>
+    </message>
+</context>
+<context>
     <name>TFormSearcher</name>
     <message>
         <source>Additional %1</source>

@@ -3,6 +3,9 @@
 #include "catalogues/ui/frmDictionaries.h"
 #include "frmAbout.h"
 #include "frmMainBrimora.h"
+#include "scalelink/cManagerScales.h"
+#include "station/ui/frmScale.h"
+#include "uMainCommands.h"
 
 #include <QMdiSubWindow>
 
@@ -24,4 +27,15 @@ void RegisterModuleWindows(TFormMainBrimora& main)
         QObject::connect(form, &TFormDictionaries::CloseRequested, window, &QWidget::close);
         window->show();
     });
+    // One station window per scale; its button on the bar brings it forward.
+    main.RegisterWindowFactory(
+        QLatin1String(TMainCommands::ScaleButton), [](TFormMainBrimora& owner, int id) {
+            if (owner.ShowChildWindow(TFormMainBrimora::StationKey(id)) || !owner.Environment().Scales)
+                return;
+            const TScale* scale = owner.Environment().Scales->FindScale(id);
+            if (!scale)
+                return;
+            TFormScale* station = TFormScale::CreateProgram(*scale);
+            owner.AddChildWindow(station, TFormMainBrimora::StationKey(id), true)->show();
+        });
 }

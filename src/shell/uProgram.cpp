@@ -13,6 +13,7 @@
 #include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
 #include "scalelink/cManagerScales.h"
+#include "station/cManagerCustomScale.h"
 #include "uStartup.h"
 
 #include <QPointer>
@@ -49,6 +50,7 @@ TMainEnvironment ProgramEnvironment(TManagerSettings& settings, TConnectionFb& c
         environment.Access = &TAccessManagers::Instance();
         environment.ElementTypes = &TManagerElemAttribTypes::Instance();
         TManagerScales::SetCurrentUserProvider([] { return TAccessManagers::Instance().CurrentUserId(); });
+        TManagerCustomScale::SetCurrentUserProvider([] { return TAccessManagers::Instance().CurrentUserId(); });
     }
     return environment;
 }

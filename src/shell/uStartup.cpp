@@ -6,6 +6,7 @@
 #include "dmLang.h"
 #include "helpers/cManagerSettings.h"
 #include "scalelink/cManagerScales.h"
+#include "station/cManagerCustomScale.h"
 
 #include <QFile>
 
@@ -47,6 +48,7 @@ bool TStartup::ConnectDatabase(TConnectionFb& connection)
 
 void FreeSharedManagers()
 {
+    TManagerCustomScale::FreeInstance();
     FreeCatalogueManagers();
     TManagerScales::FreeInstance();
     TAccessManagers::FreeInstance();

@@ -1,0 +1,441 @@
+#include "frmScale.h"
+
+#include "catalogues/cManagerWeightingTypes.h"
+#include "catalogues/ui/frmAttributeHeadings.h"
+#include "catalogues/ui/uAttributePanelStack.h"
+#include "data/uItemDbBase.h"
+#include "helpers/uHelpFunctions.h"
+#include "records/cServiceSearcher.h"
+#include "records/ui/frmSearcherWeight.h"
+#include "shell/frmAppMessages.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcStationWindow, "ortavel.station.window")
+
+namespace {
+// Colours of the mass display by state: readable from a distance, the state visible at a glance.
+struct TMassColors {
+    const char* Background;
+    const char* Text;
+};
+TMassColors MassColors(TMassState state)
+{
+    switch (state) {
+    case TMassState::Unstable:
+        return {"#fff3c4", "#9a5b00"};
+    case TMassState::OutOfRange:
+        return {"#c62828", "#ffeb3b"};
+    case TMassState::NoCommunication:
+        return {"#4a4a4a", "#bdbdbd"};
+    default:
+        return {"#ffffff", "#0b6b1f"};
+    }
+}
+
+} // namespace
+
+TFormScale::TFormScale(std::unique_ptr<TWeighingEngine> engine, TStationWindowContext context,
+                       QWidget* parent)
+    : TFormAncestorForMDIChild(parent), m_source(std::move(context.OwnedSource)), m_engine(std::move(engine)),
+      m_context(std::move(context))
+{
+    setObjectName(QStringLiteral("TFormScale"));
+    CreateActions();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->setSpacing(4);
+    pcMain = new QStackedWidget(this);
+    pcMain->setObjectName(QStringLiteral("pcMain"));
+    tsWeightingMode = BuildBeforePage();
+    tsWeightInProgress = BuildInProgressPage();
+    pcMain->addWidget(tsWeightingMode);
+    pcMain->addWidget(tsWeightInProgress);
+    layout->addWidget(pcMain, 1);
+    pnlScaleInfo = new QLabel(this);
+    pnlScaleInfo->setObjectName(QStringLiteral("pnlScaleInfo"));
+    pnlScaleInfo->setAlignment(Qt::AlignCenter);
+    pnlScaleInfo->setMinimumHeight(34);
+    QFont infoFont = pnlScaleInfo->font();
+    infoFont.setBold(true);
+    infoFont.setPointSizeF(infoFont.pointSizeF() * 1.3);
+    pnlScaleInfo->setFont(infoFont);
+    layout->addWidget(pnlScaleInfo);
+    layout->addWidget(BuildStatusBar());
+
+    const TCustomScale& scale = m_engine->Scale();
+    if (m_context.Types) {
+        FormAttributeWeight = new TFormAttributeWeight(m_engine->Weighting(), scale.Id(), *m_context.Types,
+                                                       scale.IdComponentSize(), this);
+        FormAttributeWeight->SetTypeChangedHandler([this](int id) { m_engine->SetWeightingType(id); });
+        FormAttributeWeight->SetRefreshHandler([this] {
+            scrollBoxData->setFocus();
+            BuildAttributeEditors();
+            m_engine->Weighting().Axles().clear();
+            FillAxes(-1);
+        });
+        qobject_cast<QVBoxLayout*>(scrollBoxData->parentWidget()->layout())
+            ->insertWidget(0, FormAttributeWeight);
+    }
+
+    connect(m_engine.get(), &TWeighingEngine::Changed, this, &TFormScale::Render);
+    connect(m_engine.get(), &TWeighingEngine::AxlesChanged, this, &TFormScale::FillAxes);
+    connect(m_engine.get(), &TWeighingEngine::StatusMessage, this, &TFormScale::ShowStatusMessage);
+    connect(m_engine.get(), &TWeighingEngine::WeighingSaved, this, &TFormScale::ShowSavedNotice);
+    connect(m_engine.get(), &TWeighingEngine::AttributesReset, this,
+            [this](bool clear) { scrollBoxData->ResetValues(clear); });
+    connect(m_engine.get(), &TWeighingEngine::AttributesRebuilt, this, &TFormScale::BuildAttributeEditors);
+    connect(m_engine.get(), &TWeighingEngine::FocusFirstAttribute, this, [this] { FocusAttributeEditor(1); });
+    connect(scrollBoxData, &TAttributePanelStack::LastPanelEntered, this,
+            [this] { btnDoWeighting->setFocus(); });
+
+    lblMass->installEventFilter(this);
+    lblMass2->installEventFilter(this);
+    Retranslate();
+    Render();
+}
+
+TFormScale::~TFormScale()
+{
+    // The panels are bound to the engine's values: free them first.
+    scrollBoxData->Clear();
+    delete FormAttributeWeight;
+    FormAttributeWeight = nullptr;
+}
+
+int TFormScale::ScaleId() const
+{
+    return m_engine->Scale().Id();
+}
+
+void TFormScale::CreateActions()
+{
+    auto make = [this](const char* name, auto slot) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    actDoWeighting = make("actDoWeighting", [this] { m_engine->DoWeighting(); });
+    actDoWeighting->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Space), QKeySequence(QLatin1String(SaveShortcut2))});
+    actFinishWeighting = make("actFinishWeighting", [this] { m_engine->FinishWeighting(); });
+    actManualAxis = make("actManualAxis", [this] { m_engine->ManualAxis(); });
+    actManualStart = make("actManualStart", [this] { m_engine->ManualStart(); });
+    actSearcher = make("actSearcher", [this] { ActSearcher(); });
+    actSearcher->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    actSwitchMode = make("actSwitchMode", [this] { m_engine->SwitchMode(); });
+    actSwitchMode->setCheckable(true);
+    actTestStart = make("actTestStart", [this] { m_engine->TestStart(); });
+    actTestAddAxis = make("actTestAddAxis", [this] { m_engine->TestAddAxis(seTestAxisValue->value()); });
+    actWeightTypeAxis = make("actWeightTypeAxis", [this] { m_engine->WeightTypeAxis(); });
+    actWeightTypeAxis->setCheckable(true);
+    actWeightTypeVehicle = make("actWeightTypeVehicle", [this] { m_engine->WeightTypeVehicle(); });
+    actWeightTypeVehicle->setCheckable(true);
+    actRefreshIdent = make("actRefreshIdent", [] {});
+}
+
+void TFormScale::Retranslate()
+{
+    lblPageBefore->setText(tr("WEIGHING MODE"));
+    lblPageInProgress->setText(tr("WEIGHING IN PROGRESS"));
+    QStringList keys;
+    for (const QKeySequence& key : actDoWeighting->shortcuts())
+        keys << key.toString(QKeySequence::NativeText);
+    const QString both = keys.join(QStringLiteral(", "));
+    actDoWeighting->setText(tr("DO WEIGHING (%1)").arg(both));
+    actDoWeighting->setToolTip(actDoWeighting->text());
+    btnSaveWeighting->setText(actDoWeighting->text());
+    actFinishWeighting->setText(tr("END WEIGHING"));
+    btnDoWeighting->setText(actFinishWeighting->text());
+    actManualAxis->setToolTip(tr("Add another axis"));
+    actManualStart->setText(tr("Start measurement"));
+    actSearcher->setText(tr("Search for weighing (Ctrl+F)"));
+    actTestStart->setText(tr("Start TEST"));
+    actTestAddAxis->setText(tr("Add axis"));
+    actWeightTypeVehicle->setText(tr("Vehicles weighing"));
+    actWeightTypeVehicle->setToolTip(actWeightTypeVehicle->text());
+    actRefreshIdent->setToolTip(tr("Refresh"));
+    lblTare->setText(tr("Tara vehicle"));
+    lblTimer->setText(tr("Time to next axle"));
+    lblTestAxis->setText(tr("Axle weight"));
+    gridAxes->setHorizontalHeaderLabels({QString(), tr("Axle nbr"), tr("The measured value"), tr("Unit")});
+    Render();
+}
+
+void TFormScale::Render()
+{
+    const TStationView& v = m_engine->View();
+    setWindowTitle(v.Caption);
+    pcMain->setCurrentWidget(v.Page == TStationPage::InProgress ? tsWeightInProgress : tsWeightingMode);
+    pcDisplay->setCurrentIndex(int(v.Display));
+    pcDisplay2->setCurrentIndex(v.Display == TDisplayPage::TestScale ? 1 : 0);
+    pnlDisplayTimer->setText(v.CountdownText);
+    pnlTimerAddAxis->setVisible(v.CountdownVisible || v.Page == TStationPage::InProgress);
+    pnlScaleInfo->setText(v.InfoText);
+    pnlScaleInfo->setStyleSheet(v.InfoIsError ? QStringLiteral("background:#d32f2f; color:#ffeb3b;")
+                                              : QStringLiteral("color:#1b7a2b;"));
+    pnlScaleInfo->setAutoFillBackground(v.InfoIsError);
+
+    const TStationActions& a = v.Actions;
+    actDoWeighting->setEnabled(a.DoWeighting);
+    actFinishWeighting->setEnabled(a.FinishWeighting);
+    btnDoWeighting->setEnabled(a.FinishWeighting);
+    btnSaveWeighting->setEnabled(a.DoWeighting);
+    actManualAxis->setEnabled(a.ManualAxis);
+    actManualStart->setEnabled(a.ManualStart);
+    actTestStart->setEnabled(a.TestStart);
+    actTestAddAxis->setEnabled(a.TestAddAxis);
+    actWeightTypeAxis->setEnabled(a.WeightTypeAxis);
+    actWeightTypeVehicle->setEnabled(a.WeightTypeVehicle);
+    actSearcher->setEnabled(a.Searcher);
+    actSwitchMode->setEnabled(a.SwitchMode);
+    actRefreshIdent->setEnabled(a.RefreshIdent);
+
+    pnlVehicle->setVisible(v.VehicleControlsVisible);
+    btnWeighTypeVehicle->setVisible(v.VehicleControlsVisible);
+    PnlMeasure->setVisible(v.ModeVisible);
+    actSwitchMode->setText(v.ModeCaption);
+    actSwitchMode->setToolTip(v.ModeCaption);
+    actSwitchMode->setChecked(v.ModeDown);
+    seTare->setEnabled(v.TareEnabled);
+    {
+        const QSignalBlocker blocker(seTare);
+        seTare->setMinimum(v.TareMinimum);
+        seTare->setValue(m_engine->Tare());
+    }
+    scrollBoxData->setEnabled(a.SettingsArea);
+    if (FormAttributeWeight)
+        FormAttributeWeight->EnableChooser(v.WeightTypeChoiceEnabled && a.SettingsArea);
+    actWeightTypeAxis->setChecked(v.KindAxisActive);
+    actWeightTypeVehicle->setChecked(!v.KindAxisActive);
+    for (QToolButton* b : {btnWeighTypeAxis, btnWeighTypeVehicle}) {
+        QFont f = b->font();
+        f.setBold(b->defaultAction()->isChecked());
+        b->setFont(f);
+    }
+    // The engine names wheels and channels; axles keep the window's own captions.
+    pnlAxisListTitle->setText(v.AxisListTitle.isEmpty() ? tr("AXES LIST") : v.AxisListTitle);
+    const QString kindCaption = v.AxisWeighingCaption.isEmpty() ? tr("Axle weighing") : v.AxisWeighingCaption;
+    actWeightTypeAxis->setText(kindCaption);
+    actWeightTypeAxis->setToolTip(kindCaption);
+    actManualAxis->setText(tr("WEIGH AXIS"));
+    RenderMass();
+}
+
+TMassState TFormScale::MassState() const
+{
+    if (m_engine->Scale().IsTestScale())
+        return TMassState::Stable;
+    const TSerialTransmission* link = m_engine->Transmission();
+    if (!link || !link->IsCommunicating)
+        return TMassState::NoCommunication;
+    if (link->IsOutOfRange)
+        return TMassState::OutOfRange;
+    return link->IsStable ? TMassState::Stable : TMassState::Unstable;
+}
+
+void TFormScale::RenderMass()
+{
+    const TStationView& v = m_engine->View();
+    const TMassColors colors = MassColors(MassState());
+    const QString style = QStringLiteral("QLabel { background:%1; color:%2; border:2px solid #9e9e9e; "
+                                         "border-radius:6px; font-weight:bold; }")
+                              .arg(QLatin1String(colors.Background), QLatin1String(colors.Text));
+    for (QLabel* label : {lblMass, lblMass2}) {
+        const QString& text = label == lblMass ? v.MassText : v.MassText2;
+        label->setText(text.isEmpty() ? QStringLiteral("---") : text);
+        if (label->styleSheet() != style)
+            label->setStyleSheet(style);
+        label->setProperty("massState", int(MassState()));
+        FitMassFont(label);
+    }
+}
+
+void TFormScale::FitMassFont(QLabel* label)
+{
+    // As large as the label allows: the operator reads it from the vehicle's cab.
+    const QString text = label->text().isEmpty() ? QStringLiteral("0") : label->text();
+    QFont font = label->font();
+    font.setBold(true);
+    const int byHeight = int(label->height() * 0.72);
+    font.setPixelSize(std::max(12, byHeight));
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    const int room = label->width() - 24;
+    if (width > room && width > 0)
+        font.setPixelSize(std::max(12, int(font.pixelSize() * double(room) / width)));
+    if (font != label->font())
+        label->setFont(font);
+}
+
+void TFormScale::FillAxes(int focusRow)
+{
+    const auto& axles = m_engine->Weighting().Axles();
+    const int decimals = m_engine->Scale().Accuracy();
+    gridAxes->setRowCount(int(axles.size()));
+    for (int row = 0; row < int(axles.size()); ++row) {
+        const TItemWeightAxis& axle = *axles[std::size_t(row)];
+        const QStringList texts{axle.Caption(), QString::number(axle.AxisNumber()),
+                                THelpFunctions::FormatWeight(decimals, axle.ValueReal()), axle.UnitText()};
+        for (int column = 0; column < AxisColumnCount; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            if (column >= columnAxisValue)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // An overloaded or unstable channel stands out.
+            if (axle.ChannelStatus() < 0) {
+                item->setBackground(QColor(QStringLiteral("#ffcdd2")));
+                item->setForeground(QColor(QStringLiteral("#b71c1c")));
+            }
+            gridAxes->setItem(row, column, item);
+        }
+    }
+    if (focusRow >= 0 && focusRow < gridAxes->rowCount())
+        gridAxes->selectRow(focusRow);
+}
+
+void TFormScale::BuildAttributeEditors()
+{
+    if (m_engine->Weighting().IdWeightingType() <= 0) {
+        scrollBoxData->Clear();
+        return;
+    }
+    TAttributePanelStack::TOptions options;
+    options.ComponentSize = m_engine->Scale().IdComponentSize();
+    options.FunctionKeys = true;
+    scrollBoxData->Build(nullptr, m_engine->Scale().ListAttributeValues(), options, m_context.Panels);
+}
+
+void TFormScale::FocusAttributeEditor(int n)
+{
+    if (n == 0 && FormAttributeWeight)
+        FormAttributeWeight->FocusEditor();
+    else if (n >= 1 && n <= scrollBoxData->Panels().size())
+        scrollBoxData->Panels()[n - 1]->FocusEditor();
+}
+
+void TFormScale::ShowStatusMessage(int kind, const QString& text, const QString& detail)
+{
+    m_statusDetail = detail;
+    m_statusKind = kind;
+    lblStatusText->setStyleSheet(kind == skError ? QStringLiteral("color:#c62828;") : QString());
+    lblStatusText->setText(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) +
+                           QStringLiteral(": ") + text);
+    const QStyle::StandardPixmap icon =
+        kind == skError ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxInformation;
+    lblStatusImage->setPixmap(style()->standardIcon(icon).pixmap(16, 16));
+}
+
+void TFormScale::ShowSavedNotice(const QString& detail)
+{
+    // Not modal: the station goes on reading while the notice closes itself.
+    auto* notice = new TFormAppMessages(TMessageKind::Saved, detail, this);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->show();
+}
+
+void TFormScale::ActSearcher()
+{
+    const TCustomScale& scale = m_engine->Scale();
+    TSearcherInput input;
+    input.Selector = scale.Id();
+    input.Source = scale.SearchOnlyFirstWeightings() ? 2 : 0;
+    input.OnlyActive = true;
+    input.ComponentSize = scale.IdComponentSize();
+    TItemIdAndName result;
+    bool chosen = false;
+    if (m_context.Search) {
+        chosen = m_context.Search(this, input, result);
+    } else if (m_context.Panels.Dictionaries && m_context.Panels.Elements) {
+        const TServiceSearcher service(m_context.Panels.Connection, *m_context.Panels.Dictionaries,
+                                       *m_context.Panels.Elements);
+        TFormSearcherWeight searcher(result, input, service, TFormSearcherWeight::ProgramKindNames(), this);
+        chosen = searcher.exec() == QDialog::Accepted;
+    }
+    if (chosen)
+        m_engine->LoadFirstWeighing(result.Id, result.Name);
+}
+
+void TFormScale::SelectDefaultWeighingType()
+{
+    if (!m_context.Types || m_engine->Weighting().IdWeightingType() > 0)
+        return;
+    TItemList<TWeightingForScale> assignments;
+    m_context.Types->GetScaleWeightingTypes(ScaleId(), 0, assignments);
+    if (assignments.empty())
+        return;
+    int id = assignments.front()->IdWeightingType();
+    for (const auto& a : assignments)
+        if (a->IsDefault()) {
+            id = a->IdWeightingType();
+            break;
+        }
+    m_engine->SetWeightingType(id);
+    if (FormAttributeWeight)
+        FormAttributeWeight->RebuildEntries();
+}
+
+void TFormScale::RefreshData(const QString& className)
+{
+    if (className == QLatin1String("TFormWeightingTypes") && FormAttributeWeight)
+        FormAttributeWeight->RebuildEntries();
+}
+
+void TFormScale::showEvent(QShowEvent* event)
+{
+    TFormAncestorForMDIChild::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    m_engine->Start();
+    SelectDefaultWeighingType();
+    Render();
+    // The engine asked for the first attribute before the default type had built the editors.
+    FocusAttributeEditor(1);
+}
+
+void TFormScale::resizeEvent(QResizeEvent* event)
+{
+    TFormAncestorForMDIChild::resizeEvent(event);
+    FitMassFont(lblMass);
+    FitMassFont(lblMass2);
+}
+
+void TFormScale::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    TFormAncestorForMDIChild::changeEvent(event);
+}
+
+bool TFormScale::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == lblStatusText || watched == lblStatusText->parent())) {
+        if (!m_statusDetail.isEmpty()) {
+            if (m_statusKind == skError)
+                ShowError(m_statusDetail, this);
+            else
+                ShowInformation(m_statusDetail, this);
+        }
+        return true;
+    }
+    if (event->type() == QEvent::Resize && (watched == lblMass || watched == lblMass2))
+        FitMassFont(static_cast<QLabel*>(watched));
+    return TFormAncestorForMDIChild::eventFilter(watched, event);
+}
