@@ -1,4 +1,5 @@
 // Storing a finished weighing in one transaction, against a real database.
+#include "SqlHelpers.h"
 #include "TempDir.h"
 #include "TestDatabase.h"
 #include "data/uFbQuery.h"
@@ -13,30 +14,6 @@ namespace {
 constexpr int kAdmin = 1;
 const char* const kTables[] = {"WEIGHTINGS", "WEIGHT_ATTR_VALUES", "WEIGHT_AXES", "WEIGHT_AXES_DETAILS",
                                "WEIGHT_AXES_PHOTOS"};
-
-void Exec(TConnectionFb& connection, const QString& sql)
-{
-    TFbTransaction t(connection);
-    TFbQuery q(t);
-    q.Prepare(sql);
-    q.Execute();
-    q.Close();
-    t.Commit();
-}
-
-QVariant Scalar(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
-{
-    TFbTransaction t(connection, true);
-    TFbQuery q(t);
-    q.Prepare(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.Execute();
-    const QVariant value = q.Next() ? q.Value(0) : QVariant();
-    q.Close();
-    t.Commit();
-    return value;
-}
 
 class CommitWeighingDb : public ::testing::Test {
 protected:
@@ -110,7 +87,7 @@ protected:
         w.SetIsModified(true);
     }
 
-    int Count(const char* table) { return Scalar(db.Connection(), QStringLiteral("select count(*) from %1").arg(table)).toInt(); }
+    int Count(const char* table) { return SqlValue(db.Connection(), QStringLiteral("select count(*) from %1").arg(table)).toInt(); }
 
     bool AnyModified()
     {
@@ -159,11 +136,11 @@ TEST_F(CommitWeighingDb, StoresEveryRowRoundedAndReturnsTheId)
     EXPECT_EQ(Count("WEIGHT_AXES_DETAILS"), 6);
     EXPECT_EQ(Count("WEIGHT_AXES_PHOTOS"), 2);
     const int firstAxle = scale->WeightingItem().Axles().front()->Id();
-    EXPECT_DOUBLE_EQ(Scalar(db.Connection(), "select VALUE_REAL from WEIGHT_AXES where ID = ?", {firstAxle}).toDouble(),
+    EXPECT_DOUBLE_EQ(SqlValue(db.Connection(), "select VALUE_REAL from WEIGHT_AXES where ID = ?", {firstAxle}).toDouble(),
                      1234.6);
-    EXPECT_DOUBLE_EQ(Scalar(db.Connection(), "select VALUE_GROSS from WEIGHTINGS").toDouble(), 3234.6);
-    EXPECT_EQ(Scalar(db.Connection(), "select VALUE_TEXT_100 from WEIGHT_ATTR_VALUES").toString(), QStringLiteral("AB 1"));
-    EXPECT_EQ(Scalar(db.Connection(), "select FILE_PHOTO from WEIGHT_AXES_PHOTOS where ID_WEIGHTING_AXES = ?", {firstAxle})
+    EXPECT_DOUBLE_EQ(SqlValue(db.Connection(), "select VALUE_GROSS from WEIGHTINGS").toDouble(), 3234.6);
+    EXPECT_EQ(SqlValue(db.Connection(), "select VALUE_TEXT_100 from WEIGHT_ATTR_VALUES").toString(), QStringLiteral("AB 1"));
+    EXPECT_EQ(SqlValue(db.Connection(), "select FILE_PHOTO from WEIGHT_AXES_PHOTOS where ID_WEIGHTING_AXES = ?", {firstAxle})
                   .toByteArray(),
               QByteArray("jpeg0"));
 
@@ -176,11 +153,11 @@ TEST_F(CommitWeighingDb, StoresEveryRowRoundedAndReturnsTheId)
 TEST_F(CommitWeighingDb, FailureInTheMiddleStoresNothingAndKeepsTheWeighingForARetry)
 {
     // A real procedure failure after the weighing, its values, an axle and its readings.
-    Exec(db.Connection(), "create table TEST_FAULT (ON_AXIS integer)");
-    Exec(db.Connection(), "create exception E_TEST_FAULT 'injected fault'");
-    Exec(db.Connection(), "create trigger TEST_FAULT_PHOTOS for WEIGHT_AXES_PHOTOS before insert as begin "
+    ExecSql(db.Connection(), "create table TEST_FAULT (ON_AXIS integer)");
+    ExecSql(db.Connection(), "create exception E_TEST_FAULT 'injected fault'");
+    ExecSql(db.Connection(), "create trigger TEST_FAULT_PHOTOS for WEIGHT_AXES_PHOTOS before insert as begin "
                           "if (exists(select 1 from TEST_FAULT)) then exception E_TEST_FAULT; end");
-    Exec(db.Connection(), "insert into TEST_FAULT values (1)");
+    ExecSql(db.Connection(), "insert into TEST_FAULT values (1)");
 
     Measure(0, QStringLiteral("F 1"), {5000, 6000, 7000});
     const auto failed = service.CommitWeighing(*scale);
@@ -203,7 +180,7 @@ TEST_F(CommitWeighingDb, FailureInTheMiddleStoresNothingAndKeepsTheWeighingForAR
             EXPECT_TRUE(p->Id() == 0 && p->IsModified() && p->IdWeightingAxes() == 0);
     }
 
-    Exec(db.Connection(), "delete from TEST_FAULT");
+    ExecSql(db.Connection(), "delete from TEST_FAULT");
     const auto retried = service.CommitWeighing(*scale);
     ASSERT_TRUE(retried.Success) << retried.ErrorMessage.toStdString();
     EXPECT_TRUE(AllWrittenAndClean());
@@ -252,8 +229,8 @@ TEST_F(CommitWeighingDb, DoubleWeighingRefusalsCarryTheirMessages)
     const auto stored = service.CommitWeighing(*scale);
     ASSERT_TRUE(stored.Success) << stored.ErrorMessage.toStdString();
     EXPECT_EQ(stored.Status, firstId);
-    EXPECT_DOUBLE_EQ(Scalar(db.Connection(), "select VALUE_NET from WEIGHTINGS where ID = ?", {firstId}).toDouble(), 12000);
-    EXPECT_EQ(Scalar(db.Connection(), "select count(*) from WEIGHT_AXES where WEIGHTING_NUMBER = 2").toInt(), 2);
+    EXPECT_DOUBLE_EQ(SqlValue(db.Connection(), "select VALUE_NET from WEIGHTINGS where ID = ?", {firstId}).toDouble(), 12000);
+    EXPECT_EQ(SqlValue(db.Connection(), "select count(*) from WEIGHT_AXES where WEIGHTING_NUMBER = 2").toInt(), 2);
 
     // A station that loaded the same first pass earlier tries to complete it again.
     FreshScale(0);

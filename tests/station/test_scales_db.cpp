@@ -1,4 +1,5 @@
 // Scales against a real database and a real settings file.
+#include "SqlHelpers.h"
 #include "TempDir.h"
 #include "TestDatabase.h"
 #include "data/uFbQuery.h"
@@ -13,35 +14,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-void Exec(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
-{
-    TFbTransaction t(connection);
-    TFbQuery q(t);
-    q.Prepare(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.Execute();
-    q.Close();
-    t.Commit();
-}
-
-QVariant Scalar(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
-{
-    TFbTransaction t(connection, true);
-    TFbQuery q(t);
-    q.Prepare(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.Execute();
-    const QVariant value = q.Next() ? q.Value(0) : QVariant();
-    q.Close();
-    t.Commit();
-    return value;
-}
 
 int RowCount(TConnectionFb& connection)
 {
-    return Scalar(connection, QStringLiteral("select count(*) from SCALES")).toInt();
+    return SqlValue(connection, QStringLiteral("select count(*) from SCALES")).toInt();
 }
 
 class ScalesDb : public ::testing::Test {
@@ -105,7 +81,7 @@ TEST_F(ScalesDb, NewScaleGetsItsRowThenItsSettingsUnderTheNewId)
     EXPECT_GE(scale.Id(), 301);
     EXPECT_FALSE(scale.IsDbModified());
     EXPECT_FALSE(scale.IsSettingsModified());
-    EXPECT_EQ(Scalar(db.Connection(), QStringLiteral("select NAME from SCALES where ID = ?"), {scale.Id()})
+    EXPECT_EQ(SqlValue(db.Connection(), QStringLiteral("select NAME from SCALES where ID = ?"), {scale.Id()})
                   .toString(),
               QStringLiteral("Waga 1"));
 
@@ -156,7 +132,7 @@ TEST_F(ScalesDb, OnlyTheChangedPartIsWritten)
         ASSERT_TRUE(Save().Success);
     }
     EXPECT_EQ(SettingsText(), before);
-    EXPECT_EQ(Scalar(db.Connection(), QStringLiteral("select DESCRIPTION from SCALES where ID = ?"), {id})
+    EXPECT_EQ(SqlValue(db.Connection(), QStringLiteral("select DESCRIPTION from SCALES where ID = ?"), {id})
                   .toString(),
               QStringLiteral("Przy bramie"));
 }
@@ -203,9 +179,9 @@ TEST_F(ScalesDb, RefusedRowRollsBackTheWholeSaveAndWritesNoSettings)
 TEST_F(ScalesDb, DeletingCleanReferencedAndShippedScales)
 {
     // A table that refers to scales the way weighings will.
-    Exec(db.Connection(),
+    ExecSql(db.Connection(),
          QStringLiteral("create table T_USES_SCALE (ID_SCALE integer references SCALES (ID))"));
-    Exec(db.Connection(),
+    ExecSql(db.Connection(),
          QStringLiteral("insert into SCALES (ID, NAME, AXIS_TO_WHEEL) values (2, 'Waga testowa', 0)"));
     manager->GetAllScales();
     TScale& unused = AddNew(QStringLiteral("Nieużywana"));
@@ -213,7 +189,7 @@ TEST_F(ScalesDb, DeletingCleanReferencedAndShippedScales)
     ASSERT_TRUE(Save().Success);
     const int usedId = used.Id();
     const int unusedId = unused.Id();
-    Exec(db.Connection(), QStringLiteral("insert into T_USES_SCALE (ID_SCALE) values (?)"), {usedId});
+    ExecSql(db.Connection(), QStringLiteral("insert into T_USES_SCALE (ID_SCALE) values (?)"), {usedId});
 
     manager->GetAllScales();
     ASSERT_EQ(manager->GetActiveScales().size(), 2u); // the shipped row has no settings: inactive
@@ -225,13 +201,13 @@ TEST_F(ScalesDb, DeletingCleanReferencedAndShippedScales)
     EXPECT_EQ(result.Message, TServiceBase::DeactivationText());
 
     EXPECT_EQ(RowCount(db.Connection()), 2); // the shipped one and the used one stay
-    EXPECT_EQ(Scalar(db.Connection(), QStringLiteral("select IS_ACTIVE from SCALES where ID = ?"), {usedId})
+    EXPECT_EQ(SqlValue(db.Connection(), QStringLiteral("select IS_ACTIVE from SCALES where ID = ?"), {usedId})
                   .toInt(),
               0);
-    EXPECT_EQ(Scalar(db.Connection(), QStringLiteral("select IS_ACTIVE from SCALES where ID = 2")).toInt(),
+    EXPECT_EQ(SqlValue(db.Connection(), QStringLiteral("select IS_ACTIVE from SCALES where ID = 2")).toInt(),
               0);
     EXPECT_TRUE(
-        Scalar(db.Connection(), QStringLiteral("select ID from SCALES where ID = ?"), {unusedId}).isNull());
+        SqlValue(db.Connection(), QStringLiteral("select ID from SCALES where ID = ?"), {unusedId}).isNull());
     // The deactivation reached the settings in the same save: no longer active after a reload.
     auto& active = manager->GetActiveScales();
     EXPECT_TRUE(active.empty());
@@ -246,7 +222,7 @@ TEST_F(ScalesDb, ReferenceCheckProcedureDeactivatesToo)
     AddNew(QStringLiteral("Waga"));
     ASSERT_TRUE(Save().Success);
     // What the weighings' script will do: plug its check into SCALE_IS_REFERENCED.
-    Exec(db.Connection(), QStringLiteral("create or alter procedure SCALE_IS_REFERENCED (ID integer) "
+    ExecSql(db.Connection(), QStringLiteral("create or alter procedure SCALE_IS_REFERENCED (ID integer) "
                                          "returns (IS_REFERENCED smallint) as begin IS_REFERENCED = 1; "
                                          "suspend; end"));
     manager->GetAllScales();
@@ -321,7 +297,7 @@ TEST_F(ScalesDb, EmptyNameStopsTheSaveWithItsPosition)
 
 TEST_F(ScalesDb, SettingsFileWithoutScalesGivesNeutralValues)
 {
-    Exec(db.Connection(),
+    ExecSql(db.Connection(),
          QStringLiteral("insert into SCALES (ID, NAME, AXIS_TO_WHEEL) values (7, 'Siedem', 2)"));
     const TScale& scale = *manager->FindScale(7);
     EXPECT_EQ(scale.WeighAxisWheelCanal(), 2);
@@ -338,7 +314,7 @@ TEST_F(ScalesDb, SettingsFileWithoutScalesGivesNeutralValues)
 
 TEST_F(ScalesDb, ChosenLogoIsCopiedUnderTheScaleId)
 {
-    Exec(db.Connection(),
+    ExecSql(db.Connection(),
          QStringLiteral("insert into SCALES (ID, NAME, AXIS_TO_WHEEL) values (7, 'Siedem', 0)"));
     manager->GetAllScales();
     const QString picture = dir.File(QStringLiteral("chosen.png"));

@@ -1,4 +1,5 @@
 // The weighings' write procedures against a real database.
+#include "SqlHelpers.h"
 #include "TestDatabase.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
@@ -28,20 +29,6 @@ TWriteAnswer Call(TFbTransaction& t, const QByteArray& procedure, const TParams&
     TWriteAnswer answer{q.Value("STATUS").toInt(), q.Value("NEW_ID").toInt()};
     q.Close();
     return answer;
-}
-
-QVariant Scalar(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
-{
-    TFbTransaction t(connection, true);
-    TFbQuery q(t);
-    q.Prepare(sql);
-    for (int i = 0; i < params.size(); ++i)
-        q.SetParam(i, params[i]);
-    q.Execute();
-    const QVariant value = q.Next() ? q.Value(0) : QVariant();
-    q.Close();
-    t.Commit();
-    return value;
 }
 
 class WeightingsDb : public ::testing::Test {
@@ -83,7 +70,7 @@ protected:
 
     QVariant Column(const QString& column, int id)
     {
-        return Scalar(db.Connection(), QStringLiteral("select %1 from WEIGHTINGS where ID = ?").arg(column), {id});
+        return SqlValue(db.Connection(), QStringLiteral("select %1 from WEIGHTINGS where ID = ?").arg(column), {id});
     }
 
     TTestDatabase db;
@@ -205,11 +192,11 @@ TEST_F(WeightingsDb, ChildRowsWriteUpdateMarkAndCascadeWithTheWeighing)
               3);
     t.Commit();
 
-    EXPECT_DOUBLE_EQ(Scalar(db.Connection(), "select VALUE_REAL from WEIGHT_AXES where ID = ?", {axle.NewId}).toDouble(),
+    EXPECT_DOUBLE_EQ(SqlValue(db.Connection(), "select VALUE_REAL from WEIGHT_AXES where ID = ?", {axle.NewId}).toDouble(),
                      4600);
-    EXPECT_EQ(Scalar(db.Connection(), "select IS_DELETED from WEIGHT_AXES_DETAILS where ID = ?", {reading.NewId}).toInt(),
+    EXPECT_EQ(SqlValue(db.Connection(), "select IS_DELETED from WEIGHT_AXES_DETAILS where ID = ?", {reading.NewId}).toInt(),
               1);
-    EXPECT_EQ(Scalar(db.Connection(), "select FILE_PHOTO from WEIGHT_AXES_PHOTOS where ID = ?", {photo.NewId})
+    EXPECT_EQ(SqlValue(db.Connection(), "select FILE_PHOTO from WEIGHT_AXES_PHOTOS where ID = ?", {photo.NewId})
                   .toByteArray(),
               QByteArray("\x89PNG\0bytes", 10));
 
@@ -223,7 +210,7 @@ TEST_F(WeightingsDb, ChildRowsWriteUpdateMarkAndCascadeWithTheWeighing)
     del.Commit();
     for (const char* table : {"WEIGHT_AXES", "WEIGHT_AXES_DETAILS", "WEIGHT_AXES_PHOTOS", "WEIGHT_ATTR_VALUES"}) {
         SCOPED_TRACE(table);
-        EXPECT_EQ(Scalar(db.Connection(), QStringLiteral("select count(*) from %1").arg(table)).toInt(), 0);
+        EXPECT_EQ(SqlValue(db.Connection(), QStringLiteral("select count(*) from %1").arg(table)).toInt(), 0);
     }
 }
 
@@ -236,7 +223,7 @@ TEST_F(WeightingsDb, ScaleWithWeighingsIsDeactivatedNotDeleted)
         Call(t, "SCALE_INSERT_UPDATE", {{"ID", scaleId}, {"ID_USER", kAdmin}, {"IS_DELETED", 1}});
     t.Commit();
     EXPECT_EQ(answer.Status, 4);
-    EXPECT_EQ(Scalar(db.Connection(), "select IS_ACTIVE from SCALES where ID = ?", {scaleId}).toInt(), 0);
-    EXPECT_EQ(Scalar(db.Connection(), "select count(*) from WEIGHTINGS where ID_SCALE = ?", {scaleId}).toInt(), 1);
+    EXPECT_EQ(SqlValue(db.Connection(), "select IS_ACTIVE from SCALES where ID = ?", {scaleId}).toInt(), 0);
+    EXPECT_EQ(SqlValue(db.Connection(), "select count(*) from WEIGHTINGS where ID_SCALE = ?", {scaleId}).toInt(), 1);
 }
 } // namespace
