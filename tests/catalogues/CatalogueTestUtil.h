@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers of the catalogue tests: plain SQL for arranging rows and reading them back.
+#include "SqlHelpers.h"
 #include "TestDatabase.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
@@ -10,31 +11,13 @@ namespace CatalogueTest {
 
 inline void Exec(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
 {
-    TFbTransaction transaction(connection);
-    TFbQuery query(transaction);
-    query.Prepare(sql);
-    for (int i = 0; i < params.size(); ++i)
-        query.SetParam(i, params[i]);
-    query.Execute();
-    query.Close();
-    transaction.Commit();
+    ExecSql(connection, sql, params);
 }
 
 // The first column of the first row (null when there is none).
 inline QVariant Scalar(TConnectionFb& connection, const QString& sql, const QVariantList& params = {})
 {
-    TFbTransaction transaction(connection, true);
-    TFbQuery query(transaction);
-    query.Prepare(sql);
-    for (int i = 0; i < params.size(); ++i)
-        query.SetParam(i, params[i]);
-    query.Execute();
-    QVariant value;
-    if (query.Next())
-        value = query.Value(0);
-    query.Close();
-    transaction.Commit();
-    return value;
+    return SqlValue(connection, sql, params);
 }
 
 inline int Count(TConnectionFb& connection, const QString& table,
