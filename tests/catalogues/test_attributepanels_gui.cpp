@@ -22,10 +22,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 std::unique_ptr<TWeightingAttribTypeValue> Value(int dataType, const QString& name, int kind = 0,
@@ -216,6 +218,18 @@ TEST_F(AttributePanels, StackMovesOnWithEnterAndNumbersItsComboPanels)
     twelfth->FocusEditor();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
     EXPECT_EQ(last.count(), 1);
+
+    // The wheel over the panels moves them by a fifth of its delta, both ways.
+    stack.resize(400, 150);
+    QScrollBar* bar = stack.verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 100; }, 2000)) << bar->maximum();
+    bar->setValue(50);
+    for (const auto& [delta, expected] : {std::pair{-120, 74}, std::pair{120, 50}, std::pair{-7, 51}}) {
+        QWheelEvent wheel(QPointF(5, 5), stack.viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(stack.viewport(), &wheel);
+        EXPECT_EQ(bar->value(), expected) << delta;
+    }
 }
 
 TEST_F(AttributePanels, ResetClearsOrKeepsForTheNextWeighing)

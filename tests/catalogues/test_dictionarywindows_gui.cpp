@@ -102,6 +102,9 @@ TEST_F(DictionaryWindows, RowRulesAndRefusals)
     TFormDictionaries* form = Open();
     QAbstractItemModel* rows = Rows(form->gridMasterTableView);
     ASSERT_EQ(Names(form->gridMasterTableView), QStringList({"Colours"}));
+    // Opened with its first dictionary chosen and that dictionary's entries shown.
+    EXPECT_EQ(form->gridMasterTableView->CurrentSourceRow(), 0);
+    EXPECT_EQ(Names(form->gridDetailTableView), QStringList({"Shipped", "Red", "Grey", "Blue"}));
     const auto editable = [](QAbstractItemModel* model, int row) {
         return bool(model->flags(model->index(row, TFormDictionaries::ColumnName)) & Qt::ItemIsEditable);
     };

@@ -1,9 +1,11 @@
 // The program's start and its main window, offscreen: no settings file, no database, a user with
 // few rights, commands without a window yet, and the colour scheme kept in the settings.
+#include "../data/SetupTool.h"
 #include "ModalDriver.h"
 #include "TestDatabase.h"
 #include "access/cAccessManagers.h"
 #include "catalogues/cManagerElemAttribTypes.h"
+#include "catalogues/ui/uAttributePanelStack.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
 #include "helpers/cManagerSettings.h"
@@ -14,6 +16,8 @@
 #include "shell/frmMainBrimora.h"
 #include "shell/uAncestorForMDIChild.h"
 #include "shell/uProgram.h"
+#include "station/uStationTexts.h"
+#include "station/ui/frmScale.h"
 
 #include <QAction>
 #include <QLabel>
@@ -22,6 +26,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -120,6 +127,68 @@ TEST_F(ProgramStart, UnreachableDatabaseLeavesOnlyTheCommandsWithoutDatabase)
     EXPECT_EQ(RunOrtavel(), 0);
     EXPECT_TRUE(checked) << "the main window never came up";
     EXPECT_EQ(settingsMessage, QStringLiteral("Chosen option is unavailable in current version!"));
+}
+
+// The whole program on a demo station: the real station window behind the scale button, with
+// the program's own commit, catalogues and panels, weighs on the test scale and stores it.
+TEST_F(ProgramStart, DemoStationWeighsOnTheTestScaleOpenedFromItsButton)
+{
+    const TSetupRun setup = RunSetup({QStringLiteral("--data-dir"), dir.path(), QStringLiteral("--demo"),
+                                      QStringLiteral("--admin-password"), QStringLiteral("demo-pass")});
+    ASSERT_EQ(setup.ExitCode, 0) << setup.Err.toStdString();
+    WhenModalShown([](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("edtLogin"))->setText(QStringLiteral("admin"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))->setText(QStringLiteral("demo-pass"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+    QString status, expected;
+    auto* poll = new QTimer;
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        TFormMainBrimora* main = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<TFormMainBrimora*>(w); m && m->isVisible())
+                main = m;
+        // The scale buttons are enabled once the operator's session has started.
+        QAction* button = main ? main->findChild<QAction*>(QStringLiteral("actScale_2")) : nullptr;
+        if (!button || !button->isEnabled() || QApplication::activeModalWidget())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        const auto close = qScopeGuard([main] { main->Action(QStringLiteral("actAppClose"))->trigger(); });
+        button->trigger();
+        auto* station = qobject_cast<TFormScale*>(main->ShowChildWindow(TFormMainBrimora::StationKey(2)));
+        ASSERT_NE(station, nullptr) << "the button did not open a station window";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(station));
+        ASSERT_GT(station->Engine().Weighting().IdWeightingType(), 300) << "the demo type is not chosen";
+        ASSERT_FALSE(station->scrollBoxData->Panels().isEmpty());
+        QTest::keyClicks(station->scrollBoxData->Panels()[0]->findChild<QLineEdit*>(),
+                         QStringLiteral("DM 101"));
+        station->actTestStart->trigger();
+        station->seTestAxisValue->setValue(5100);
+        station->actTestAddAxis->trigger();
+        station->actDoWeighting->trigger();
+        expected = StationTexts::WeightingOk();
+        (void)QTest::qWaitFor([&] { return station->lblStatusText->text().endsWith(expected); }, 5000);
+        status = station->lblStatusText->text();
+    });
+    poll->start();
+    EXPECT_EQ(RunOrtavel(), 0);
+    ASSERT_FALSE(expected.isEmpty()) << "the station was never weighed on";
+    EXPECT_TRUE(status.endsWith(expected)) << status.toStdString();
+
+    TConnectionFb connection;
+    connection.Open(
+        TDbLocation{{}, dir.filePath(QStringLiteral("database/Brimora.fdb")), QStringLiteral("SYSDBA"), {}});
+    TFbTransaction t(connection, true);
+    TFbQuery stored(t);
+    stored.Prepare(QStringLiteral("select ID_SCALE, VALUE_GROSS, trim(WEIGHTING_IDENT) from WEIGHTINGS"));
+    stored.Execute();
+    ASSERT_TRUE(stored.Next());
+    EXPECT_EQ(stored.Value(0).toInt(), 2);
+    EXPECT_DOUBLE_EQ(stored.Value(1).toDouble(), 5100);
+    EXPECT_EQ(stored.Value(2).toString(), QStringLiteral("DM 101"));
+    EXPECT_FALSE(stored.Next());
 }
 
 // A database with one operator, olga, whose group may read weighings (level 8) and has no

@@ -9,6 +9,8 @@
 #include "catalogues/cManagerElements.h"
 #include "catalogues/cManagerWeightingTypes.h"
 #include "catalogues/ui/uAttributePanelStack.h"
+#include "records/ui/frmSearcherWeight.h"
+#include "records/ui/uFilterGrid.h"
 #include "scalelink/uIndicatorDrivers.h"
 #include "shell/cManagerLanguages.h"
 #include "shell/dmLang.h"
@@ -273,6 +275,71 @@ TEST_F(StationWindow, AxleWeighingFromTheIndicatorIsSavedWhenTheCountdownRunsOut
                                  "from WEIGHT_AXES order by AXIS_NUMBER)"))
             .toString(),
         QStringLiteral("4000,6500"));
+}
+
+TEST_F(StationWindow, DoubleWeighingSecondPassIsFoundWithTheSearchWindowAndCompleted)
+{
+    TIndicatorSimProcess sim(IndicatorModel::Dini3590E);
+    QString error;
+    ASSERT_TRUE(sim.Start(error)) << error.toStdString();
+    auto scale = SimScale(simScale, IndicatorModel::Dini3590E, sim.LinkPath());
+    scale->SetWeighSingleDoubleIsEnabled(true);
+    scale->SetSearchOnlyFirstWeightings(true);
+    auto window = Open(std::move(scale));
+    TFormScale& w = *window;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.MassState() != TMassState::NoCommunication; }, 5000));
+    auto& c = db.Connection();
+
+    // First pass: a vehicle weighing (no known tare) is stored as a first weighing.
+    ASSERT_EQ(w.scrollBoxData->Panels().size(), 1);
+    QTest::keyClicks(w.scrollBoxData->Panels()[0]->findChild<QLineEdit*>(), QStringLiteral("WX 900"));
+    ASSERT_TRUE(w.actWeightTypeVehicle->isEnabled());
+    QTest::mouseClick(Child<QToolButton>(w, "btnWeighTypeVehicle"), Qt::LeftButton);
+    sim.Send(QStringLiteral("records 5000 7000"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Scalar(c, QStringLiteral("select count(*) from WEIGHTINGS")).toInt() == 1; }, 10000))
+        << w.lblStatusText->text().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 5000));
+    const int id = Scalar(c, QStringLiteral("select ID from WEIGHTINGS")).toInt();
+    EXPECT_EQ(Scalar(c, QStringLiteral("select WEIGHTING_KIND from WEIGHTINGS")).toInt(), 2);
+    EXPECT_TRUE(Scalar(c, QStringLiteral("select ID_AUTHOR_2 from WEIGHTINGS")).isNull());
+
+    // The returning vehicle: the operator finds its first pass by typing part of the number.
+    QString listed;
+    WhenModalShown([&](QWidget* modal) {
+        auto* searcher = qobject_cast<TFormSearcherWeight*>(modal);
+        ASSERT_NE(searcher, nullptr);
+        TFilterGrid* grid = searcher->Grid();
+        QLineEdit* vehicle = grid->FilterEdit(TFormSearcherWeight::ColumnVehicle);
+        QTest::keyClicks(vehicle, QStringLiteral("x 9"));
+        ASSERT_EQ(grid->View()->model()->rowCount(), 1);
+        listed = grid->View()->model()->index(0, TFormSearcherWeight::ColumnVehicle).data().toString();
+        QTest::keyClick(vehicle, Qt::Key_Return);
+    });
+    QTest::mouseClick(Child<QToolButton>(w, "btnSearcher"), Qt::LeftButton);
+    EXPECT_EQ(listed, QStringLiteral("WX 900"));
+    ASSERT_TRUE(w.Engine().Weighting().IsAwaitingSecond());
+    EXPECT_EQ(w.Engine().Weighting().Id(), id);
+    EXPECT_EQ(w.Engine().Scale().CarNbr(), QStringLiteral("WX 900"));
+
+    // Second pass, empty: saved by the countdown onto the same row.
+    sim.Send(QStringLiteral("records 2000 1500"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !Scalar(c, QStringLiteral("select ID_AUTHOR_2 from WEIGHTINGS")).isNull(); }, 10000))
+        << w.lblStatusText->text().toStdString();
+    ASSERT_EQ(Scalar(c, QStringLiteral("select count(*) from WEIGHTINGS")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(Scalar(c, QStringLiteral("select VALUE_GROSS from WEIGHTINGS")).toDouble(), 12000);
+    EXPECT_DOUBLE_EQ(Scalar(c, QStringLiteral("select VALUE_TARE from WEIGHTINGS")).toDouble(), 3500);
+    EXPECT_DOUBLE_EQ(Scalar(c, QStringLiteral("select VALUE_NET from WEIGHTINGS")).toDouble(), 8500);
+    EXPECT_EQ(Scalar(c,
+                     QStringLiteral("select list(cast(VALUE_REAL as integer), ',') from (select VALUE_REAL "
+                                    "from WEIGHT_AXES where ID_WEIGHTING = ? order by WEIGHTING_NUMBER, "
+                                    "AXIS_NUMBER)"),
+                     {id})
+                  .toString(),
+              QStringLiteral("5000,7000,2000,1500"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 5000));
+    EXPECT_FALSE(w.Engine().Weighting().IsAwaitingSecond());
 }
 
 } // namespace

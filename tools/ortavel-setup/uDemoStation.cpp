@@ -120,6 +120,8 @@ void Configure(TScale& scale, const TDemoScale& demo, const QString& portFolder)
     scale.SetAccuracy(0);
     scale.SetAutoStartWeighing(true);
     scale.SetWeighSingleDoubleIsEnabled(true);
+    // The search offers the first passes still waiting for their second.
+    scale.SetSearchOnlyFirstWeightings(true);
     scale.SetSwitchModeEnabled(true);
     scale.SetMaxAxisInterval(demo.IdMeasurer == 0 || demo.IdMeasurer == 18 || demo.IdMeasurer == 17 ? 0 : 5);
     if (demo.IdMeasurer == 0)

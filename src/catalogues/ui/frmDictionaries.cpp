@@ -178,6 +178,10 @@ void TFormDictionaries::Rebind()
     m_masterRows->setSourceModel(m_dictionaries.GetDictionariesSource());
     ArrangeColumns(gridMasterTableView);
     ShowEntriesOf(-1);
+    // The first dictionary is chosen, so its entries show as the window opens.
+    const QModelIndex first = gridMasterTableView->Filter()->index(0, ColumnName);
+    if (first.isValid())
+        gridMasterTableView->View()->setCurrentIndex(first);
 }
 
 void TFormDictionaries::ArrangeColumns(TFilterGrid* grid)

@@ -2,7 +2,9 @@
 
 #include "frmAttributePanels.h"
 
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 TAttributePanelStack::TAttributePanelStack(QWidget* parent) : QScrollArea(parent)
 {
@@ -99,4 +101,16 @@ void TAttributePanelStack::FocusFirst()
         m_panels.first()->FocusEditor();
     else if (m_heading)
         m_heading->FocusEditor();
+}
+
+void TAttributePanelStack::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta == 0) {
+        QScrollArea::wheelEvent(event);
+        return;
+    }
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() - qRound(delta / 5.0));
+    event->accept();
 }

@@ -48,6 +48,10 @@ public:
 Q_SIGNALS:
     void LastPanelEntered();
 
+protected:
+    // A wheel notch moves the panels by a fifth of its delta (24 pixels), a row at a time.
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void Begin(TFormAncestorForAttribute* heading);
     void AddValue(TItemDBBase& value, const TOptions& options, const TAttributePanelContext& context);
