@@ -277,6 +277,41 @@ TEST_F(StationWindow, AxleWeighingFromTheIndicatorIsSavedWhenTheCountdownRunsOut
         QStringLiteral("4000,6500"));
 }
 
+TEST_F(StationWindow, StaticWeighingStartedByHandTakesTheStableWeightAsAnAxle)
+{
+    TIndicatorSimProcess sim(IndicatorModel::RhewaEPD1);
+    QString error;
+    ASSERT_TRUE(sim.Start(error)) << error.toStdString();
+    auto scale = SimScale(simScale, IndicatorModel::RhewaEPD1, sim.LinkPath());
+    scale->SetAutoStartWeighing(false);
+    scale->SetWeighManualAxisIsEnabled(true);
+    auto window = Open(std::move(scale));
+    TFormScale& w = *window;
+    EXPECT_EQ(w.pcDisplay->currentIndex(), int(TDisplayPage::ManualStart));
+    QTest::keyClicks(w.scrollBoxData->Panels()[0]->findChild<QLineEdit*>(), QStringLiteral("PO 55"));
+    QTest::mouseClick(Child<QPushButton>(w, "btnManualStart"), Qt::LeftButton);
+    ASSERT_EQ(w.pcMain->currentWidget(), w.tsWeightInProgress);
+
+    // The load settles; the axle is taken at the first stable reading after the request.
+    sim.Send(QStringLiteral("static 12340 300"));
+    QTest::mouseClick(Child<QToolButton>(w, "btnManualAxis"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.gridAxes->rowCount() == 1; }, 5000))
+        << w.lblMass2->text().toStdString();
+    EXPECT_EQ(w.gridAxes->item(0, 2)->text(), QStringLiteral("12340"));
+    EXPECT_EQ(w.lblMass2->text(), QStringLiteral("12340"));
+    QTest::mouseClick(w.btnSaveWeighting, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 5000));
+    EXPECT_TRUE(w.lblStatusText->text().endsWith(QStringLiteral("Weighting OK")))
+        << w.lblStatusText->text().toStdString();
+
+    auto& c = db.Connection();
+    ASSERT_EQ(Scalar(c, QStringLiteral("select count(*) from WEIGHTINGS")).toInt(), 1);
+    EXPECT_DOUBLE_EQ(Scalar(c, QStringLiteral("select VALUE_GROSS from WEIGHTINGS")).toDouble(), 12340);
+    EXPECT_EQ(Scalar(c, QStringLiteral("select trim(WEIGHTING_IDENT) from WEIGHTINGS")).toString(),
+              QStringLiteral("PO 55"));
+    EXPECT_EQ(Scalar(c, QStringLiteral("select count(*) from WEIGHT_AXES")).toInt(), 1);
+}
+
 TEST_F(StationWindow, DoubleWeighingSecondPassIsFoundWithTheSearchWindowAndCompleted)
 {
     TIndicatorSimProcess sim(IndicatorModel::Dini3590E);
