@@ -9,15 +9,16 @@
 #include "frmAppMessages.h"
 #include "frmMainBrimora.h"
 #include "frmSplashScreen.h"
-#include "uRibbonIcons.h"
 #include "helpers/cManagerSettings.h"
 #include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
 #include "scalelink/cManagerScales.h"
 #include "station/cManagerCustomScale.h"
+#include "uRibbonIcons.h"
 #include "uStartup.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -51,7 +52,8 @@ TMainEnvironment ProgramEnvironment(TManagerSettings& settings, TConnectionFb& c
         environment.Access = &TAccessManagers::Instance();
         environment.ElementTypes = &TManagerElemAttribTypes::Instance();
         TManagerScales::SetCurrentUserProvider([] { return TAccessManagers::Instance().CurrentUserId(); });
-        TManagerCustomScale::SetCurrentUserProvider([] { return TAccessManagers::Instance().CurrentUserId(); });
+        TManagerCustomScale::SetCurrentUserProvider(
+            [] { return TAccessManagers::Instance().CurrentUserId(); });
         // The weighing types are assigned to the configured scales that the scales manager keeps.
         TManagerWeightingTypes::SetScaleSource([](TItemList<TScaleWeighting>& target) {
             for (const auto& scale : TManagerScales::Instance().GetAllScales()) {
@@ -80,6 +82,13 @@ int RunOrtavel()
 
     QPointer<TFormSplashScreen> splash = new TFormSplashScreen;
     splash->Start();
+    // SIGTERM and SIGINT (the system shutting down, Ctrl+C in a terminal) end the program in
+    // order: windows, managers, then the connection.
+    TConnectionFb::OnTerminationSignal([] {
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    });
+    const auto noHandler = qScopeGuard([] { TConnectionFb::OnTerminationSignal(nullptr); });
     TConnectionFb& connection = *TConnectionFb::AccessInstance(TConnectionFb::arCreate);
     const bool connected = startup.ConnectDatabase(connection);
 
