@@ -68,6 +68,37 @@ void WriteLocalSettings(const QString& file)
     ASSERT_TRUE(ini.Save());
 }
 
+// Answers the login dialog as the operator would.
+void LogInAs(const QString& login, const QString& password)
+{
+    WhenModalShown([=](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("edtLogin"))->setText(login);
+        dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))->setText(password);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+}
+
+// While RunOrtavel runs: once the main window is shown, no modal window is open and ready says
+// so, action gets the main window (once).
+void WhenProgramReady(std::function<bool(TFormMainBrimora&)> ready,
+                      std::function<void(TFormMainBrimora&)> action)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [poll, ready, action] {
+        TFormMainBrimora* main = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<TFormMainBrimora*>(w); m && m->isVisible())
+                main = m;
+        if (!main || QApplication::activeModalWidget() || !ready(*main))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(*main);
+    });
+    poll->start();
+}
+
 class ProgramStart : public testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureApplication("test_mainwindow"); }
@@ -95,35 +126,28 @@ TEST_F(ProgramStart, UnreachableDatabaseLeavesOnlyTheCommandsWithoutDatabase)
     WriteLocalSettings(dir.filePath(QStringLiteral("settings.kvd")));
     bool checked = false;
     QString settingsMessage;
-    auto* poll = new QTimer;
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, [&] {
-        TFormMainBrimora* main = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<TFormMainBrimora*>(w); m && m->isVisible())
-                main = m;
-        if (!main || QApplication::activeModalWidget())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        QTest::qWait(50); // the session start is queued after the show
-        // No language in the settings and no installation file: English.
-        EXPECT_EQ(Label(*main, "lblDatabase"), QStringLiteral("Local database - Not connected"));
-        EXPECT_EQ(Label(*main, "lblUser"), QStringLiteral("Not logged"));
-        for (const char* command : {"actWeightings", "actElements", "actReportCreator", "actReportTemplates",
-                                    "actManagingUsers", "actManagingDictionaries", "actManagingAccess",
-                                    "actManagingElemTypes", "actManagingWeightTypes"})
-            EXPECT_FALSE(main->Action(QLatin1String(command))->isEnabled()) << command;
-        for (const char* command :
-             {"actSettings", "actViewStyleBlack", "actWindowCascade", "actAppAbout", "actAppClose"})
-            EXPECT_TRUE(main->Action(QLatin1String(command))->isEnabled()) << command;
-        EXPECT_TRUE(main->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actScale_"))).isEmpty());
-        // The settings stay reachable to mend the connection (their window is not built yet).
-        settingsMessage = MessageOf(*main, QStringLiteral("actSettings"));
-        checked = true;
-        main->Action(QStringLiteral("actAppClose"))->trigger();
-    });
-    poll->start();
+    WhenProgramReady(
+        [](TFormMainBrimora&) { return true; },
+        [&](TFormMainBrimora& main) {
+            QTest::qWait(50); // the session start is queued after the show
+            // No language in the settings and no installation file: English.
+            EXPECT_EQ(Label(main, "lblDatabase"), QStringLiteral("Local database - Not connected"));
+            EXPECT_EQ(Label(main, "lblUser"), QStringLiteral("Not logged"));
+            for (const char* command :
+                 {"actWeightings", "actElements", "actReportCreator", "actReportTemplates",
+                  "actManagingUsers", "actManagingDictionaries", "actManagingAccess", "actManagingElemTypes",
+                  "actManagingWeightTypes"})
+                EXPECT_FALSE(main.Action(QLatin1String(command))->isEnabled()) << command;
+            for (const char* command :
+                 {"actSettings", "actViewStyleBlack", "actWindowCascade", "actAppAbout", "actAppClose"})
+                EXPECT_TRUE(main.Action(QLatin1String(command))->isEnabled()) << command;
+            EXPECT_TRUE(
+                main.findChildren<QAction*>(QRegularExpression(QStringLiteral("^actScale_"))).isEmpty());
+            // The settings stay reachable to mend the connection (their window is not built yet).
+            settingsMessage = MessageOf(main, QStringLiteral("actSettings"));
+            checked = true;
+            main.Action(QStringLiteral("actAppClose"))->trigger();
+        });
     EXPECT_EQ(RunOrtavel(), 0);
     EXPECT_TRUE(checked) << "the main window never came up";
     EXPECT_EQ(settingsMessage, QStringLiteral("Chosen option is unavailable in current version!"));
@@ -136,43 +160,33 @@ TEST_F(ProgramStart, DemoStationWeighsOnTheTestScaleOpenedFromItsButton)
     const TSetupRun setup = RunSetup({QStringLiteral("--data-dir"), dir.path(), QStringLiteral("--demo"),
                                       QStringLiteral("--admin-password"), QStringLiteral("demo-pass")});
     ASSERT_EQ(setup.ExitCode, 0) << setup.Err.toStdString();
-    WhenModalShown([](QWidget* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("edtLogin"))->setText(QStringLiteral("admin"));
-        dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))->setText(QStringLiteral("demo-pass"));
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-    });
+    LogInAs(QStringLiteral("admin"), QStringLiteral("demo-pass"));
     QString status, expected;
-    auto* poll = new QTimer;
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, [&] {
-        TFormMainBrimora* main = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<TFormMainBrimora*>(w); m && m->isVisible())
-                main = m;
-        // The scale buttons are enabled once the operator's session has started.
-        QAction* button = main ? main->findChild<QAction*>(QStringLiteral("actScale_2")) : nullptr;
-        if (!button || !button->isEnabled() || QApplication::activeModalWidget())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        const auto close = qScopeGuard([main] { main->Action(QStringLiteral("actAppClose"))->trigger(); });
-        button->trigger();
-        auto* station = qobject_cast<TFormScale*>(main->ShowChildWindow(TFormMainBrimora::StationKey(2)));
-        ASSERT_NE(station, nullptr) << "the button did not open a station window";
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(station));
-        ASSERT_GT(station->Engine().Weighting().IdWeightingType(), 300) << "the demo type is not chosen";
-        ASSERT_FALSE(station->scrollBoxData->Panels().isEmpty());
-        QTest::keyClicks(station->scrollBoxData->Panels()[0]->findChild<QLineEdit*>(),
-                         QStringLiteral("DM 101"));
-        station->actTestStart->trigger();
-        station->seTestAxisValue->setValue(5100);
-        station->actTestAddAxis->trigger();
-        station->actDoWeighting->trigger();
-        expected = StationTexts::WeightingOk();
-        (void)QTest::qWaitFor([&] { return station->lblStatusText->text().endsWith(expected); }, 5000);
-        status = station->lblStatusText->text();
-    });
-    poll->start();
+    // The scale buttons are enabled once the operator's session has started.
+    const auto button = [](TFormMainBrimora& main) {
+        return main.findChild<QAction*>(QStringLiteral("actScale_2"));
+    };
+    WhenProgramReady(
+        [&](TFormMainBrimora& main) { return button(main) && button(main)->isEnabled(); },
+        [&](TFormMainBrimora& main) {
+            const auto close =
+                qScopeGuard([&main] { main.Action(QStringLiteral("actAppClose"))->trigger(); });
+            button(main)->trigger();
+            auto* station = qobject_cast<TFormScale*>(main.ShowChildWindow(TFormMainBrimora::StationKey(2)));
+            ASSERT_NE(station, nullptr) << "the button did not open a station window";
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(station));
+            ASSERT_GT(station->Engine().Weighting().IdWeightingType(), 300) << "the demo type is not chosen";
+            ASSERT_FALSE(station->scrollBoxData->Panels().isEmpty());
+            QTest::keyClicks(station->scrollBoxData->Panels()[0]->findChild<QLineEdit*>(),
+                             QStringLiteral("DM 101"));
+            station->actTestStart->trigger();
+            station->seTestAxisValue->setValue(5100);
+            station->actTestAddAxis->trigger();
+            station->actDoWeighting->trigger();
+            expected = StationTexts::WeightingOk();
+            (void)QTest::qWaitFor([&] { return station->lblStatusText->text().endsWith(expected); }, 5000);
+            status = station->lblStatusText->text();
+        });
     EXPECT_EQ(RunOrtavel(), 0);
     ASSERT_FALSE(expected.isEmpty()) << "the station was never weighed on";
     EXPECT_TRUE(status.endsWith(expected)) << status.toStdString();
@@ -246,16 +260,6 @@ protected:
         environment.FileName = file;
         environment.CurrentUserId = [] { return 1; };
         return environment;
-    }
-
-    // Answers the login dialog as the operator would.
-    static void LogInAs(const QString& login, const QString& password)
-    {
-        WhenModalShown([=](QWidget* dialog) {
-            dialog->findChild<QLineEdit*>(QStringLiteral("edtLogin"))->setText(login);
-            dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))->setText(password);
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-        });
     }
 
     TdmLang lang;
