@@ -3,6 +3,7 @@
 #include "access/cAccessManagers.h"
 #include "cManagerLanguages.h"
 #include "catalogues/cManagerElemAttribTypes.h"
+#include "catalogues/cManagerWeightingTypes.h"
 #include "data/uConnectionFb.h"
 #include "dmLang.h"
 #include "frmAppMessages.h"
@@ -51,6 +52,16 @@ TMainEnvironment ProgramEnvironment(TManagerSettings& settings, TConnectionFb& c
         environment.ElementTypes = &TManagerElemAttribTypes::Instance();
         TManagerScales::SetCurrentUserProvider([] { return TAccessManagers::Instance().CurrentUserId(); });
         TManagerCustomScale::SetCurrentUserProvider([] { return TAccessManagers::Instance().CurrentUserId(); });
+        // The weighing types are assigned to the configured scales that the scales manager keeps.
+        TManagerWeightingTypes::SetScaleSource([](TItemList<TScaleWeighting>& target) {
+            for (const auto& scale : TManagerScales::Instance().GetAllScales()) {
+                auto item = std::make_unique<TScaleWeighting>();
+                item->SetId(scale->Id());
+                item->SetName(scale->Name());
+                item->SetIsActive(scale->IsActive());
+                target.push_back(std::move(item));
+            }
+        });
     }
     return environment;
 }

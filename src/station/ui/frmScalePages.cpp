@@ -130,7 +130,7 @@ QWidget* TFormScale::BuildBeforePage()
     pcDisplay->addWidget(lblMass);
     pcDisplay->addWidget(ActionButton(actTestStart, QStringLiteral("btnTestStart"), pcDisplay));
     pcDisplay->addWidget(ActionButton(actManualStart, QStringLiteral("btnManualStart"), pcDisplay));
-    layout->addWidget(pcDisplay, 4);
+    layout->addWidget(pcDisplay, 3);
 
     auto* pnlControlBkg = new QWidget(page);
     pnlControlBkg->setObjectName(QStringLiteral("pnlControlBkg"));
