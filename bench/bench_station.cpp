@@ -38,10 +38,21 @@ namespace {
 constexpr int kAdmin = 1;
 constexpr int kKg = 23;
 constexpr int kType = 701;
+constexpr int kSampleMs = 10; // the simulator's Flintec sends a sample every 10 ms
 const QList<double> kAxles{6500, 9800, 8200, 8200, 8200}; // a five-axle articulated truck
+
+// The offscreen platform warns at every shown window that it cannot pass size hints on.
+QtMessageHandler g_messages = nullptr;
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!text.contains(QLatin1String("propagateSizeHints")) && g_messages)
+        g_messages(type, context, text);
+}
 
 QApplication& Application()
 {
+    if (!g_messages)
+        g_messages = qInstallMessageHandler(QuietMessages);
     static int argc = 1;
     static char name[] = "bench_station";
     static char* argv[] = {name, nullptr};
@@ -108,6 +119,11 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs)
     poll.start();
     loop.exec();
     return done();
+}
+
+void Pause(int ms)
+{
+    WaitFor([] { return false; }, ms);
 }
 
 // CPU of both processes over one measured span.
@@ -223,6 +239,7 @@ TBenchStation& Station()
 
 std::unique_ptr<TIndicatorSimProcess> StartSimulator(benchmark::State& state)
 {
+    Station(); // the application first
     auto sim = std::make_unique<TIndicatorSimProcess>(
         IndicatorModel::FlintecLDU781, QStringList{},
         QStringList{QStringLiteral("--period"), QString::number(state.range(0))});
@@ -242,7 +259,6 @@ int PassSamples()
 // Floor: the link alone, on the same stream.
 void BM_FlintecPassBareLink(benchmark::State& state)
 {
-    Station();
     auto sim = StartSimulator(state);
     if (!sim)
         return;
@@ -258,7 +274,7 @@ void BM_FlintecPassBareLink(benchmark::State& state)
         state.SkipWithError("the link did not open");
         return;
     }
-    WaitFor([] { return false; }, 500); // the stream has started
+    Pause(500); // the stream has started
     const QString pass = PassCommand();
     for (auto _ : state) {
         axles = 0;
@@ -273,21 +289,32 @@ void BM_FlintecPassBareLink(benchmark::State& state)
     link.Disconnect();
 }
 
+bool Idle(TFormScale& w)
+{
+    return w.pcMain->currentWidget() == w.tsWeightingMode && w.Engine().Armed();
+}
+
+// The station window on the simulator, reading and waiting for a vehicle; null when it does not.
+std::unique_ptr<TFormScale> OpenStation(benchmark::State& state, const TIndicatorSimProcess& sim)
+{
+    auto window = Station().Window(sim.LinkPath());
+    TFormScale& w = *window;
+    if (!WaitFor([&] { return w.MassState() != TMassState::NoCommunication && Idle(w); }, 5000)) {
+        state.SkipWithError("the station did not start reading");
+        return nullptr;
+    }
+    Pause(500);
+    return window;
+}
+
 // The station window during the pass: from the first sample to the last axle in the grid.
 void BM_FlintecPassStationWindow(benchmark::State& state)
 {
-    TBenchStation& station = Station();
     auto sim = StartSimulator(state);
-    if (!sim)
+    auto window = sim ? OpenStation(state, *sim) : nullptr;
+    if (!window)
         return;
-    auto window = station.Window(sim->LinkPath());
     TFormScale& w = *window;
-    const auto idle = [&] { return w.pcMain->currentWidget() == w.tsWeightingMode && w.Engine().Armed(); };
-    if (!WaitFor([&] { return w.MassState() != TMassState::NoCommunication && idle(); }, 5000)) {
-        state.SkipWithError("the station did not start reading");
-        return;
-    }
-    WaitFor([] { return false; }, 500);
     const QString pass = PassCommand();
     for (auto _ : state) {
         TCpuSpan span(sim->ProcessId());
@@ -299,7 +326,7 @@ void BM_FlintecPassStationWindow(benchmark::State& state)
         span.Report(state, PassSamples());
         // The countdown stores the weighing and the station waits for the next vehicle.
         state.PauseTiming();
-        const bool ready = WaitFor(idle, 10000);
+        const bool ready = WaitFor([&] { return Idle(w); }, 10000);
         state.ResumeTiming();
         if (!ready) {
             state.SkipWithError("the weighing did not end");
@@ -311,21 +338,15 @@ void BM_FlintecPassStationWindow(benchmark::State& state)
 // The station window with an empty platform: the indicator streams zeros, as all day long.
 void BM_FlintecIdleStationWindow(benchmark::State& state)
 {
-    TBenchStation& station = Station();
+    constexpr int kIdleMs = 5000;
     auto sim = StartSimulator(state);
-    if (!sim)
+    auto window = sim ? OpenStation(state, *sim) : nullptr;
+    if (!window)
         return;
-    auto window = station.Window(sim->LinkPath());
-    TFormScale& w = *window;
-    if (!WaitFor([&] { return w.MassState() != TMassState::NoCommunication; }, 5000)) {
-        state.SkipWithError("the station did not start reading");
-        return;
-    }
-    WaitFor([] { return false; }, 500);
     for (auto _ : state) {
         TCpuSpan span(sim->ProcessId());
-        WaitFor([] { return false; }, 5000);
-        span.Report(state, 500);
+        Pause(kIdleMs);
+        span.Report(state, kIdleMs / kSampleMs);
     }
 }
 

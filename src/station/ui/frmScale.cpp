@@ -212,7 +212,7 @@ void TFormScale::RenderControls(const TStationView& v)
     pnlDisplayTimer->setText(v.CountdownText);
     pnlTimerAddAxis->setVisible(v.CountdownVisible || v.Page == TStationPage::InProgress);
     pnlScaleInfo->setText(v.InfoText);
-    if (!m_rendered || m_rendered->InfoIsError != v.InfoIsError || pnlScaleInfo->styleSheet().isEmpty()) {
+    if (!m_rendered || m_rendered->InfoIsError != v.InfoIsError) {
         pnlScaleInfo->setStyleSheet(v.InfoIsError ? QStringLiteral("background:#d32f2f; color:#ffeb3b;")
                                                   : QStringLiteral("color:#1b7a2b;"));
         pnlScaleInfo->setAutoFillBackground(v.InfoIsError);
