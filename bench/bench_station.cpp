@@ -49,19 +49,6 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
         g_messages(type, context, text);
 }
 
-QApplication& Application()
-{
-    if (!g_messages)
-        g_messages = qInstallMessageHandler(QuietMessages);
-    static int argc = 1;
-    static char name[] = "bench_station";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // The samples of one pass, 10 ms apart: each axle rolls on, crosses the platform with a little
 // noise, rolls off, then the platform stays empty until the next axle (about 1.8 s per axle).
 QString PassCommand()
@@ -230,16 +217,19 @@ struct TBenchStation {
     }
 };
 
+// Made on first use, freed by main while the application still exists.
+std::unique_ptr<TBenchStation> g_station;
+
 TBenchStation& Station()
 {
-    Application();
-    static TBenchStation station;
-    return station;
+    if (!g_station)
+        g_station = std::make_unique<TBenchStation>();
+    return *g_station;
 }
 
 std::unique_ptr<TIndicatorSimProcess> StartSimulator(benchmark::State& state)
 {
-    Station(); // the application first
+    Station(); // the database before the simulator, as a station starts
     auto sim = std::make_unique<TIndicatorSimProcess>(
         IndicatorModel::FlintecLDU781, QStringList{},
         QStringList{QStringLiteral("--period"), QString::number(state.range(0))});
@@ -372,3 +362,18 @@ BENCHMARK(BM_FlintecIdleStationWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_messages = qInstallMessageHandler(QuietMessages);
+    {
+        QApplication app(argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        g_station.reset();
+    }
+    benchmark::Shutdown();
+    return 0;
+}
