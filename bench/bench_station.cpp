@@ -340,27 +340,15 @@ void BM_FlintecIdleStationWindow(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_FlintecPassBareLink)
-    ->Arg(10)
-    ->Arg(100)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlintecPassStationWindow)
-    ->Arg(10)
-    ->Arg(100)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FlintecIdleStationWindow)
-    ->Arg(10)
-    ->Arg(100)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// Each with the simulator's period of 10 and of 100 ms, three runs of one pass.
+void Runs(benchmark::internal::Benchmark* b)
+{
+    b->Arg(10)->Arg(100)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_FlintecPassBareLink)->Apply(Runs);
+BENCHMARK(BM_FlintecPassStationWindow)->Apply(Runs);
+BENCHMARK(BM_FlintecIdleStationWindow)->Apply(Runs);
 } // namespace
 
 int main(int argc, char** argv)
