@@ -32,6 +32,7 @@ struct TStationActions {
     bool SwitchMode = false;
     bool RefreshIdent = false;
     bool SettingsArea = false; // the weighing type, attributes and tare
+    bool operator==(const TStationActions&) const = default;
 };
 
 // Everything the station window shows; it renders this and sends commands back.
@@ -56,6 +57,7 @@ struct TStationView {
     bool KindAxisActive = true; // the axle button is pressed; otherwise the vehicle button
     QString AxisListTitle;
     QString AxisWeighingCaption;
+    bool operator==(const TStationView&) const = default;
 };
 
 // Status bar kinds of ShowStatusMessage.

@@ -18,6 +18,7 @@
 #include "station/uStationSource.h"
 #include "station/uStationTexts.h"
 #include "station/ui/frmScale.h"
+#include "station/ui/uMassDisplay.h"
 
 #include <QAction>
 #include <QLabel>
@@ -224,13 +225,18 @@ TEST_F(StationWindow, MassDisplayShowsTheWeightAndTheLinkStateInColour)
     // Readable from afar: the digits fill most of the display's height.
     EXPECT_GT(QFontMetrics(w.lblMass->font()).height(), w.lblMass->height() / 2);
     EXPECT_TRUE(w.lblMass->font().bold());
-    const QString stableStyle = w.lblMass->styleSheet();
+    // The unit beside the digits, smaller but still large.
+    EXPECT_EQ(w.lblMass->Unit(), QStringLiteral("kg"));
+    EXPECT_TRUE(w.lblMass->UnitShown());
+    EXPECT_GT(w.lblMass->UnitFont().pixelSize(), w.lblMass->font().pixelSize() / 5);
+    const QColor stableBackground = w.lblMass->Background();
     w.grab().save(QStringLiteral("/tmp/ortavel_station_static.png"));
 
     sim.Send(QStringLiteral("overload"));
     ASSERT_TRUE(shows(TMassState::OutOfRange, QStringLiteral("---")));
     EXPECT_EQ(w.pnlScaleInfo->text(), qtTrId("strtxtBeyondRangeInfo"));
-    EXPECT_NE(w.lblMass->styleSheet(), stableStyle);
+    EXPECT_NE(w.lblMass->Background(), stableBackground);
+    EXPECT_FALSE(w.lblMass->UnitShown()); // no unit beside "---"
     w.grab().save(QStringLiteral("/tmp/ortavel_station_overload.png"));
 
     sim.Send(QStringLiteral("silence"));

@@ -20,6 +20,8 @@ public:
     // Starts the simulator and waits until its device symlink exists.
     bool Start(QString& error, int timeoutMs = 5000);
     QString LinkPath() const { return m_link; }
+    // The simulator's process id (0 when it is not running), e.g. to read its CPU time.
+    qint64 ProcessId() const { return m_process.processId(); }
     // Where the symlink points now; empty while there is no device.
     QString DevicePath() const;
     void Send(const QString& command);

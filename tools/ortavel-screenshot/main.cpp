@@ -10,6 +10,7 @@
 #include "shell/uProgram.h"
 #include "shell/uRibbon.h"
 #include "shell/uStartup.h"
+#include "uStationShots.h"
 
 #include <QCommandLineParser>
 #include <QLineEdit>
@@ -78,10 +79,16 @@ int main(int argc, char* argv[])
         QStringLiteral("demo-scale"),
         QStringLiteral("Adds an active scale of that name after the login (repeatable)."),
         QStringLiteral("NAME"));
-    const QCommandLineOption command(QStringLiteral("command"),
-                                     QStringLiteral("Runs that command (e.g. actManagingDictionaries) before the picture."),
-                                     QStringLiteral("NAME"));
-    parser.addOptions({language, login, tab, scheme, out, loginOut, demoScale, command});
+    const QCommandLineOption command(
+        QStringLiteral("command"),
+        QStringLiteral("Runs that command (e.g. actManagingDictionaries) before the picture."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption station(
+        QStringLiteral("station"),
+        QStringLiteral("Opens the station of that active scale with indicator-sim on its port and saves a "
+                       "picture per state of a weighing as <out>-<state>.png (--out is then a prefix)."),
+        QStringLiteral("SCALE"));
+    parser.addOptions({language, login, tab, scheme, out, loginOut, demoScale, command, station});
     parser.process(app);
     if (!parser.isSet(out))
         return Fail(QStringLiteral("--out is required"));
@@ -133,6 +140,24 @@ int main(int argc, char* argv[])
                     main.findChild<TRibbon*>()->setCurrentIndex(parser.value(tab).toInt());
                     if (parser.isSet(command))
                         main.RunCommand(parser.value(command));
+                    if (parser.isSet(station)) {
+                        auto* shots = new TStationShots(main, parser.value(out), &main);
+                        QObject::connect(shots, &TStationShots::Finished, &app,
+                                         [&](bool ok, const QString& message) {
+                                             if (ok)
+                                                 QTextStream(stdout) << message << '\n';
+                                             else
+                                                 code = Fail(message);
+                                             main.close();
+                                             app.quit();
+                                         });
+                        QString error;
+                        if (!shots->Start(parser.value(station), error)) {
+                            code = Fail(error);
+                            app.quit();
+                        }
+                        return;
+                    }
                     QTimer::singleShot(300, &main, [&] {
                         if (!main.grab().save(parser.value(out)))
                             code = Fail(QStringLiteral("cannot write ") + parser.value(out));
@@ -145,7 +170,7 @@ int main(int argc, char* argv[])
             });
         });
         poll->start();
-        QTimer::singleShot(20000, &app, [&] {
+        QTimer::singleShot(parser.isSet(station) ? 120000 : 20000, &app, [&] {
             code = Fail(QStringLiteral("timed out"));
             app.quit();
         });

@@ -8,6 +8,7 @@
 #include "records/cServiceSearcher.h"
 #include "records/ui/frmSearcherWeight.h"
 #include "shell/frmAppMessages.h"
+#include "uMassDisplay.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -103,8 +104,8 @@ TFormScale::TFormScale(std::unique_ptr<TWeighingEngine> engine, TStationWindowCo
     connect(scrollBoxData, &TAttributePanelStack::LastPanelEntered, this,
             [this] { btnDoWeighting->setFocus(); });
 
-    lblMass->installEventFilter(this);
-    lblMass2->installEventFilter(this);
+    lblMass->SetUnit(m_engine->UnitName());
+    lblMass2->SetUnit(m_engine->UnitName());
     Retranslate();
     Render();
 }
@@ -176,12 +177,34 @@ void TFormScale::Retranslate()
     lblTimer->setText(tr("Time to next axle"));
     lblTestAxis->setText(tr("Axle weight"));
     gridAxes->setHorizontalHeaderLabels({QString(), tr("Axle nbr"), tr("The measured value"), tr("Unit")});
+    m_rendered.reset(); // the captions of the new language
     Render();
 }
 
 void TFormScale::Render()
 {
     const TStationView& v = m_engine->View();
+    // A moving load changes the mass with every reading; the controls only now and then.
+    TStationView controls = v;
+    if (m_rendered) {
+        controls.MassText = m_rendered->MassText;
+        controls.MassText2 = m_rendered->MassText2;
+    }
+    if (!m_rendered || !(controls == *m_rendered)) {
+        RenderControls(v);
+        m_rendered = v;
+    }
+    // The tare field follows the engine, but is not rewritten while it already shows its value.
+    if (seTare->minimum() != v.TareMinimum || seTare->value() != m_engine->Tare()) {
+        const QSignalBlocker blocker(seTare);
+        seTare->setMinimum(v.TareMinimum);
+        seTare->setValue(m_engine->Tare());
+    }
+    RenderMass();
+}
+
+void TFormScale::RenderControls(const TStationView& v)
+{
     setWindowTitle(v.Caption);
     pcMain->setCurrentWidget(v.Page == TStationPage::InProgress ? tsWeightInProgress : tsWeightingMode);
     pcDisplay->setCurrentIndex(int(v.Display));
@@ -189,9 +212,11 @@ void TFormScale::Render()
     pnlDisplayTimer->setText(v.CountdownText);
     pnlTimerAddAxis->setVisible(v.CountdownVisible || v.Page == TStationPage::InProgress);
     pnlScaleInfo->setText(v.InfoText);
-    pnlScaleInfo->setStyleSheet(v.InfoIsError ? QStringLiteral("background:#d32f2f; color:#ffeb3b;")
-                                              : QStringLiteral("color:#1b7a2b;"));
-    pnlScaleInfo->setAutoFillBackground(v.InfoIsError);
+    if (!m_rendered || m_rendered->InfoIsError != v.InfoIsError) {
+        pnlScaleInfo->setStyleSheet(v.InfoIsError ? QStringLiteral("background:#d32f2f; color:#ffeb3b;")
+                                                  : QStringLiteral("color:#1b7a2b;"));
+        pnlScaleInfo->setAutoFillBackground(v.InfoIsError);
+    }
 
     const TStationActions& a = v.Actions;
     actDoWeighting->setEnabled(a.DoWeighting);
@@ -215,11 +240,6 @@ void TFormScale::Render()
     actSwitchMode->setToolTip(v.ModeCaption);
     actSwitchMode->setChecked(v.ModeDown);
     seTare->setEnabled(v.TareEnabled);
-    {
-        const QSignalBlocker blocker(seTare);
-        seTare->setMinimum(v.TareMinimum);
-        seTare->setValue(m_engine->Tare());
-    }
     scrollBoxData->setEnabled(a.SettingsArea);
     if (FormAttributeWeight)
         FormAttributeWeight->EnableChooser(v.WeightTypeChoiceEnabled && a.SettingsArea);
@@ -236,7 +256,6 @@ void TFormScale::Render()
     actWeightTypeAxis->setText(kindCaption);
     actWeightTypeAxis->setToolTip(kindCaption);
     actManualAxis->setText(tr("WEIGH AXIS"));
-    RenderMass();
 }
 
 TMassState TFormScale::MassState() const
@@ -254,34 +273,13 @@ TMassState TFormScale::MassState() const
 void TFormScale::RenderMass()
 {
     const TStationView& v = m_engine->View();
-    const TMassColors colors = MassColors(MassState());
-    const QString style = QStringLiteral("QLabel { background:%1; color:%2; border:2px solid #9e9e9e; "
-                                         "border-radius:6px; font-weight:bold; }")
-                              .arg(QLatin1String(colors.Background), QLatin1String(colors.Text));
-    for (QLabel* label : {lblMass, lblMass2}) {
-        const QString& text = label == lblMass ? v.MassText : v.MassText2;
-        label->setText(text.isEmpty() ? QStringLiteral("---") : text);
-        if (label->styleSheet() != style)
-            label->setStyleSheet(style);
-        label->setProperty("massState", int(MassState()));
-        FitMassFont(label);
+    const TMassState state = MassState();
+    const TMassColors colors = MassColors(state);
+    for (TMassDisplay* display : {lblMass, lblMass2}) {
+        const QString& text = display == lblMass ? v.MassText : v.MassText2;
+        display->setText(text.isEmpty() ? QStringLiteral("---") : text);
+        display->SetColors(QColor(QLatin1String(colors.Background)), QColor(QLatin1String(colors.Text)));
     }
-}
-
-void TFormScale::FitMassFont(QLabel* label)
-{
-    // As large as the label allows: the operator reads it from the vehicle's cab.
-    const QString text = label->text().isEmpty() ? QStringLiteral("0") : label->text();
-    QFont font = label->font();
-    font.setBold(true);
-    const int byHeight = int(label->height() * 0.72);
-    font.setPixelSize(std::max(12, byHeight));
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    const int room = label->width() - 24;
-    if (width > room && width > 0)
-        font.setPixelSize(std::max(12, int(font.pixelSize() * double(room) / width)));
-    if (font != label->font())
-        label->setFont(font);
 }
 
 void TFormScale::FillAxes(int focusRow)
@@ -409,13 +407,6 @@ void TFormScale::showEvent(QShowEvent* event)
     FocusAttributeEditor(1);
 }
 
-void TFormScale::resizeEvent(QResizeEvent* event)
-{
-    TFormAncestorForMDIChild::resizeEvent(event);
-    FitMassFont(lblMass);
-    FitMassFont(lblMass2);
-}
-
 void TFormScale::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -435,7 +426,5 @@ bool TFormScale::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    if (event->type() == QEvent::Resize && (watched == lblMass || watched == lblMass2))
-        FitMassFont(static_cast<QLabel*>(watched));
     return TFormAncestorForMDIChild::eventFilter(watched, event);
 }

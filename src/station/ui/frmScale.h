@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QDoubleSpinBox;
@@ -18,6 +19,7 @@ class QPushButton;
 class TAttributePanelStack;
 class TFormAttributeWeight;
 class TManagerWeightingTypes;
+class TMassDisplay;
 class TServiceSearcher;
 struct TItemIdAndName;
 struct TSearcherInput;
@@ -78,8 +80,8 @@ public:
     QWidget* tsWeightInProgress = nullptr;
     QStackedWidget* pcDisplay = nullptr;
     QStackedWidget* pcDisplay2 = nullptr;
-    QLabel* lblMass = nullptr;
-    QLabel* lblMass2 = nullptr;
+    TMassDisplay* lblMass = nullptr;
+    TMassDisplay* lblMass2 = nullptr;
     QDoubleSpinBox* seTare = nullptr;
     QSpinBox* seTestAxisValue = nullptr;
     QTableWidget* gridAxes = nullptr;
@@ -95,7 +97,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -106,13 +107,13 @@ private:
     void CreateActions();
     void Retranslate();
     void Render();
+    void RenderControls(const TStationView& v);
     void RenderMass();
     void FillAxes(int focusRow);
     void BuildAttributeEditors();
     void ShowStatusMessage(int kind, const QString& text, const QString& detail);
     void ShowSavedNotice(const QString& detail);
     void ActSearcher();
-    void FitMassFont(QLabel* label);
     void SelectDefaultWeighingType();
 
     std::unique_ptr<IWeighingSource> m_source; // outlives the engine
@@ -132,4 +133,6 @@ private:
     QString m_statusDetail;
     int m_statusKind = 0;
     bool m_shown = false;
+    // What the controls show now: a reading that changes only the mass leaves them alone.
+    std::optional<TStationView> m_rendered;
 };

@@ -2,6 +2,7 @@
 #include "frmScale.h"
 
 #include "catalogues/ui/uAttributePanelStack.h"
+#include "uMassDisplay.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
@@ -55,13 +56,12 @@ QLabel* PageBand(const QString& name, const char* colour, QWidget* parent)
     return label;
 }
 
-QLabel* MassLabel(const QString& name, QWidget* parent)
+TMassDisplay* MassLabel(const QString& name, QWidget* parent)
 {
-    auto* label = new QLabel(QStringLiteral("99000,00"), parent);
+    auto* label = new TMassDisplay(parent);
+    label->setText(QStringLiteral("99000,00"));
     label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
     label->setMinimumHeight(150);
-    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return label;
 }
 } // namespace
@@ -130,7 +130,7 @@ QWidget* TFormScale::BuildBeforePage()
     pcDisplay->addWidget(lblMass);
     pcDisplay->addWidget(ActionButton(actTestStart, QStringLiteral("btnTestStart"), pcDisplay));
     pcDisplay->addWidget(ActionButton(actManualStart, QStringLiteral("btnManualStart"), pcDisplay));
-    layout->addWidget(pcDisplay, 4);
+    layout->addWidget(pcDisplay, 3);
 
     auto* pnlControlBkg = new QWidget(page);
     pnlControlBkg->setObjectName(QStringLiteral("pnlControlBkg"));
