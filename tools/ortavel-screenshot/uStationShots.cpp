@@ -173,6 +173,9 @@ void TStationShots::NextStep()
     if (!panels.isEmpty())
         if (auto* edit = panels.front()->findChild<QLineEdit*>(); edit && edit->text().isEmpty())
             edit->setText(QStringLiteral("WX 4711K"));
+    // A static scale's weighing is started by hand; its live weight shows on the running page.
+    if (m_step == 0 && m_station->Engine().View().Display == TDisplayPage::ManualStart)
+        m_station->actManualStart->trigger();
     const TStep& step = m_steps[m_step];
     m_sim.write(step.Command.toUtf8() + '\n');
     m_waitedMs = 0;
