@@ -343,9 +343,11 @@ begin
     NEW_ID = 0;
     ID = coalesce(ID, 0);
     -- An axle carries dozens of readings: the right is checked for its first reading and
-    -- remembered for the rest of this transaction, which sees the same rights throughout.
+    -- remembered for the rest of this transaction, which sees the same rights throughout. A null
+    -- user or axle is never taken as remembered.
     GRANTED = ID_USER || ':' || ID_WEIGHTING_AXES;
-    if (rdb$get_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED') is distinct from GRANTED) then
+    if (GRANTED is null
+        or rdb$get_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED') is distinct from GRANTED) then
     begin
         select ALLOWED from WEIGHT_AXIS_CAN_WRITE(:ID_USER, :ID_WEIGHTING_AXES) into :ALLOWED;
         if (ALLOWED = 0) then
