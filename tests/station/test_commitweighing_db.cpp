@@ -267,8 +267,9 @@ TEST_F(CommitWeighingDb, NewReadingsGoInBlocksWithContiguousIdsInTheirOrder)
         for (int i = 0; i < count; ++i) {
             SCOPED_TRACE(i);
             const auto& detail = *axle.Details()[i];
-            if (i % n != 0)
-                EXPECT_EQ(rows[i].Id, rows[i - 1].Id + 1); // one block's ids are contiguous
+            if (i % n != 0) { // one block's ids are contiguous
+                EXPECT_EQ(rows[i].Id, rows[i - 1].Id + 1);
+            }
             EXPECT_EQ(detail.Id(), rows[i].Id);
             EXPECT_FALSE(detail.IsModified());
             EXPECT_NEAR(rows[i].ValueReal, 1000.3 + i, 1e-9);
