@@ -26,6 +26,11 @@ create table WEIGHTINGS (
 );
 create index IX_WEIGHTINGS_DATE on WEIGHTINGS (CREATION_DATE);
 create index IX_WEIGHTINGS_IDENT on WEIGHTINGS computed by (upper(trim(WEIGHTING_IDENT)));
+-- The vehicle numbers of double weighings that still owe their second pass (null for every other
+-- row): every new weighing looks its vehicle up here, and a vehicle weighed daily for years must
+-- not cost a visit to each of its old rows.
+create index IX_WEIGHTINGS_OPEN_IDENT on WEIGHTINGS computed by
+    (iif(WEIGHTING_KIND = 2 and IS_DELETED = 0 and ID_AUTHOR_2 is null, upper(trim(WEIGHTING_IDENT)), null));
 create sequence GEN_WEIGHTINGS_ID start with 300;
 
 -- One value per attribute of a weighing; exactly one value column (or none) is filled.
@@ -177,10 +182,11 @@ begin
     end
     if (ID = 0) then
     begin
+        -- The expression of IX_WEIGHTINGS_OPEN_IDENT, so that the index is used.
         if (coalesce(WEIGHTING_IDENT, '') <> '' and exists(
                 select 1 from WEIGHTINGS
-                where upper(trim(WEIGHTING_IDENT)) = upper(:WEIGHTING_IDENT)
-                  and WEIGHTING_KIND = 2 and IS_DELETED = 0 and ID_AUTHOR_2 is null)) then
+                where iif(WEIGHTING_KIND = 2 and IS_DELETED = 0 and ID_AUTHOR_2 is null,
+                          upper(trim(WEIGHTING_IDENT)), null) = upper(:WEIGHTING_IDENT))) then
         begin
             STATUS = -3;
             exit;
