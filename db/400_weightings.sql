@@ -337,6 +337,27 @@ begin
     suspend;
 end^
 
+-- WEIGHT_AXIS_CAN_WRITE for the readings of an axle. An axle carries dozens of readings: a
+-- granted right is remembered per user and axle for the rest of this transaction, which sees the
+-- same rights throughout. A null user or axle is never taken as remembered.
+create or alter procedure WEIGHT_AXIS_DETAILS_CAN_WRITE (ID_USER integer, ID_WEIGHTING_AXES integer)
+returns (ALLOWED smallint)
+as
+declare variable GRANTED varchar(40);
+declare variable REMEMBERED integer;
+begin
+    ALLOWED = 1;
+    GRANTED = ID_USER || ':' || ID_WEIGHTING_AXES;
+    if (GRANTED is null
+        or rdb$get_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED') is distinct from GRANTED) then
+    begin
+        select ALLOWED from WEIGHT_AXIS_CAN_WRITE(:ID_USER, :ID_WEIGHTING_AXES) into :ALLOWED;
+        if (ALLOWED = 1) then
+            REMEMBERED = rdb$set_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED', GRANTED);
+    end
+    suspend;
+end^
+
 -- STATUS 1 inserted (NEW_ID), 2 updated, 3 marked deleted, -1 refused (right 43).
 create or alter procedure WEIGHT_AXES_DET_INSERT_UPDATE (
     ID integer, ID_WEIGHTING_AXES integer, VALUE_REAL double precision, MEASURE_TIME timestamp,
@@ -344,24 +365,14 @@ create or alter procedure WEIGHT_AXES_DET_INSERT_UPDATE (
 returns (STATUS integer, NEW_ID integer)
 as
 declare variable ALLOWED smallint;
-declare variable GRANTED varchar(40);
 begin
     NEW_ID = 0;
     ID = coalesce(ID, 0);
-    -- An axle carries dozens of readings: the right is checked for its first reading and
-    -- remembered for the rest of this transaction, which sees the same rights throughout. A null
-    -- user or axle is never taken as remembered.
-    GRANTED = ID_USER || ':' || ID_WEIGHTING_AXES;
-    if (GRANTED is null
-        or rdb$get_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED') is distinct from GRANTED) then
+    select ALLOWED from WEIGHT_AXIS_DETAILS_CAN_WRITE(:ID_USER, :ID_WEIGHTING_AXES) into :ALLOWED;
+    if (ALLOWED = 0) then
     begin
-        select ALLOWED from WEIGHT_AXIS_CAN_WRITE(:ID_USER, :ID_WEIGHTING_AXES) into :ALLOWED;
-        if (ALLOWED = 0) then
-        begin
-            STATUS = -1;
-            exit;
-        end
-        ALLOWED = rdb$set_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED', GRANTED);
+        STATUS = -1;
+        exit;
     end
     if (coalesce(IS_DELETED, 0) = 1) then
     begin

@@ -9,8 +9,7 @@ set term ^ ;
 
 -- Inserts ITEM_COUNT (1..25) new readings of the axle ID_WEIGHTING_AXES from the slots
 -- 1..ITEM_COUNT; the other slots are ignored. STATUS 1: inserted, the readings have the ids
--- NEW_ID .. NEW_ID + ITEM_COUNT - 1 in slot order; -1 refused (right 43), nothing inserted. The
--- right is checked as WEIGHT_AXES_DET_INSERT_UPDATE checks it, once per axle and transaction.
+-- NEW_ID .. NEW_ID + ITEM_COUNT - 1 in slot order; -1 refused (right 43), nothing inserted.
 -- The slots are spelled out one by one: procedures have no arrays.
 create or alter procedure WEIGHT_AXES_DET_INSERT_BLOCK (
     ID_WEIGHTING_AXES integer, ID_USER integer, ITEM_COUNT integer,
@@ -42,22 +41,15 @@ create or alter procedure WEIGHT_AXES_DET_INSERT_BLOCK (
 returns (STATUS integer, NEW_ID integer)
 as
 declare variable ALLOWED smallint;
-declare variable GRANTED varchar(40);
 begin
     NEW_ID = 0;
     if (ITEM_COUNT is null or ITEM_COUNT < 1 or ITEM_COUNT > 25) then
         exception E_BLOCK_COUNT;
-    GRANTED = ID_USER || ':' || ID_WEIGHTING_AXES;
-    if (GRANTED is null
-        or rdb$get_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED') is distinct from GRANTED) then
+    select ALLOWED from WEIGHT_AXIS_DETAILS_CAN_WRITE(:ID_USER, :ID_WEIGHTING_AXES) into :ALLOWED;
+    if (ALLOWED = 0) then
     begin
-        select ALLOWED from WEIGHT_AXIS_CAN_WRITE(:ID_USER, :ID_WEIGHTING_AXES) into :ALLOWED;
-        if (ALLOWED = 0) then
-        begin
-            STATUS = -1;
-            exit;
-        end
-        ALLOWED = rdb$set_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED', GRANTED);
+        STATUS = -1;
+        exit;
     end
     -- One step of the sequence for the whole block: the ids are contiguous.
     NEW_ID = gen_id(GEN_WEIGHT_AXES_DETAILS_ID, ITEM_COUNT) - ITEM_COUNT + 1;
