@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 
@@ -209,7 +210,8 @@ void BM_BareInserts(benchmark::State& state)
     }
 }
 
-// Between the two: the commit's procedure calls, each prepared once, without any item work.
+// Between the two: the commit's procedure calls (readings in blocks), each prepared once, without
+// any item work.
 void BM_BareProcedureCalls(benchmark::State& state)
 {
     TBenchDb& db = Bench();
@@ -253,8 +255,9 @@ void BM_BareProcedureCalls(benchmark::State& state)
         }
         TFbQuery axle(t);
         axle.PrepareProcedure("WEIGHTING_AXES_INSERT_UPDATE");
-        TFbQuery detail(t);
-        detail.PrepareProcedure("WEIGHT_AXES_DET_INSERT_UPDATE");
+        TFbQuery block(t);
+        block.PrepareProcedure("WEIGHT_AXES_DET_INSERT_BLOCK");
+        constexpr int kSlots = TServiceCustomScale::DetailBlockSlots;
         for (const auto& a : w.Axles()) {
             const int idAxle = call(axle, {{"ID", 0},
                                            {"ID_WEIGHTING", idWeighting},
@@ -263,14 +266,19 @@ void BM_BareProcedureCalls(benchmark::State& state)
                                            {"IS_DELETED", 0},
                                            {"ID_USER", kAdmin},
                                            {"WEIGHTING_NUMBER", 1}});
-            for (const auto& d : a->Details())
-                call(detail, {{"ID", 0},
-                              {"ID_WEIGHTING_AXES", idAxle},
-                              {"VALUE_REAL", d->ValueReal()},
-                              {"MEASURE_TIME", d->MeasureTime()},
-                              {"ITEM_INDEX", d->ItemIndex()},
-                              {"IS_DELETED", 0},
-                              {"ID_USER", kAdmin}});
+            const auto& details = a->Details();
+            for (int first = 0; first < int(details.size()); first += kSlots) {
+                const int count = std::min(kSlots, int(details.size()) - first);
+                block.ClearParams();
+                for (int i = 0; i < count; ++i) {
+                    const auto& d = details[first + i];
+                    const QByteArray slot = QByteArray::number(i + 1);
+                    block.SetParam("VALUE_REAL_" + slot, d->ValueReal());
+                    block.SetParam("MEASURE_TIME_" + slot, d->MeasureTime());
+                    block.SetParam("ITEM_INDEX_" + slot, d->ItemIndex());
+                }
+                call(block, {{"ID_WEIGHTING_AXES", idAxle}, {"ID_USER", kAdmin}, {"ITEM_COUNT", count}});
+            }
         }
         t.Commit();
     }

@@ -26,6 +26,11 @@ create table WEIGHTINGS (
 );
 create index IX_WEIGHTINGS_DATE on WEIGHTINGS (CREATION_DATE);
 create index IX_WEIGHTINGS_IDENT on WEIGHTINGS computed by (upper(trim(WEIGHTING_IDENT)));
+-- The vehicle numbers of double weighings that still owe their second pass (null for every other
+-- row): every new weighing looks its vehicle up here, and a vehicle weighed daily for years must
+-- not cost a visit to each of its old rows.
+create index IX_WEIGHTINGS_OPEN_IDENT on WEIGHTINGS computed by
+    (iif(WEIGHTING_KIND = 2 and IS_DELETED = 0 and ID_AUTHOR_2 is null, upper(trim(WEIGHTING_IDENT)), null));
 create sequence GEN_WEIGHTINGS_ID start with 300;
 
 -- One value per attribute of a weighing; exactly one value column (or none) is filled.
@@ -177,10 +182,11 @@ begin
     end
     if (ID = 0) then
     begin
+        -- The expression of IX_WEIGHTINGS_OPEN_IDENT, so that the index is used.
         if (coalesce(WEIGHTING_IDENT, '') <> '' and exists(
                 select 1 from WEIGHTINGS
-                where upper(trim(WEIGHTING_IDENT)) = upper(:WEIGHTING_IDENT)
-                  and WEIGHTING_KIND = 2 and IS_DELETED = 0 and ID_AUTHOR_2 is null)) then
+                where iif(WEIGHTING_KIND = 2 and IS_DELETED = 0 and ID_AUTHOR_2 is null,
+                          upper(trim(WEIGHTING_IDENT)), null) = upper(:WEIGHTING_IDENT))) then
         begin
             STATUS = -3;
             exit;
@@ -331,6 +337,27 @@ begin
     suspend;
 end^
 
+-- WEIGHT_AXIS_CAN_WRITE for the readings of an axle. An axle carries dozens of readings: a
+-- granted right is remembered per user and axle for the rest of this transaction, which sees the
+-- same rights throughout. A null user or axle is never taken as remembered.
+create or alter procedure WEIGHT_AXIS_DETAILS_CAN_WRITE (ID_USER integer, ID_WEIGHTING_AXES integer)
+returns (ALLOWED smallint)
+as
+declare variable GRANTED varchar(40);
+declare variable REMEMBERED integer;
+begin
+    ALLOWED = 1;
+    GRANTED = ID_USER || ':' || ID_WEIGHTING_AXES;
+    if (GRANTED is null
+        or rdb$get_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED') is distinct from GRANTED) then
+    begin
+        select ALLOWED from WEIGHT_AXIS_CAN_WRITE(:ID_USER, :ID_WEIGHTING_AXES) into :ALLOWED;
+        if (ALLOWED = 1) then
+            REMEMBERED = rdb$set_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED', GRANTED);
+    end
+    suspend;
+end^
+
 -- STATUS 1 inserted (NEW_ID), 2 updated, 3 marked deleted, -1 refused (right 43).
 create or alter procedure WEIGHT_AXES_DET_INSERT_UPDATE (
     ID integer, ID_WEIGHTING_AXES integer, VALUE_REAL double precision, MEASURE_TIME timestamp,
@@ -338,22 +365,14 @@ create or alter procedure WEIGHT_AXES_DET_INSERT_UPDATE (
 returns (STATUS integer, NEW_ID integer)
 as
 declare variable ALLOWED smallint;
-declare variable GRANTED varchar(40);
 begin
     NEW_ID = 0;
     ID = coalesce(ID, 0);
-    -- An axle carries dozens of readings: the right is checked for its first reading and
-    -- remembered for the rest of this transaction, which sees the same rights throughout.
-    GRANTED = ID_USER || ':' || ID_WEIGHTING_AXES;
-    if (rdb$get_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED') is distinct from GRANTED) then
+    select ALLOWED from WEIGHT_AXIS_DETAILS_CAN_WRITE(:ID_USER, :ID_WEIGHTING_AXES) into :ALLOWED;
+    if (ALLOWED = 0) then
     begin
-        select ALLOWED from WEIGHT_AXIS_CAN_WRITE(:ID_USER, :ID_WEIGHTING_AXES) into :ALLOWED;
-        if (ALLOWED = 0) then
-        begin
-            STATUS = -1;
-            exit;
-        end
-        ALLOWED = rdb$set_context('USER_TRANSACTION', 'WEIGHT_AXIS_GRANTED', GRANTED);
+        STATUS = -1;
+        exit;
     end
     if (coalesce(IS_DELETED, 0) = 1) then
     begin

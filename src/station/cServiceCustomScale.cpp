@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcCommit, "ortavel.station.commit")
 
@@ -24,10 +26,9 @@ double Round(const TCustomScale& scale, double value)
     return THelpFunctions::RoundToAccuracy(scale.Accuracy(), value);
 }
 
-// Executes a child write: 1, 2 and 3 are success (1 gives the item its new id); anything else
-// fails the whole save. The item's id and mark come back if the transaction rolls back.
-void ExecuteChildWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item,
-                       const QString& what)
+// Executes a write procedure and returns its STATUS: 1, 2 and 3 are success; anything else
+// fails the whole save.
+int ExecuteChecked(TFbQuery& procedure, const QString& what)
 {
     procedure.Execute();
     if (!procedure.Next() || procedure.Value("STATUS").isNull())
@@ -35,15 +36,29 @@ void ExecuteChildWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDB
     const int status = procedure.Value("STATUS").toInt();
     if (status < 1 || status > 3)
         throw EDatabaseError(QStringLiteral("%1: refused with STATUS %2").arg(what).arg(status));
+    return status;
+}
+
+int NewId(const TFbQuery& procedure, const QString& what)
+{
+    const int newId = procedure.Value("NEW_ID").toInt();
+    if (newId <= 0)
+        throw EDatabaseError(QStringLiteral("%1: the write procedure returned no NEW_ID").arg(what));
+    return newId;
+}
+
+// Executes a child write (1 gives the item its new id). The item's id and mark come back if the
+// transaction rolls back.
+void ExecuteChildWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item,
+                       const QString& what)
+{
+    const int status = ExecuteChecked(procedure, what);
     transaction.RememberItem(item);
-    if (status == 1) {
-        const int newId = procedure.Value("NEW_ID").toInt();
-        if (newId <= 0)
-            throw EDatabaseError(QStringLiteral("%1: the write procedure returned no NEW_ID").arg(what));
-        item.SetId(newId);
-    }
+    if (status == 1)
+        item.SetId(NewId(procedure, what));
     item.SetIsModified(false);
 }
+
 } // namespace
 
 class TServiceCustomScale::TStatements {
@@ -211,9 +226,14 @@ void TServiceCustomScale::WriteAxles(TCustomScale& scale, TStatements& statement
 void TServiceCustomScale::WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale,
                                        TStatements& statements, int idUser)
 {
+    std::vector<TItemWeightAxisDetail*> fresh;
     for (auto& detail : axle.Details()) {
         if (!detail->IsModified())
             continue;
+        if (detail->Id() == 0 && !detail->IsDeleted()) {
+            fresh.push_back(detail.get());
+            continue;
+        }
         TFbQuery& procedure = statements.Procedure("WEIGHT_AXES_DET_INSERT_UPDATE");
         procedure.SetParam("ID", detail->Id());
         procedure.SetParam("ID_WEIGHTING_AXES", axle.Id());
@@ -225,6 +245,46 @@ void TServiceCustomScale::WriteDetails(TItemWeightAxis& axle, const TCustomScale
         procedure.SetParam("ID_USER", idUser);
         ExecuteChildWrite(procedure, statements.Transaction(), *detail,
                           QStringLiteral("WEIGHT_AXES_DET_INSERT_UPDATE"));
+    }
+    for (size_t first = 0; first < fresh.size(); first += DetailBlockSlots) {
+        const size_t count = std::min<size_t>(DetailBlockSlots, fresh.size() - first);
+        WriteDetailBlock(axle.Id(), {fresh.data() + first, count}, scale, statements, idUser);
+    }
+}
+
+void TServiceCustomScale::WriteDetailBlock(int idAxis, std::span<TItemWeightAxisDetail* const> details,
+                                           const TCustomScale& scale, TStatements& statements, int idUser)
+{
+    struct TSlotNames {
+        QByteArray ValueReal, MeasureTime, ItemIndex;
+    };
+    static const std::vector<TSlotNames> names = [] {
+        std::vector<TSlotNames> list;
+        for (int i = 1; i <= DetailBlockSlots; ++i)
+            list.push_back({"VALUE_REAL_" + QByteArray::number(i), "MEASURE_TIME_" + QByteArray::number(i),
+                            "ITEM_INDEX_" + QByteArray::number(i)});
+        return list;
+    }();
+    const QString what = QStringLiteral("WEIGHT_AXES_DET_INSERT_BLOCK");
+    TFbQuery& procedure = statements.Procedure("WEIGHT_AXES_DET_INSERT_BLOCK");
+    procedure.SetParam("ID_WEIGHTING_AXES", idAxis);
+    procedure.SetParam("ID_USER", idUser);
+    procedure.SetParam("ITEM_COUNT", int(details.size()));
+    for (size_t i = 0; i < details.size(); ++i) {
+        const TItemWeightAxisDetail& detail = *details[i];
+        procedure.SetParam(names[i].ValueReal, Round(scale, detail.ValueReal()));
+        procedure.SetParam(names[i].MeasureTime,
+                           detail.MeasureTime().isValid() ? QVariant(detail.MeasureTime()) : QVariant());
+        procedure.SetParam(names[i].ItemIndex, detail.ItemIndex());
+    }
+    if (ExecuteChecked(procedure, what) != 1)
+        throw EDatabaseError(what + QStringLiteral(": no rows inserted"));
+    const int firstId = NewId(procedure, what);
+    // The ids are the block's contiguous range, in slot order.
+    for (size_t i = 0; i < details.size(); ++i) {
+        statements.Transaction().RememberItem(*details[i]);
+        details[i]->SetId(firstId + int(i));
+        details[i]->SetIsModified(false);
     }
 }
 

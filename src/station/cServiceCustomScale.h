@@ -3,6 +3,7 @@
 #include "uWeighingPorts.h"
 
 #include <functional>
+#include <span>
 
 class TConnectionFb;
 class TFbTransaction;
@@ -45,6 +46,10 @@ public:
     // The photos of a stored axle as pictures captioned with their camera.
     bool LoadAxisPhotos(int idAxis, TItemList<TFilePicture>& pictures) const;
 
+    // New readings of an axle go to the database in blocks of this many (the slots of
+    // WEIGHT_AXES_DET_INSERT_BLOCK); changed and deleted ones one at a time.
+    static constexpr int DetailBlockSlots = 25;
+
     static QString NewWhileAwaitingSecondText();       // strtxtManagerCustomScale006
     static QString SecondRefusedText(int idWeighting); // strtxtManagerCustomScale005
 
@@ -57,6 +62,8 @@ private:
     void WriteAttributeValues(TCustomScale& scale, TStatements& statements, TResultRec& result, int idUser);
     void WriteAxles(TCustomScale& scale, TStatements& statements, int idUser);
     void WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale, TStatements& statements, int idUser);
+    void WriteDetailBlock(int idAxis, std::span<TItemWeightAxisDetail* const> details,
+                          const TCustomScale& scale, TStatements& statements, int idUser);
     void WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale, TStatements& statements, int idUser);
 
     TEnvironment m_env;
