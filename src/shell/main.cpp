@@ -6,6 +6,7 @@
 #include "shell/dmLang.h"
 #include "shell/uProgram.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -37,6 +38,19 @@ bool AsksHelpOrVersion(int argc, char* argv[])
     return false;
 }
 
+// Without a window system Qt ends the program with an abort and a core dump; say what is missing
+// instead. Qt's -platform option or QT_QPA_PLATFORM choose one explicitly.
+bool HasWindowSystem(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
+            return true;
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -45,6 +59,12 @@ int main(int argc, char* argv[])
         QCoreApplication console(argc, argv);
         Describe(console);
         return 0;
+    }
+    if (!HasWindowSystem(argc, argv)) {
+        std::fputs("Ortavel is a desktop program and needs a display, and none was found (neither DISPLAY "
+                   "nor WAYLAND_DISPLAY is set). Start it from a desktop session or over ssh -X.\n",
+                   stderr);
+        return 1;
     }
     TOrtavelApplication app(argc, argv); // takes Qt's own options (-platform, -style)
     Describe(app);

@@ -1,5 +1,6 @@
-// The program on a station with its database attached ends in order on SIGTERM and SIGINT, as
-// it does when the system shuts down or Ctrl+C is pressed in the terminal that started it.
+// The program as a process: without a display it says so, and on a station with its database
+// attached it ends in order on SIGTERM and SIGINT, as when the system shuts down or Ctrl+C is
+// pressed in the terminal that started it.
 #include "../data/SetupTool.h"
 
 #include <QCoreApplication>
@@ -11,10 +12,31 @@
 
 namespace {
 
-TEST(ProgramSignals, TerminationEndsTheProgramWhileTheDatabaseIsAttached)
+TEST(ProgramProcess, WithoutADisplayItSaysSoAndEnds)
 {
     int argc = 1;
-    char name[] = "test_programsignals";
+    char name[] = "test_programprocess";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(variable));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(qEnvironmentVariable("ORTAVEL_BIN_DIR") + QStringLiteral("/ortavel"),
+                  {QStringLiteral("--bogus")});
+    ASSERT_TRUE(program.waitForFinished(15000));
+    const QString said = QString::fromUtf8(program.readAll());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << said.toStdString();
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(said.contains(QStringLiteral("needs a display"))) << said.toStdString();
+}
+
+TEST(ProgramProcess, TerminationEndsTheProgramWhileTheDatabaseIsAttached)
+{
+    int argc = 1;
+    char name[] = "test_programprocess";
     char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
     QTemporaryDir dir;
