@@ -9,8 +9,6 @@
 
 #include <QRegularExpression>
 
-#include <ibase.h>
-
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcDatabase, "ortavel.data")
@@ -256,33 +254,4 @@ const TProcedureInfo& TConnectionFb::Procedure(const QByteArray& name)
     }
     transaction.Commit();
     return *m_procedures.insert(key, info);
-}
-
-namespace {
-std::function<void()>& TerminationHandler()
-{
-    static std::function<void()> handler;
-    return handler;
-}
-
-int ShutdownRequested(const int reason, const int, void*)
-{
-    if (reason != fb_shutrsn_signal || !TerminationHandler())
-        return 0;
-    TerminationHandler()();
-    return 1; // the engine stays up: the program shuts down itself and detaches in order
-}
-} // namespace
-
-void TConnectionFb::OnTerminationSignal(std::function<void()> handler)
-{
-    static bool registered = false;
-    TerminationHandler() = std::move(handler);
-    if (registered)
-        return;
-    ISC_STATUS_ARRAY status{};
-    fb_shutdown_callback(status, ShutdownRequested, fb_shut_confirmation, nullptr);
-    registered = status[0] != 1 || status[1] == 0;
-    if (!registered)
-        qCWarning(lcDatabase) << "the client library refused the shutdown callback";
 }

@@ -5,8 +5,6 @@
 #include <QLoggingCategory>
 #include <QString>
 
-#include <functional>
-
 #include <memory>
 
 namespace Firebird {
@@ -63,12 +61,6 @@ public:
     bool Connect(TItemSettings& settings);
     void SetLocalAccount(const QString& user, const QString& password);
     static QString LocalDatabasePath();
-
-    // The client library catches SIGINT and SIGTERM itself and shuts the engine down under the
-    // program, which then runs on with dead connections. Once this is called the library keeps
-    // the engine up on those signals and calls handler instead (on one of its own threads), so the
-    // program can end in order. A later call replaces the handler.
-    static void OnTerminationSignal(std::function<void()> handler);
 
     // Opens a separate connection with the given values and closes it again.
     static bool TestConnection(const QString& server, const QString& path, const QString& user,

@@ -18,7 +18,6 @@
 #include "uStartup.h"
 
 #include <QPointer>
-#include <QScopeGuard>
 
 #include <memory>
 
@@ -82,13 +81,6 @@ int RunOrtavel()
 
     QPointer<TFormSplashScreen> splash = new TFormSplashScreen;
     splash->Start();
-    // SIGTERM and SIGINT (the system shutting down, Ctrl+C in a terminal) end the program in
-    // order: windows, managers, then the connection.
-    TConnectionFb::OnTerminationSignal([] {
-        QMetaObject::invokeMethod(
-            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    });
-    const auto noHandler = qScopeGuard([] { TConnectionFb::OnTerminationSignal(nullptr); });
     TConnectionFb& connection = *TConnectionFb::AccessInstance(TConnectionFb::arCreate);
     const bool connected = startup.ConnectDatabase(connection);
 
