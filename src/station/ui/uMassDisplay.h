@@ -46,5 +46,4 @@ private:
     qsizetype m_fittedLength = -1; // the fonts suit texts of this length (digits have one width)
     bool m_fittedUnitShown = false;
     QHash<QChar, QPixmap> m_glyphs;
-    QPixmap m_unitPicture;
 };
