@@ -386,6 +386,7 @@ void TWeighingEngine::SetWeightingType(int idWeightingType)
 {
     TCustomWeighting& weighting = Weighting();
     weighting.SetIdWeightingType(idWeightingType);
+    Q_EMIT AttributesAboutToBeReplaced();
     if (m_env.Source)
         m_env.Source->FillAttributeValues(idWeightingType, m_scale->ListAttributeValues());
     Q_EMIT AttributesRebuilt();
@@ -400,6 +401,8 @@ void TWeighingEngine::LoadFirstWeighing(int id, const QString& ident)
         return;
     TCustomWeighting& weighting = Weighting();
     const int previousType = weighting.IdWeightingType();
+    // Loading replaces the attribute values whatever it finds.
+    Q_EMIT AttributesAboutToBeReplaced();
     bool loaded = false;
     if (id > 0 && m_env.Source) {
         m_firstWeighingIdent = ident;

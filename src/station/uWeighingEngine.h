@@ -129,8 +129,11 @@ Q_SIGNALS:
     void AxlesChanged(int focusRow); // the axle list changed; -1 no row to focus
     void StatusMessage(int kind, const QString& text, const QString& detail);
     void WeighingSaved(const QString& detail); // the self-closing confirmation
-    void AttributesReset(bool clear);          // attribute editors reset (clearing their values)
-    void AttributesRebuilt();                  // the attribute values were replaced
+    void AttributesReset(bool clear); // attribute editors reset (clearing their values)
+    // The attribute values are about to be freed and replaced: whatever is bound to them (the
+    // editors) must let go now. AttributesRebuilt follows once the new values are in place.
+    void AttributesAboutToBeReplaced();
+    void AttributesRebuilt();
     void FocusFirstAttribute();
 
 private:

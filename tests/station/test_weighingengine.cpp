@@ -622,6 +622,36 @@ TEST(WeighingEngine, PickedWeighingThatIsNotAwaitingItsSecondIsOnlyATemplate)
     EXPECT_EQ(st.Weighing().IdWeightingType(), TypeWithVehicle);
 }
 
+// Editors are bound to the attribute values: every command that replaces the values says so while
+// the old ones still exist, so the editors can let go of them first.
+TEST(WeighingEngine, AttributeValuesAreAnnouncedBeforeTheyAreReplaced)
+{
+    const std::vector<std::pair<const char*, std::function<void(TStation&)>>> commands{
+        {"type chosen", [](TStation& st) { st.Engine->SetWeightingType(TypeWithVehicle); }},
+        {"first pass loaded", [](TStation& st) { st.Engine->LoadFirstWeighing(77, QStringLiteral("WX 1")); }},
+        {"nothing loaded",
+         [](TStation& st) {
+             st.Source.Stored = false;
+             st.Engine->LoadFirstWeighing(78, QStringLiteral("WX 2"));
+         }},
+    };
+    for (const auto& [name, command] : commands) {
+        TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) { s.SetWeighSingleDoubleIsEnabled(true); });
+        st.Open(TypeWithVehicle);
+        auto& values = st.Engine->Scale().ListAttributeValues();
+        ASSERT_FALSE(values.empty());
+        const TWeightingAttribTypeValue* before = values.front().get();
+        std::vector<std::string> events;
+        QObject::connect(st.Engine.get(), &TWeighingEngine::AttributesAboutToBeReplaced, [&] {
+            events.push_back(!values.empty() && values.front().get() == before ? "about to" : "too late");
+        });
+        QObject::connect(st.Engine.get(), &TWeighingEngine::AttributesRebuilt,
+                         [&] { events.push_back("rebuilt"); });
+        command(st);
+        EXPECT_EQ(events, (std::vector<std::string>{"about to", "rebuilt"})) << name;
+    }
+}
+
 TEST(WeighingEngine, PortThatDoesNotOpenIsReportedAndTheStationStaysUsable)
 {
     TStation st(IndicatorModel::RhewaEPD1);

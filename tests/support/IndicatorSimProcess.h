@@ -17,6 +17,9 @@ public:
     TIndicatorSimProcess(const TIndicatorSimProcess&) = delete;
     TIndicatorSimProcess& operator=(const TIndicatorSimProcess&) = delete;
 
+    // Publishes the device at path instead of a temporary one (before Start), e.g. where a
+    // station's settings expect its port.
+    void SetLinkPath(const QString& path) { m_link = path; }
     // Starts the simulator and waits until its device symlink exists.
     bool Start(QString& error, int timeoutMs = 5000);
     QString LinkPath() const { return m_link; }

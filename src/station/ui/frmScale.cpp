@@ -99,6 +99,8 @@ TFormScale::TFormScale(std::unique_ptr<TWeighingEngine> engine, TStationWindowCo
     connect(m_engine.get(), &TWeighingEngine::WeighingSaved, this, &TFormScale::ShowSavedNotice);
     connect(m_engine.get(), &TWeighingEngine::AttributesReset, this,
             [this](bool clear) { scrollBoxData->ResetValues(clear); });
+    connect(m_engine.get(), &TWeighingEngine::AttributesAboutToBeReplaced, scrollBoxData,
+            &TAttributePanelStack::Clear);
     connect(m_engine.get(), &TWeighingEngine::AttributesRebuilt, this, &TFormScale::BuildAttributeEditors);
     connect(m_engine.get(), &TWeighingEngine::FocusFirstAttribute, this, [this] { FocusAttributeEditor(1); });
     connect(scrollBoxData, &TAttributePanelStack::LastPanelEntered, this,

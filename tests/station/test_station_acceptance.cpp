@@ -1,0 +1,305 @@
+// The demo station as its operator uses it, in one run of the program: a station made by
+// ortavel-setup --demo (its own weighing type with an attribute of every data type it offers),
+// the real start-up and login, the station windows opened from their ribbon buttons, and one
+// indicator-sim per demo scale on the port the station's settings name. Every stored weighing is
+// read back from the database file and compared.
+#include "../data/SetupTool.h"
+#include "../shell/ModalDriver.h"
+#include "IndicatorSimProcess.h"
+#include "SqlHelpers.h"
+#include "catalogues/ui/frmAttributeComboBox.h"
+#include "catalogues/ui/frmAttributePanels.h"
+#include "catalogues/ui/uAttributePanelStack.h"
+#include "data/uConnectionFb.h"
+#include "records/ui/frmSearcherWeight.h"
+#include "records/ui/uFilterGrid.h"
+#include "scalelink/uIndicatorDrivers.h"
+#include "shell/frmMainBrimora.h"
+#include "shell/uProgram.h"
+#include "station/uStationTexts.h"
+#include "station/ui/frmScale.h"
+#include "station/ui/uMassDisplay.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString kPassword = QStringLiteral("demo-pass");
+
+// Answers the login dialog as the operator would.
+void LogInAs(const QString& login, const QString& password)
+{
+    WhenModalShown([=](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("edtLogin"))->setText(login);
+        dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))->setText(password);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+    });
+}
+
+// Once the main window is up, no modal window is open and the scale buttons are enabled, runs
+// the walk (once).
+void WhenStationReady(std::function<void(TFormMainBrimora&)> walk)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [poll, walk] {
+        TFormMainBrimora* main = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<TFormMainBrimora*>(w); m && m->isVisible())
+                main = m;
+        if (!main || QApplication::activeModalWidget())
+            return;
+        const auto buttons = main->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actScale_")));
+        if (buttons.isEmpty() || !buttons.first()->isEnabled())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        walk(*main);
+    });
+    poll->start();
+}
+
+class DemoStation : public testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApplication("test_station_acceptance"); }
+
+    void SetUp() override
+    {
+        const TSetupRun setup = RunSetup({QStringLiteral("--data-dir"), dir.path(), QStringLiteral("--demo"),
+                                          QStringLiteral("--admin-password"), kPassword});
+        ASSERT_EQ(setup.ExitCode, 0) << setup.Err.toStdString();
+        // One simulator per demo scale, where the station's settings look for its port.
+        for (const auto& [name, model] : {std::pair{"epd1", IndicatorModel::RhewaEPD1},
+                                          std::pair{"3590e", IndicatorModel::Dini3590E},
+                                          std::pair{"flintec", IndicatorModel::FlintecLDU781},
+                                          std::pair{"dfwkr", IndicatorModel::DiniDFWKR}}) {
+            auto sim = std::make_unique<TIndicatorSimProcess>(model);
+            sim->SetLinkPath(dir.filePath(QStringLiteral("ports/") + QLatin1String(name)));
+            QString error;
+            ASSERT_TRUE(sim->Start(error)) << error.toStdString();
+            sims[name] = std::move(sim);
+        }
+        qputenv("ORTAVEL_DATA_DIR", dir.path().toUtf8());
+        database.Open(TDbLocation{
+            {}, dir.filePath(QStringLiteral("database/Brimora.fdb")), QStringLiteral("SYSDBA"), {}});
+    }
+    void TearDown() override { qunsetenv("ORTAVEL_DATA_DIR"); }
+
+    TIndicatorSimProcess& Sim(const char* name) { return *sims.at(name); }
+
+    QVariant Value(const QString& sql, const QVariantList& params = {})
+    {
+        return SqlValue(database, sql, params);
+    }
+    int WeighingCount() { return Value(QStringLiteral("select count(*) from WEIGHTINGS")).toInt(); }
+    // The newest stored weighing.
+    int LastWeighing() { return Value(QStringLiteral("select max(ID) from WEIGHTINGS")).toInt(); }
+    QVariant Column(int id, const char* column)
+    {
+        return Value(QStringLiteral("select %1 from WEIGHTINGS where ID = ?").arg(QLatin1String(column)), {id});
+    }
+    QString Axles(int id)
+    {
+        return Value(QStringLiteral("select list(cast(VALUE_REAL as integer), ',') from (select VALUE_REAL "
+                                    "from WEIGHT_AXES where ID_WEIGHTING = ? order by WEIGHTING_NUMBER, "
+                                    "AXIS_NUMBER)"),
+                     {id})
+            .toString();
+    }
+    // The stored value of the weighing's attribute of that name, in the column of its data type.
+    QVariant Attribute(int id, const QString& name, const char* column)
+    {
+        return Value(QStringLiteral("select v.%1 from WEIGHT_ATTR_VALUES v join ATTRIBUTE_TYPES a on "
+                                    "a.ID = v.ID_ATTRIBUTE_TYPE where v.ID_WEIGHTING = ? and a.NAME = ?")
+                         .arg(QLatin1String(column)),
+                     {id, name});
+    }
+
+    QTemporaryDir dir;
+    std::map<std::string, std::unique_ptr<TIndicatorSimProcess>> sims;
+    TConnectionFb database;
+};
+
+// Opens the station of the scale through its ribbon button, and waits until it shows.
+TFormScale* OpenStation(TFormMainBrimora& main, const QString& name)
+{
+    for (QAction* button : main.findChildren<QAction*>(QRegularExpression(QStringLiteral("^actScale_")))) {
+        if (button->text() != name)
+            continue;
+        button->trigger();
+        const int id = button->objectName().section(QLatin1Char('_'), 1).toInt();
+        auto* station = qobject_cast<TFormScale*>(main.ShowChildWindow(TFormMainBrimora::StationKey(id)));
+        if (station && QTest::qWaitForWindowExposed(station))
+            return station;
+    }
+    ADD_FAILURE() << "no station window for " << name.toStdString();
+    return nullptr;
+}
+
+// The value panel of the attribute with that name (a check box carries the name itself).
+TFormAttributeValue* Panel(TFormScale& station, const QString& name)
+{
+    for (TFormAncestorForAttribute* panel : station.scrollBoxData->Panels()) {
+        auto* value = qobject_cast<TFormAttributeValue*>(panel);
+        if (!value)
+            continue;
+        auto* check = qobject_cast<TFormAttributeCheckBox*>(value);
+        if ((check && check->checkBox->text() == name) || (value->Label() && value->Label()->text() == name))
+            return value;
+    }
+    ADD_FAILURE() << "no attribute panel " << name.toStdString();
+    return nullptr;
+}
+
+void TypeInto(QWidget* editor, const QString& text)
+{
+    editor->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(editor))
+        spin->selectAll();
+    QTest::keyClicks(editor, text);
+}
+
+// The vehicle number is the demo type's first attribute.
+void TypeVehicle(TFormScale& station, const QString& number)
+{
+    ASSERT_FALSE(station.scrollBoxData->Panels().isEmpty());
+    auto* vehicle = qobject_cast<TFormAttributeTextEdit*>(station.scrollBoxData->Panels().first());
+    ASSERT_NE(vehicle, nullptr) << "the vehicle number is not the first attribute";
+    TypeInto(vehicle->edtValue, number);
+}
+
+// Picks the entry with that text from the combo panel's list with the keyboard.
+void Choose(TFormScale& station, const QString& attribute, const QString& entry)
+{
+    auto* panel = qobject_cast<TFormAttributeComboBox*>(Panel(station, attribute));
+    ASSERT_NE(panel, nullptr);
+    QComboBox* combo = panel->comboBox;
+    combo->setFocus();
+    for (int i = 0; i < combo->count() && combo->currentText() != entry; ++i)
+        QTest::keyClick(combo, Qt::Key_Down);
+    ASSERT_EQ(combo->currentText(), entry);
+}
+
+bool Shows(TFormScale& station, QWidget* page, int timeoutMs = 10000)
+{
+    return QTest::qWaitFor([&] { return station.pcMain->currentWidget() == page; }, timeoutMs);
+}
+
+TEST_F(DemoStation, OperatorWalksTheReadmeWeighingsThroughTheRealProgram)
+{
+    LogInAs(QStringLiteral("admin"), kPassword);
+    bool walked = false;
+    WhenStationReady([&](TFormMainBrimora& main) {
+        const auto close = qScopeGuard([&main] { main.Action(QStringLiteral("actAppClose"))->trigger(); });
+
+        // 1. Axle weighing on the 3590E, with a value of every data type the demo type carries.
+        TFormScale* dynamic = OpenStation(main, QStringLiteral("Demo 3590E (dynamic axles)"));
+        ASSERT_NE(dynamic, nullptr);
+        TFormScale& d = *dynamic;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.MassState() != TMassState::NoCommunication; }, 5000));
+        TypeVehicle(d, QStringLiteral("AX 100"));
+        Choose(d, QStringLiteral("Demo cargo"), QStringLiteral("Gravel"));
+        Choose(d, QStringLiteral("Demo customer"), QStringLiteral("Riverside Quarry"));
+        TypeInto(Panel(d, QStringLiteral("Demo driver"))->Editor(), QStringLiteral("Jan \"Kowal\" 100%"));
+        TypeInto(Panel(d, QStringLiteral("Demo load count"))->Editor(), QStringLiteral("3"));
+        TypeInto(Panel(d, QStringLiteral("Demo moisture %"))->Editor(), QStringLiteral("3.5"));
+        QCheckBox* sealed = qobject_cast<TFormAttributeCheckBox*>(Panel(d, QStringLiteral("Demo sealed")))->checkBox;
+        sealed->setFocus();
+        QTest::keyClick(sealed, Qt::Key_Space);
+        qobject_cast<QDateTimeEdit*>(Panel(d, QStringLiteral("Demo delivery date"))->Editor())
+            ->setDate(QDate(2026, 12, 1));
+        QWidget* remarks = Panel(d, QStringLiteral("Demo remarks"))->Editor();
+        TypeInto(remarks, QStringLiteral("two lines"));
+        QTest::keyClick(remarks, Qt::Key_Return);
+        QTest::keyClicks(remarks, QStringLiteral("of remarks"));
+        Sim("3590e").Send(QStringLiteral("records 4000 6500"));
+        ASSERT_TRUE(Shows(d, d.tsWeightInProgress));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 1; }, 15000))
+            << d.lblStatusText->text().toStdString();
+        int id = LastWeighing();
+        EXPECT_EQ(Column(id, "WEIGHTING_KIND").toInt(), 0);
+        EXPECT_DOUBLE_EQ(Column(id, "VALUE_GROSS").toDouble(), 10500);
+        EXPECT_EQ(Axles(id), QStringLiteral("4000,6500"));
+        EXPECT_EQ(Column(id, "trim(WEIGHTING_IDENT)").toString(), QStringLiteral("AX 100"));
+        EXPECT_EQ(Value(QStringLiteral("select NAME from DICTIONARY_ITEMS where ID = ?"),
+                        {Attribute(id, QStringLiteral("Demo cargo"), "VALUE_ID_DICT_ITEM")})
+                      .toString(),
+                  QStringLiteral("Gravel"));
+        EXPECT_EQ(Value(QStringLiteral("select NAME from ELEMENTS where ID = ?"),
+                        {Attribute(id, QStringLiteral("Demo customer"), "VALUE_ID_ELEMENT")})
+                      .toString(),
+                  QStringLiteral("Riverside Quarry"));
+        EXPECT_EQ(Attribute(id, QStringLiteral("Demo driver"), "VALUE_TEXT_100").toString(),
+                  QStringLiteral("Jan \"Kowal\" 100%"));
+        EXPECT_EQ(Attribute(id, QStringLiteral("Demo load count"), "VALUE_INTEGER").toInt(), 3);
+        EXPECT_DOUBLE_EQ(Attribute(id, QStringLiteral("Demo moisture %"), "VALUE_FLOAT").toDouble(), 3.5);
+        EXPECT_EQ(Attribute(id, QStringLiteral("Demo sealed"), "VALUE_BOOLEAN").toInt(), 1);
+        EXPECT_EQ(Attribute(id, QStringLiteral("Demo delivery date"), "VALUE_DATE").toDate(), QDate(2026, 12, 1));
+        EXPECT_EQ(Attribute(id, QStringLiteral("Demo remarks"), "VALUE_TEXT_500").toString(),
+                  QStringLiteral("two lines\nof remarks"));
+        ASSERT_TRUE(Shows(d, d.tsWeightingMode));
+
+        // 2. Double weighing: the loaded vehicle's first pass, no tare known.
+        TypeVehicle(d, QStringLiteral("DW 300"));
+        QTest::mouseClick(d.findChild<QToolButton*>(QStringLiteral("btnWeighTypeVehicle")), Qt::LeftButton);
+        Sim("3590e").Send(QStringLiteral("records 5000 7000"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 2; }, 15000))
+            << d.lblStatusText->text().toStdString();
+        const int first = LastWeighing();
+        EXPECT_EQ(Column(first, "WEIGHTING_KIND").toInt(), 2);
+        EXPECT_TRUE(Column(first, "ID_AUTHOR_2").isNull());
+        ASSERT_TRUE(Shows(d, d.tsWeightingMode));
+
+        // ... and its second pass, empty, found with the search window.
+        WhenModalShown([&](QWidget* modal) {
+            auto* searcher = qobject_cast<TFormSearcherWeight*>(modal);
+            ASSERT_NE(searcher, nullptr);
+            QLineEdit* vehicle = searcher->Grid()->FilterEdit(TFormSearcherWeight::ColumnVehicle);
+            QTest::keyClicks(vehicle, QStringLiteral("W 3"));
+            ASSERT_EQ(searcher->Grid()->View()->model()->rowCount(), 1);
+            QTest::keyClick(vehicle, Qt::Key_Return);
+        });
+        QTest::mouseClick(d.findChild<QToolButton*>(QStringLiteral("btnSearcher")), Qt::LeftButton);
+        ASSERT_TRUE(d.Engine().Weighting().IsAwaitingSecond());
+        EXPECT_TRUE(d.pnlScaleInfo->text().contains(QStringLiteral("DW 300"))) << d.pnlScaleInfo->text().toStdString();
+        Sim("3590e").Send(QStringLiteral("records 2000 1500"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Column(first, "ID_AUTHOR_2").isNull(); }, 15000))
+            << d.lblStatusText->text().toStdString();
+        EXPECT_EQ(WeighingCount(), 2) << "the second pass is stored on the first pass's row";
+        EXPECT_DOUBLE_EQ(Column(first, "VALUE_GROSS").toDouble(), 12000);
+        EXPECT_DOUBLE_EQ(Column(first, "VALUE_TARE").toDouble(), 3500);
+        EXPECT_DOUBLE_EQ(Column(first, "VALUE_NET").toDouble(), 8500);
+        EXPECT_EQ(Axles(first), QStringLiteral("5000,7000,2000,1500"));
+        ASSERT_TRUE(Shows(d, d.tsWeightingMode));
+        walked = true;
+    });
+    EXPECT_EQ(RunOrtavel(), 0);
+    EXPECT_TRUE(walked) << "the walk did not reach its end";
+}
+
+} // namespace
