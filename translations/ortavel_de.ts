@@ -331,6 +331,38 @@
         <source>WEIGHING CHANNELS</source>
         <translation>KANALWÄGUNG</translation>
     </message>
+    <message id="strtxtFormScale035">
+        <source>%1: gross %2, tare %3, net %4</source>
+        <translation>%1: Brutto %2, Tara %3, Netto %4</translation>
+    </message>
+    <message id="strtxtFormScale036">
+        <source>%1: gross %2; the tare and the net come with the second pass</source>
+        <translation>%1: Brutto %2; Tara und Netto ergibt die zweite Wägung</translation>
+    </message>
+    <message id="strtxtFormScale037">
+        <source>Total: %1</source>
+        <translation>Summe: %1</translation>
+    </message>
+    <message id="strtxtFormScale038">
+        <source>Type the vehicle number first!</source>
+        <translation>Geben Sie zuerst das Kennzeichen ein!</translation>
+    </message>
+    <message id="strtxtFormScale039">
+        <source>Not stored: saving is disabled</source>
+        <translation>Nicht gespeichert: Speichern ist ausgeschaltet</translation>
+    </message>
+    <message id="strtxtFormScale040">
+        <source>SAVING DISABLED: weighings are measured but not stored</source>
+        <translation>SPEICHERN AUS: Wägungen werden gemessen, aber nicht gespeichert</translation>
+    </message>
+    <message id="strtxtFormScale041">
+        <source>A weighing is in progress on &quot;%1&quot;. Close the window and discard it?</source>
+        <translation>Auf &quot;%1&quot; läuft eine Wägung. Fenster schließen und die Wägung verwerfen?</translation>
+    </message>
+    <message id="strtxtFormScale042">
+        <source>No axle was weighed: nothing was stored.</source>
+        <translation>Keine Achse gewogen: nichts gespeichert.</translation>
+    </message>
     <message id="strtxtFormSearcher001">
         <source>Address</source>
         <translation>Adresse</translation>

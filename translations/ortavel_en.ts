@@ -331,6 +331,38 @@
         <source>WEIGHING CHANNELS</source>
         <translation>WEIGHING CHANNELS</translation>
     </message>
+    <message id="strtxtFormScale035">
+        <source>%1: gross %2, tare %3, net %4</source>
+        <translation>%1: gross %2, tare %3, net %4</translation>
+    </message>
+    <message id="strtxtFormScale036">
+        <source>%1: gross %2; the tare and the net come with the second pass</source>
+        <translation>%1: gross %2; the tare and the net come with the second pass</translation>
+    </message>
+    <message id="strtxtFormScale037">
+        <source>Total: %1</source>
+        <translation>Total: %1</translation>
+    </message>
+    <message id="strtxtFormScale038">
+        <source>Type the vehicle number first!</source>
+        <translation>Type the vehicle number first!</translation>
+    </message>
+    <message id="strtxtFormScale039">
+        <source>Not stored: saving is disabled</source>
+        <translation>Not stored: saving is disabled</translation>
+    </message>
+    <message id="strtxtFormScale040">
+        <source>SAVING DISABLED: weighings are measured but not stored</source>
+        <translation>SAVING DISABLED: weighings are measured but not stored</translation>
+    </message>
+    <message id="strtxtFormScale041">
+        <source>A weighing is in progress on &quot;%1&quot;. Close the window and discard it?</source>
+        <translation>A weighing is in progress on &quot;%1&quot;. Close the window and discard it?</translation>
+    </message>
+    <message id="strtxtFormScale042">
+        <source>No axle was weighed: nothing was stored.</source>
+        <translation>No axle was weighed: nothing was stored.</translation>
+    </message>
     <message id="strtxtFormSearcher001">
         <source>Address</source>
         <translation>Address</translation>

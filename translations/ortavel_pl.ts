@@ -331,6 +331,38 @@
         <source>WEIGHING CHANNELS</source>
         <translation>WAŻENIE KANAŁÓW</translation>
     </message>
+    <message id="strtxtFormScale035">
+        <source>%1: gross %2, tare %3, net %4</source>
+        <translation>%1: brutto %2, tara %3, netto %4</translation>
+    </message>
+    <message id="strtxtFormScale036">
+        <source>%1: gross %2; the tare and the net come with the second pass</source>
+        <translation>%1: brutto %2; tarę i netto poda drugie ważenie</translation>
+    </message>
+    <message id="strtxtFormScale037">
+        <source>Total: %1</source>
+        <translation>Razem: %1</translation>
+    </message>
+    <message id="strtxtFormScale038">
+        <source>Type the vehicle number first!</source>
+        <translation>Najpierw wpisz numer pojazdu!</translation>
+    </message>
+    <message id="strtxtFormScale039">
+        <source>Not stored: saving is disabled</source>
+        <translation>Nie zapisano: zapis jest wyłączony</translation>
+    </message>
+    <message id="strtxtFormScale040">
+        <source>SAVING DISABLED: weighings are measured but not stored</source>
+        <translation>ZAPIS WYŁĄCZONY: ważenia są mierzone, ale nie zapisywane</translation>
+    </message>
+    <message id="strtxtFormScale041">
+        <source>A weighing is in progress on &quot;%1&quot;. Close the window and discard it?</source>
+        <translation>Na wadze &quot;%1&quot; trwa ważenie. Zamknąć okno i porzucić je?</translation>
+    </message>
+    <message id="strtxtFormScale042">
+        <source>No axle was weighed: nothing was stored.</source>
+        <translation>Nie zważono żadnej osi: nic nie zapisano.</translation>
+    </message>
     <message id="strtxtFormSearcher001">
         <source>Address</source>
         <translation>Adres</translation>

@@ -142,6 +142,8 @@ void TServiceCustomScale::ReadWeightingRow(TCustomScale& scale, TFbTransaction& 
         weighting.SetIdAuthor2(row.Value("WEIGHT_ID_AUTHOR_2").toInt());
         weighting.SetDateAuthor2(row.Value("WEIGHT_CREATION_DATE_2").toDateTime());
         weighting.SetValueTare(row.Value("WEIGHT_VALUE_TARE").toDouble());
+        // A first pass being completed: the gross that the second pass's tare is taken from.
+        weighting.SetValueGross(row.Value("WEIGHT_VALUE_GROSS").toDouble());
         weighting.SetWeightingIdent(row.Value("WEIGHT_IDENT").toString());
         if (!attributesOnly) {
             scale.TItemDBBase::LoadFromQuery(row, true);
@@ -149,7 +151,6 @@ void TServiceCustomScale::ReadWeightingRow(TCustomScale& scale, TFbTransaction& 
             weighting.SetIdScale(row.Value("ID").toInt());
             weighting.SetIsDeleted(row.Value("WEIGHT_IS_DELETED").toInt() != 0);
             weighting.SetValueNet(row.Value("WEIGHT_VALUE_NET").toDouble());
-            weighting.SetValueGross(row.Value("WEIGHT_VALUE_GROSS").toDouble());
             weighting.SetValueReal(row.Value("WEIGHT_VALUE_REAL").toDouble());
             weighting.SetIdUnit(row.Value("WEIGHT_ID_UNIT").toInt());
         }

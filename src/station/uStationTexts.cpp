@@ -176,4 +176,52 @@ QString AxleKind(int weighAxisWheelCanal)
     }
 }
 
+QString Result(const QString& kind, const QString& gross, const QString& tare, const QString& net)
+{
+    //% "%1: gross %2, tare %3, net %4"
+    return qtTrId("strtxtFormScale035").arg(kind, gross, tare, net);
+}
+
+QString FirstPassResult(const QString& kind, const QString& gross)
+{
+    //% "%1: gross %2; the tare and the net come with the second pass"
+    return qtTrId("strtxtFormScale036").arg(kind, gross);
+}
+
+QString Total(const QString& weight)
+{
+    //% "Total: %1"
+    return qtTrId("strtxtFormScale037").arg(weight);
+}
+
+QString VehicleNumberMissing()
+{
+    //% "Type the vehicle number first!"
+    return qtTrId("strtxtFormScale038");
+}
+
+QString NotStored()
+{
+    //% "Not stored: saving is disabled"
+    return qtTrId("strtxtFormScale039");
+}
+
+QString SavingDisabledBand()
+{
+    //% "SAVING DISABLED: weighings are measured but not stored"
+    return qtTrId("strtxtFormScale040");
+}
+
+QString DiscardQuestion(const QString& scale)
+{
+    //% "A weighing is in progress on \"%1\". Close the window and discard it?"
+    return qtTrId("strtxtFormScale041").arg(scale);
+}
+
+QString NoAxleEnded()
+{
+    //% "No axle was weighed: nothing was stored."
+    return qtTrId("strtxtFormScale042");
+}
+
 } // namespace StationTexts

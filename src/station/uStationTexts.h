@@ -29,4 +29,13 @@ QString InProgressCaption(const QString& name);
 QString DoubleSecond(const QString& ident);
 QString PortOpenError(const QString& port);
 QString AxleKind(int weighAxisWheelCanal); // axle, wheel or channel weighing
+// What a weighing weighed: its kind text and its weights, each with the unit.
+QString Result(const QString& kind, const QString& gross, const QString& tare, const QString& net);
+QString FirstPassResult(const QString& kind, const QString& gross);
+QString Total(const QString& weight);
+QString VehicleNumberMissing();
+QString NotStored();
+QString SavingDisabledBand();
+QString DiscardQuestion(const QString& scale);
+QString NoAxleEnded();
 } // namespace StationTexts

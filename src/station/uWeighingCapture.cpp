@@ -20,13 +20,20 @@ void TWeighingEngine::ConnectTransmission()
     m_link = m_env.CreateLink(s.IdMeasurer());
     if (!m_link)
         return; // a model without a driver gets no link
+    // Every notification first tells whether the reading is current; then the kind's handler.
+    const auto notify = [this](void (TWeighingEngine::*handler)()) {
+        return [this, handler] {
+            LinkNotified();
+            (this->*handler)();
+        };
+    };
     switch (s.IdMeasurer()) {
     case IndicatorModel::Dini3590E:
-        m_link->OnData = [this] { OnDynamicRecord(); };
+        m_link->OnData = notify(&TWeighingEngine::OnDynamicRecord);
         break;
     case IndicatorModel::FlintecLDU781:
         if (auto* flintec = dynamic_cast<TSerial_Flintec_LDU_78_1*>(m_link.get())) {
-            m_link->OnData = [this] { OnSampleData(); };
+            m_link->OnData = notify(&TWeighingEngine::OnSampleData);
             flintec->OnAxisStart = [this] { OnDynamicAxisStart(); };
             flintec->OnAxisEnd = [this] { OnDynamicAxisEnd(); };
             flintec->StartTreshold() = s.AxisStartTreshold();
@@ -34,16 +41,50 @@ void TWeighingEngine::ConnectTransmission()
         }
         break;
     case IndicatorModel::DiniDFWKR:
-        m_link->OnData = [this] { OnChannelData(); };
+        m_link->OnData = notify(&TWeighingEngine::OnChannelData);
         break;
     default:
-        m_link->OnData = [this] { OnStaticData(); };
+        m_link->OnData = notify(&TWeighingEngine::OnStaticData);
         break;
     }
     m_link->PortName = s.PortCom();
     if (!m_link->Connect())
         ShowStatusMessage(skError, StationTexts::PortError(), StationTexts::PortOpenError(s.PortCom()));
+    RefreshMassState();
     UpdateStatus();
+}
+
+void TWeighingEngine::LinkNotified()
+{
+    m_readingOverdue = false;
+    // A dynamic indicator sends a record now and then: its silence is no overdue answer.
+    if (m_link->IsCommunicating && m_link->Profile().Cycle != TLinkCycle::Pushed)
+        m_readingTimer->Start();
+    else
+        m_readingTimer->Stop();
+    RefreshMassState();
+}
+
+void TWeighingEngine::ReadingOverdue()
+{
+    // The link still waits for its answer (and retries), but the shown weight is not current.
+    m_readingOverdue = true;
+    m_manualAxisRequested = false;
+    SetMassTexts(NoValue);
+    RefreshMassState();
+    UpdateStatus();
+}
+
+void TWeighingEngine::RefreshMassState()
+{
+    if (m_scale->IsTestScale())
+        m_view.Mass = TMassState::Stable;
+    else if (!m_link || !m_link->IsCommunicating || m_readingOverdue)
+        m_view.Mass = TMassState::NoCommunication;
+    else if (m_link->IsOutOfRange)
+        m_view.Mass = TMassState::OutOfRange;
+    else
+        m_view.Mass = m_link->IsStable ? TMassState::Stable : TMassState::Unstable;
 }
 
 void TWeighingEngine::DisconnectTransmission()
@@ -55,6 +96,7 @@ void TWeighingEngine::DisconnectTransmission()
         flintec->OnAxisEnd = nullptr;
     }
     m_link->OnData = nullptr;
+    m_readingTimer->Stop();
     m_link->Disconnect();
 }
 
@@ -114,7 +156,7 @@ void TWeighingEngine::OnSampleData()
         if (m_dynamicAxisStartMs >= 0 && limitMs > 0 && elapsedMs > limitMs) {
             m_currentAxis.reset();
             m_dynamicAxisStartMs = -1;
-            m_pendingStatusText = StationTexts::TimeExceeded();
+            m_actionError = StationTexts::TimeExceeded();
             ClearWeighingData(true, false);
             ResetForNextWeighing();
             return;
@@ -165,7 +207,7 @@ void TWeighingEngine::OnChannelData()
         axis.SetChannelStatus(channel.ChannelStatus);
     }
     RecalcTotals();
-    m_view.MassText2 = THelpFunctions::FormatWeight(m_scale->Accuracy(), Weighting().ValueGross());
+    SetMassTexts(THelpFunctions::FormatWeight(m_scale->Accuracy(), Weighting().ValueGross()));
     Q_EMIT AxlesChanged(-1);
     UpdateStatus();
 }

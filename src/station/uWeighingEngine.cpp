@@ -32,10 +32,12 @@ TWeighingEngine::TLinkFactory TWeighingEngine::SystemLinks()
 TWeighingEngine::TWeighingEngine(std::unique_ptr<TCustomScale> scale, TEnvironment environment,
                                  QObject* parent)
     : QObject(parent), m_scale(std::move(scale)), m_env(WithSystemDefaults(std::move(environment))),
-      m_timerOneSec(m_env.Timers->CreateTimer())
+      m_timerOneSec(m_env.Timers->CreateTimer()), m_readingTimer(m_env.Timers->CreateTimer())
 {
     m_timerOneSec->SetInterval(TimerInterval);
     m_timerOneSec->OnTimeout = [this] { TimerOneSecTimer(); };
+    m_readingTimer->SetInterval(ReadingOverdueMs);
+    m_readingTimer->OnTimeout = [this] { ReadingOverdue(); };
 
     const TCustomScale& s = *m_scale;
     m_baseCaption = s.Name();
@@ -44,9 +46,11 @@ TWeighingEngine::TWeighingEngine(std::unique_ptr<TCustomScale> scale, TEnvironme
     m_countdown = std::max(s.MaxAxisInterval(), 0);
 
     m_view.Caption = m_baseCaption;
-    m_view.Display = s.IsTestScale()         ? TDisplayPage::TestScale
-                     : s.AutoStartWeighing() ? TDisplayPage::Display
-                                             : TDisplayPage::ManualStart;
+    // Channels never start a cycle by themselves: the operator starts it, whatever the setting.
+    const bool startsByHand = !s.AutoStartWeighing() || s.IdMeasurer() == IndicatorModel::DiniDFWKR;
+    m_view.Display = s.IsTestScale() ? TDisplayPage::TestScale
+                     : startsByHand  ? TDisplayPage::ManualStart
+                                     : TDisplayPage::Display;
     m_view.VehicleControlsVisible = s.WeighSingleDoubleIsEnabled();
     m_view.ModeVisible = s.SwitchModeEnabled();
     m_view.ModeCaption = StationTexts::SavingEnabled();
@@ -64,14 +68,24 @@ TWeighingEngine::TWeighingEngine(std::unique_ptr<TCustomScale> scale, TEnvironme
     default:
         break; // the window's own captions
     }
+    WatchAttributeValues();
     ClearWeighingData(false, false);
+    RefreshMassState();
     RefreshActions();
 }
 
 TWeighingEngine::~TWeighingEngine()
 {
     m_timerOneSec->Stop();
+    m_readingTimer->Stop();
     DisconnectTransmission();
+    for (auto& value : m_scale->ListAttributeValues())
+        value->OnChangeProperty = nullptr;
+}
+
+bool TWeighingEngine::HasWeighingInProgress() const
+{
+    return m_inProgress || m_currentAxis;
 }
 
 void TWeighingEngine::Start()
@@ -155,37 +169,55 @@ void TWeighingEngine::RecalcTotals()
     else
         weighting.SetValueTare(0);
     weighting.SetValueNet(std::fabs(Round(weighting.ValueGross() - weighting.ValueTare())));
+    m_view.TotalText = weighting.Axles().empty() ? QString() : StationTexts::Total(WeightText(sum));
+}
+
+QString TWeighingEngine::WeightText(double value) const
+{
+    const QString weight = THelpFunctions::FormatWeight(m_scale->Accuracy(), value);
+    return m_unitName.isEmpty() ? weight : weight + QLatin1Char(' ') + m_unitName;
 }
 
 // ---- Starting and ending a cycle ---------------------------------------------------------
 
 void TWeighingEngine::ManualStart()
 {
+    BeginCommand();
     const int kind = Weighting().WeightingKind();
-    if ((kind == wkSingle || kind == wkDouble) && m_scale->CarNbr().isEmpty())
+    if ((kind == wkSingle || kind == wkDouble) && m_scale->CarNbr().isEmpty()) {
+        ShowActionError(StationTexts::VehicleNumberMissing());
+        Q_EMIT FocusVehicleNumber();
         return;
+    }
     m_armed = true;
     SetInProgress(true);
 }
 
 void TWeighingEngine::TestStart()
 {
+    BeginCommand();
     if (!m_scale->IsTestScale())
         return;
     m_armed = true;
-    m_view.Page = TStationPage::InProgress;
-    Q_EMIT Changed();
+    // A cycle like any other, so that it can also be ended before an axle was added.
+    SetInProgress(true);
 }
 
 void TWeighingEngine::TestAddAxis(int value)
 {
+    BeginCommand();
     if (!m_view.Actions.TestAddAxis)
         return;
+    if (Weighting().IdWeightingType() <= 0) {
+        ShowActionError(StationTexts::SelectType());
+        return;
+    }
     AddStaticAxis(value);
 }
 
 void TWeighingEngine::ManualAxis()
 {
+    BeginCommand();
     if (!m_view.Actions.ManualAxis)
         return;
     m_manualAxisRequested = true;
@@ -205,6 +237,7 @@ void TWeighingEngine::TimerOneSecTimer()
 
 void TWeighingEngine::FinishWeighting()
 {
+    BeginCommand();
     if (m_currentAxis || !m_inProgress)
         return;
     m_countdown = 1;
@@ -215,8 +248,10 @@ void TWeighingEngine::DoWeighting()
 {
     // Saving ends the cycle the same way as finishing, so the axles of this vehicle can never be
     // stored a second time by a later countdown.
-    if (!m_view.Actions.DoWeighting)
+    if (!m_view.Actions.DoWeighting) {
+        BeginCommand();
         return;
+    }
     FinishWeighting();
 }
 
@@ -242,8 +277,11 @@ bool TWeighingEngine::CommitWeighing()
     TCustomWeighting& weighting = Weighting();
     if (weighting.Axles().empty()) {
         ShowStatusMessage(skError, StationTexts::WeightingError(), StationTexts::NoAxleWeighing());
+        ShowActionError(StationTexts::NoAxleEnded());
         return false;
     }
+    // What is stored, told before the weighing's own state moves on.
+    const QString resultText = ResultText();
     const TScale& s = *m_scale;
     if (s.CameraHandlingEnabled() && s.CameraSavePictures() && weighting.Pictures().empty() && m_camera)
         m_camera->TakePhotos(*weighting.Axles().back());
@@ -261,11 +299,17 @@ bool TWeighingEngine::CommitWeighing()
             result.ErrorMessage.isEmpty() ? StationTexts::ProcessError() : result.ErrorMessage;
         qCWarning(lcStation) << "weighing not stored:" << detail;
         ShowStatusMessage(skError, StationTexts::WeightingError(), detail);
+        ShowActionError(detail);
         return false;
     }
-    if (!m_savingDisabled) {
-        ShowStatusMessage(skInformation, StationTexts::WeightingOk(), StationTexts::WeightingOkDetail());
-        Q_EMIT WeighingSaved(StationTexts::WeightingOkDetail());
+    const QString separator = QStringLiteral(" - ");
+    if (m_savingDisabled) {
+        ShowStatusMessage(skInformation2, StationTexts::NotStored() + separator + resultText,
+                          StationTexts::NotStored() + QLatin1Char('\n') + resultText);
+    } else {
+        ShowStatusMessage(skInformation, StationTexts::WeightingOk() + separator + resultText,
+                          StationTexts::WeightingOkDetail() + QLatin1Char('\n') + resultText);
+        Q_EMIT WeighingSaved(StationTexts::WeightingOkDetail() + QLatin1Char('\n') + resultText);
     }
     // The next cycle starts a new weighing with the same type, kind and attribute values.
     ResetWeighingIdentity();
@@ -288,6 +332,26 @@ void TWeighingEngine::ResetWeighingIdentity()
         value->SetIsModified(!AttributeValue::IsNull(value->AttrValue()));
     }
     m_firstWeighingIdent.clear();
+    m_firstPassGross = 0;
+}
+
+QString TWeighingEngine::ResultText() const
+{
+    const TCustomWeighting& weighting = m_scale->WeightingItem();
+    bool isError = false;
+    QString kind = KindText(isError);
+    if (isError)
+        kind = weighting.WeightingKind() == wkDouble ? StationTexts::DoubleFirst() : QString();
+    if (weighting.WeightingKind() == wkDouble && !weighting.IsAwaitingSecond())
+        return StationTexts::FirstPassResult(kind, WeightText(weighting.ValueGross()));
+    if (weighting.IsAwaitingSecond()) {
+        // The second pass weighs the tare; the gross is the first pass's, as the database pairs them.
+        const double tare = weighting.ValueTare();
+        return StationTexts::Result(kind, WeightText(m_firstPassGross), WeightText(tare),
+                                    WeightText(std::fabs(Round(m_firstPassGross - tare))));
+    }
+    return StationTexts::Result(kind, WeightText(weighting.ValueGross()), WeightText(weighting.ValueTare()),
+                                WeightText(weighting.ValueNet()));
 }
 
 void TWeighingEngine::ClearWeighingData(bool afterCommit, bool keepAttributes)
@@ -310,6 +374,7 @@ void TWeighingEngine::ClearWeighingData(bool afterCommit, bool keepAttributes)
     }
     Weighting().Axles().clear();
     Weighting().SetIsModified(true);
+    m_view.TotalText.clear();
     Q_EMIT AxlesChanged(-1);
 }
 
@@ -325,11 +390,13 @@ void TWeighingEngine::ResetForNextWeighing()
 
 void TWeighingEngine::WeightTypeAxis()
 {
+    BeginCommand();
     SetWeightingKind(wkAxle);
 }
 
 void TWeighingEngine::WeightTypeVehicle()
 {
+    BeginCommand();
     if (!m_scale->WeighSingleDoubleIsEnabled())
         return;
     if (m_scale->HasVehicleNumberAttribute())
@@ -385,10 +452,12 @@ void TWeighingEngine::SetTare(double value)
 void TWeighingEngine::SetWeightingType(int idWeightingType)
 {
     TCustomWeighting& weighting = Weighting();
+    BeginCommand();
     weighting.SetIdWeightingType(idWeightingType);
     Q_EMIT AttributesAboutToBeReplaced();
     if (m_env.Source)
         m_env.Source->FillAttributeValues(idWeightingType, m_scale->ListAttributeValues());
+    WatchAttributeValues();
     Q_EMIT AttributesRebuilt();
     // A double weighing needs a vehicle number.
     const int kind = weighting.WeightingKind();
@@ -397,6 +466,7 @@ void TWeighingEngine::SetWeightingType(int idWeightingType)
 
 void TWeighingEngine::LoadFirstWeighing(int id, const QString& ident)
 {
+    BeginCommand();
     if (!m_scale->WeighSingleDoubleIsEnabled() || m_inProgress)
         return;
     TCustomWeighting& weighting = Weighting();
@@ -415,8 +485,10 @@ void TWeighingEngine::LoadFirstWeighing(int id, const QString& ident)
         if (!weighting.IsAwaitingSecond())
             ResetWeighingIdentity();
         m_view.WeightTypeChoiceEnabled = !weighting.IsAwaitingSecond();
-        if (weighting.IsAwaitingSecond())
+        if (weighting.IsAwaitingSecond()) {
             m_firstWeighingIdent = ident;
+            m_firstPassGross = weighting.ValueGross();
+        }
     } else {
         // Nothing usable was picked: never keep the picked id on the weighing being made.
         ResetWeighingIdentity();
@@ -425,6 +497,7 @@ void TWeighingEngine::LoadFirstWeighing(int id, const QString& ident)
             m_env.Source->FillAttributeValues(previousType, m_scale->ListAttributeValues());
         m_view.WeightTypeChoiceEnabled = true;
     }
+    WatchAttributeValues();
     Q_EMIT AttributesRebuilt();
     ClearWeighingData(false, weighting.IsAwaitingSecond());
     SetWeightingKind(weighting.WeightingKind());
@@ -432,11 +505,13 @@ void TWeighingEngine::LoadFirstWeighing(int id, const QString& ident)
 
 void TWeighingEngine::SwitchMode()
 {
+    BeginCommand();
     if (!m_view.Actions.SwitchMode)
         return;
     m_savingDisabled = !m_savingDisabled;
     m_view.ModeCaption = m_savingDisabled ? StationTexts::SavingDisabled() : StationTexts::SavingEnabled();
     m_view.ModeDown = !m_savingDisabled;
+    m_view.SavingDisabled = m_savingDisabled;
     Q_EMIT Changed();
 }
 
@@ -446,6 +521,8 @@ void TWeighingEngine::SetInProgress(bool on)
 {
     if (m_inProgress != on) {
         m_inProgress = on;
+        if (on)
+            m_actionError.clear(); // an old error never stays on the line of the next weighing
         m_view.Caption = on ? StationTexts::InProgressCaption(m_baseCaption) : m_baseCaption;
         m_view.Page = on ? TStationPage::InProgress : TStationPage::BeforeWeighing;
     }
@@ -499,6 +576,11 @@ QString TWeighingEngine::KindText(bool& isError) const
         return StationTexts::AxleKind(m_scale->WeighAxisWheelCanal());
     if (weighting.IsAwaitingSecond())
         return StationTexts::DoubleSecond(m_firstWeighingIdent);
+    // The database refuses a first pass without a vehicle number: say so before it is weighed.
+    if (m_scale->CarNbr().isEmpty()) {
+        isError = true;
+        return StationTexts::DoubleFirst() + QStringLiteral(" - ") + StationTexts::VehicleNumberMissing();
+    }
     return StationTexts::DoubleFirst();
 }
 
@@ -506,13 +588,12 @@ void TWeighingEngine::UpdateStatus()
 {
     bool isError = false;
     QString text;
-    if (!m_pendingStatusText.isEmpty()) {
-        text = m_pendingStatusText;
+    if (!m_actionError.isEmpty()) {
+        text = m_actionError;
         isError = true;
-        m_pendingStatusText.clear();
     } else if (m_scale->IsTestScale()) {
         text = KindText(isError) + StationTexts::TestSuffix();
-    } else if (!m_link || !m_link->IsCommunicating) {
+    } else if (!m_link || !m_link->IsCommunicating || m_readingOverdue) {
         text = StationTexts::NoTransmission();
         isError = true;
     } else if (m_link->IsOutOfRange) {
@@ -529,4 +610,29 @@ void TWeighingEngine::UpdateStatus()
 void TWeighingEngine::ShowStatusMessage(int kind, const QString& text, const QString& detail)
 {
     Q_EMIT StatusMessage(kind, text, detail);
+}
+
+void TWeighingEngine::ShowActionError(const QString& text)
+{
+    m_actionError = text;
+    UpdateStatus();
+}
+
+void TWeighingEngine::BeginCommand()
+{
+    if (m_actionError.isEmpty())
+        return;
+    m_actionError.clear();
+    UpdateStatus();
+}
+
+void TWeighingEngine::WatchAttributeValues()
+{
+    // An edited value is the operator's answer: a refusal it answers (a missing vehicle number)
+    // goes, and the kind text follows the vehicle number.
+    for (auto& value : m_scale->ListAttributeValues())
+        value->OnChangeProperty = [this](const QString&) {
+            m_actionError.clear();
+            UpdateStatus();
+        };
 }

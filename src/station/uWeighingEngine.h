@@ -17,6 +17,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcStation)
 // Pages of the station: before a cycle and during one; and what the display area shows before.
 enum class TStationPage { BeforeWeighing, InProgress };
 enum class TDisplayPage { Display, TestScale, ManualStart };
+// How current and how good the shown weight is.
+enum class TMassState { Stable, Unstable, OutOfRange, NoCommunication };
 
 // Commands of the station window and whether each may be used now.
 struct TStationActions {
@@ -42,6 +44,8 @@ struct TStationView {
     TDisplayPage Display = TDisplayPage::Display;
     QString MassText;  // big display before a cycle
     QString MassText2; // display during a cycle
+    TMassState Mass = TMassState::NoCommunication;
+    QString TotalText; // the axles' running total during a weighing; empty without axles
     QString CountdownText = QStringLiteral("---");
     bool CountdownVisible = false;
     QString InfoText;
@@ -51,6 +55,7 @@ struct TStationView {
     bool ModeVisible = false;
     QString ModeCaption; // also its hint
     bool ModeDown = false;
+    bool SavingDisabled = false; // shown so that nobody weighs unaware that nothing is stored
     bool TareEnabled = false;
     double TareMinimum = 0;
     bool WeightTypeChoiceEnabled = true;
@@ -82,6 +87,9 @@ public:
     // Clock, Timers and CreateLink left empty in an environment get these.
     static TLinkFactory SystemLinks();
     static constexpr int TimerInterval = 1000;
+    // A reading is no longer current once its link's next answer is overdue: the request that
+    // follows an answer, plus the time the link waits for the answer to it.
+    static constexpr int ReadingOverdueMs = TSerialTransmission::PollInterval + TSerialTransmission::TimeoutInterval;
     static constexpr double TareMaximum = 99999;
 
     // The scale is configured already (a copy of the active scale with its Id).
@@ -98,6 +106,8 @@ public:
     int Countdown() const { return m_countdown; }
     bool SavingDisabled() const { return m_savingDisabled; }
     bool ManualAxisRequested() const { return m_manualAxisRequested; }
+    // Whether a weighing would be lost if the station closed now.
+    bool HasWeighingInProgress() const;
     double Tare() const { return m_tare; }
     QString UnitName() const { return m_unitName; }
 
@@ -135,6 +145,7 @@ Q_SIGNALS:
     void AttributesAboutToBeReplaced();
     void AttributesRebuilt();
     void FocusFirstAttribute();
+    void FocusVehicleNumber();
 
 private:
     // Link handlers by indicator kind.
@@ -144,6 +155,10 @@ private:
     void OnDynamicAxisStart();
     void OnDynamicAxisEnd();
     void OnChannelData();
+    // Every notification of the link: the reading is current again (or lost).
+    void LinkNotified();
+    void ReadingOverdue();
+    void RefreshMassState();
 
     std::unique_ptr<TItemWeightAxis> NewAxis(int number) const;
     void AddAxis(std::unique_ptr<TItemWeightAxis> axis);
@@ -160,6 +175,14 @@ private:
     void EndCycle();
     bool CommitWeighing();
     void UpdateStatus();
+    // An operator's command failed or was refused: the reason stays on the information line
+    // until the operator's next command or the next weighing.
+    void ShowActionError(const QString& text);
+    void BeginCommand();
+    // The attribute values were replaced: the engine listens to their edits.
+    void WatchAttributeValues();
+    QString ResultText() const;
+    QString WeightText(double value) const;
     void ShowStatusMessage(int kind, const QString& text, const QString& detail);
     void SetMassTexts(const QString& text);
     void ShowCountdown();
@@ -170,6 +193,7 @@ private:
     std::unique_ptr<TCustomScale> m_scale;
     TEnvironment m_env;
     std::unique_ptr<ILinkTimer> m_timerOneSec;
+    std::unique_ptr<ILinkTimer> m_readingTimer; // the shown reading becomes overdue
     std::unique_ptr<TSerialTransmission> m_link;
     IWeighingCamera* m_camera = nullptr;
     TStationView m_view;
@@ -182,8 +206,10 @@ private:
     qint64 m_dynamicAxisStartMs = -1; // monotonic; -1 none
     bool m_savingDisabled = false;
     QString m_firstWeighingIdent;
+    double m_firstPassGross = 0; // of the first pass being completed
     QString m_baseCaption;
     QString m_unitName;
-    QString m_pendingStatusText;
+    QString m_actionError;
+    bool m_readingOverdue = false;
     double m_tare = 0;
 };

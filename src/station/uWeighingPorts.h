@@ -24,7 +24,7 @@ public:
     // Fresh, empty values of the weighing type's attributes, in the type's order.
     virtual void FillAttributeValues(int idWeightingType, TItemList<TWeightingAttribTypeValue>& list) = 0;
     // Reads the stored weighing WeightingItem().Id() into the scale: its type, kind, authors, dates,
-    // tare and attribute values. False when it cannot be read.
+    // gross, tare and attribute values. False when it cannot be read.
     virtual bool LoadWeighing(TCustomScale& scale) = 0;
     virtual bool IsWeighingTypeOfScale(int idScale, int idWeightingType) = 0;
 };

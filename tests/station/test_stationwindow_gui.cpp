@@ -161,7 +161,11 @@ TEST_F(StationWindow, TestScaleWeighingTypedInAxleByAxleIsStoredThroughTheWindow
     // The second shortcut saves at once, without waiting for the countdown.
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 5000));
-    EXPECT_TRUE(w.lblStatusText->text().endsWith(QStringLiteral("Weighting OK")))
+    // The status line tells what was stored, with the unit.
+    const QString result = StationTexts::Result(StationTexts::AxleKind(0),
+                                                QStringLiteral("8000 kg"), QStringLiteral("0 kg"),
+                                                QStringLiteral("8000 kg"));
+    EXPECT_TRUE(w.lblStatusText->text().endsWith(StationTexts::WeightingOk() + QStringLiteral(" - ") + result))
         << w.lblStatusText->text().toStdString();
     EXPECT_EQ(w.gridAxes->rowCount(), 0);
     // The status bar's detail behind a double click.
@@ -172,7 +176,7 @@ TEST_F(StationWindow, TestScaleWeighingTypedInAxleByAxleIsStoredThroughTheWindow
         box->close();
     });
     QTest::mouseDClick(w.lblStatusText, Qt::LeftButton);
-    EXPECT_EQ(detail, StationTexts::WeightingOkDetail());
+    EXPECT_EQ(detail, StationTexts::WeightingOkDetail() + QLatin1Char('\n') + result);
 
     auto& c = db.Connection();
     ASSERT_EQ(Scalar(c, QStringLiteral("select count(*) from WEIGHTINGS")).toInt(), 1);
@@ -266,7 +270,7 @@ TEST_F(StationWindow, AxleWeighingFromTheIndicatorIsSavedWhenTheCountdownRunsOut
     // Nobody touches the window: the countdown ends the weighing and stores it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 8000))
         << w.pnlDisplayTimer->text().toStdString();
-    EXPECT_TRUE(w.lblStatusText->text().endsWith(QStringLiteral("Weighting OK")))
+    EXPECT_TRUE(w.lblStatusText->text().contains(StationTexts::WeightingOk()))
         << w.lblStatusText->text().toStdString();
     w.grab().save(QStringLiteral("/tmp/ortavel_station_idle.png"));
 
@@ -307,7 +311,7 @@ TEST_F(StationWindow, StaticWeighingStartedByHandTakesTheStableWeightAsAnAxle)
     EXPECT_EQ(w.lblMass2->text(), QStringLiteral("12340"));
     QTest::mouseClick(w.btnSaveWeighting, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 5000));
-    EXPECT_TRUE(w.lblStatusText->text().endsWith(QStringLiteral("Weighting OK")))
+    EXPECT_TRUE(w.lblStatusText->text().contains(StationTexts::WeightingOk()))
         << w.lblStatusText->text().toStdString();
 
     auto& c = db.Connection();

@@ -95,6 +95,7 @@ public:
         w.SetWeightingKind(StoredKind);
         w.SetIdAuthor(3);
         w.SetCreationDate(QDateTime(QDate(2026, 12, 1), QTime(8, 0)));
+        w.SetValueGross(StoredGross);
         FillAttributeValues(TypeWithVehicle, scale.ListAttributeValues());
         scale.ListAttributeValues().front()->SetAttrValue(QStringLiteral("WX 123"));
         scale.ListAttributeValues().front()->SetId(900);
@@ -104,6 +105,7 @@ public:
     bool IsWeighingTypeOfScale(int, int) override { return true; }
     bool Stored = true;
     int StoredKind = wkDouble;
+    double StoredGross = 9000;
 };
 
 class TCountingCamera : public IWeighingCamera {
@@ -185,6 +187,7 @@ TEST(WeighingEngine, RecordsBecomeAxlesAndTheCountdownCommitsThreeSecondsAfterTh
     EXPECT_EQ(st.Engine->View().Page, TStationPage::InProgress);
     EXPECT_EQ(st.Engine->View().CountdownText, "3");
     EXPECT_EQ(st.Weighing().ValueGross(), 10030);
+    EXPECT_EQ(st.Engine->View().TotalText, StationTexts::Total(QStringLiteral("10030 kg")));
 
     st.Time.Advance(1000);
     EXPECT_EQ(st.Engine->View().CountdownText, "2");
@@ -212,6 +215,7 @@ TEST(WeighingEngine, RecordsBecomeAxlesAndTheCountdownCommitsThreeSecondsAfterTh
     EXPECT_FALSE(st.Engine->InProgress());
     EXPECT_TRUE(st.Engine->Armed());
     EXPECT_EQ(st.Engine->View().CountdownText, "---");
+    EXPECT_TRUE(st.Engine->View().TotalText.isEmpty());
     st.Time.Advance(10000);
     EXPECT_EQ(st.Commit.Calls, 1);
 }
@@ -461,6 +465,80 @@ TEST(WeighingEngine, FlintecAxleLongerThanTheLimitIsAbandoned)
     EXPECT_EQ(st.Commit.Calls, 0);
 }
 
+// The link keeps its own retry timing; the display does not wait for it to give up.
+TEST(WeighingEngine, ShownWeightStopsBeingCurrentOnceAnAnswerIsOverdue)
+{
+    TStation st(IndicatorModel::RhewaEPD1);
+    st.Open();
+    st.Time.Advance(300); // the first request
+    st.Feed(RhewaEPD1("1234"));
+    ASSERT_EQ(st.Engine->View().MassText, "1234");
+    ASSERT_NE(st.Engine->View().Mass, TMassState::NoCommunication);
+    const qint64 answered = st.Time.MonotonicMs();
+
+    st.Time.AdvanceTo(answered + TWeighingEngine::ReadingOverdueMs - 1);
+    EXPECT_EQ(st.Engine->View().MassText, "1234");
+    st.Time.AdvanceTo(answered + TWeighingEngine::ReadingOverdueMs);
+    EXPECT_EQ(st.Engine->View().MassText, "---");
+    EXPECT_EQ(st.Engine->View().Mass, TMassState::NoCommunication);
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::NoTransmission());
+    EXPECT_TRUE(st.Engine->View().InfoIsError);
+    EXPECT_EQ(st.Engine->Transmission()->WeightGross, 1234) << "the link itself has not given up yet";
+
+    // The answer to a retry makes the reading current again.
+    st.Feed(RhewaEPD1("1250"));
+    EXPECT_EQ(st.Engine->View().MassText, "1250");
+    EXPECT_NE(st.Engine->View().Mass, TMassState::NoCommunication);
+    EXPECT_NE(st.Engine->View().InfoText, StationTexts::NoTransmission());
+}
+
+// A refused or empty command says why on the information line, and the reason stays there
+// (readings do not wipe it) until the operator's next step.
+TEST(WeighingEngine, RefusedCommandsSayWhyUntilTheOperatorsNextStep)
+{
+    TStation st(IndicatorModel::RhewaEPD1, [](TCustomScale& s) {
+        s.SetAutoStartWeighing(false);
+        s.SetWeighSingleDoubleIsEnabled(true);
+        s.SetWeighManualAxisIsEnabled(true);
+    });
+    st.Open(TypeWithVehicle);
+    st.Engine->WeightTypeVehicle();
+    QSignalSpy focus(st.Engine.get(), &TWeighingEngine::FocusVehicleNumber);
+    st.Engine->ManualStart();
+    EXPECT_FALSE(st.Engine->InProgress());
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::VehicleNumberMissing());
+    EXPECT_TRUE(st.Engine->View().InfoIsError);
+    EXPECT_EQ(focus.size(), 1);
+    st.Time.Advance(300);
+    st.Feed(RhewaEPD1("0"));
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::VehicleNumberMissing()) << "a reading is no answer";
+
+    auto& vehicle = *st.Engine->Scale().ListAttributeValues().front();
+    vehicle.WriteProperty(QStringLiteral("AttrValue"), QStringLiteral("KR 1"));
+    vehicle.OnChangeProperty(QStringLiteral("AttrValue"));
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::DoubleFirst());
+    st.Engine->ManualStart();
+    ASSERT_TRUE(st.Engine->InProgress());
+
+    // Ended without an axle: back to waiting, nothing stored, and said so.
+    QSignalSpy messages(st.Engine.get(), &TWeighingEngine::StatusMessage);
+    st.Engine->FinishWeighting();
+    EXPECT_FALSE(st.Engine->InProgress());
+    EXPECT_EQ(st.Commit.Calls, 0);
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::NoAxleEnded());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0][0].toInt(), int(skError));
+    EXPECT_EQ(messages[0][2].toString(), StationTexts::NoAxleWeighing());
+    st.Engine->WeightTypeAxis();
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::AxleKind(0));
+
+    // An error of the last weighing never stays on the line of the next one.
+    st.Engine->FinishWeighting();
+    st.Engine->ManualStart();
+    ASSERT_TRUE(st.Engine->InProgress());
+    EXPECT_FALSE(st.Engine->View().InfoIsError);
+}
+
 // ---- DFWKR channels -----------------------------------------------------------------------
 
 TEST(WeighingEngine, ChannelsMirrorTheIndicatorAndTheOperatorEndsTheCycle)
@@ -482,6 +560,7 @@ TEST(WeighingEngine, ChannelsMirrorTheIndicatorAndTheOperatorEndsTheCycle)
     EXPECT_EQ(st.Weighing().Axles()[1]->ChannelStatus(), -2);
     EXPECT_EQ(st.Weighing().Axles()[2]->ChannelStatus(), -1);
     EXPECT_EQ(st.Weighing().Axles()[0]->Caption().trimmed(), StationTexts::ChannelCaption());
+    EXPECT_EQ(st.Engine->View().MassText, "3100") << "the channels' total shows before the start";
     st.Engine->ManualStart();
     ASSERT_TRUE(st.Engine->InProgress());
     answer(DiniDFWKR({{"ST", "1510"}, {"ST", "1610"}, {"ST", "1700"}}));
@@ -496,6 +575,12 @@ TEST(WeighingEngine, ChannelsMirrorTheIndicatorAndTheOperatorEndsTheCycle)
     EXPECT_EQ(st.Commit.Stored[0].Axles, (std::vector<double>{1510, 1610, 1700}));
     EXPECT_EQ(st.Commit.Stored[0].Numbers, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(st.Engine->Armed());
+
+    // Set to start automatically, a channel scale still offers the start button: it has no
+    // other way to begin.
+    TStation automatic(IndicatorModel::DiniDFWKR, [](TCustomScale& s) { s.SetAutoStartWeighing(true); });
+    EXPECT_EQ(automatic.Engine->View().Display, TDisplayPage::ManualStart);
+    EXPECT_TRUE(automatic.Engine->View().Actions.ManualStart);
 }
 
 // ---- Store-less mode, test scale, double weighing ---------------------------------------
@@ -509,6 +594,7 @@ TEST(WeighingEngine, StoreLessModeRunsTheCycleWithoutStoring)
     EXPECT_TRUE(st.Engine->SavingDisabled());
     EXPECT_EQ(st.Engine->View().ModeCaption, StationTexts::SavingDisabled());
     EXPECT_FALSE(st.Engine->View().ModeDown);
+    EXPECT_TRUE(st.Engine->View().SavingDisabled);
     QSignalSpy saved(st.Engine.get(), &TWeighingEngine::WeighingSaved);
     QSignalSpy messages(st.Engine.get(), &TWeighingEngine::StatusMessage);
     st.Feed(Dini3590E("1", "4000"));
@@ -516,11 +602,17 @@ TEST(WeighingEngine, StoreLessModeRunsTheCycleWithoutStoring)
     st.Time.Advance(3000);
     EXPECT_EQ(st.Commit.Calls, 0);
     EXPECT_EQ(saved.size(), 0);
-    EXPECT_EQ(messages.size(), 0);
+    // No success, but never silence: the end of the weighing says it was not stored.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0][0].toInt(), int(skInformation2));
+    EXPECT_EQ(messages[0][1].toString(), StationTexts::NotStored() + QStringLiteral(" - ") +
+                                             StationTexts::Result(StationTexts::AxleKind(0), QStringLiteral("4000 kg"),
+                                                                  QStringLiteral("0 kg"), QStringLiteral("4000 kg")));
     EXPECT_FALSE(st.Engine->InProgress());
     EXPECT_EQ(st.AxleCount(), 0u);
     st.Engine->SwitchMode();
     EXPECT_FALSE(st.Engine->SavingDisabled());
+    EXPECT_FALSE(st.Engine->View().SavingDisabled);
     st.Feed(Dini3590E("1", "4000"));
     st.Time.Advance(3000);
     EXPECT_EQ(st.Commit.Calls, 1);
@@ -553,6 +645,12 @@ TEST(WeighingEngine, TestScaleTakesTypedAxlesWithoutALink)
     EXPECT_EQ(manual.AxleCount(), 0u);
     manual.Engine->TestStart();
     EXPECT_EQ(manual.Engine->View().Page, TStationPage::InProgress);
+    // Started, the test can also be ended before an axle was added.
+    EXPECT_TRUE(manual.Engine->View().Actions.FinishWeighting);
+    manual.Engine->FinishWeighting();
+    EXPECT_EQ(manual.Engine->View().Page, TStationPage::BeforeWeighing);
+    EXPECT_EQ(manual.Engine->View().InfoText, StationTexts::NoAxleEnded());
+    manual.Engine->TestStart();
     manual.Engine->TestAddAxis(1200);
     manual.Engine->TestAddAxis(800);
     EXPECT_EQ(manual.AxleCount(), 2u);
@@ -570,8 +668,17 @@ TEST(WeighingEngine, SecondPassOfADoubleWeighing)
     st.Open(TypeWithVehicle);
     st.Engine->WeightTypeVehicle();
     ASSERT_EQ(st.Weighing().WeightingKind(), wkDouble);
+    // A first pass needs the vehicle number: said before anything is weighed, until it is typed.
+    EXPECT_EQ(st.Engine->View().InfoText,
+              StationTexts::DoubleFirst() + QStringLiteral(" - ") + StationTexts::VehicleNumberMissing());
+    EXPECT_TRUE(st.Engine->View().InfoIsError);
+    auto& vehicle = *st.Engine->Scale().ListAttributeValues().front();
+    vehicle.WriteProperty(QStringLiteral("AttrValue"), QStringLiteral("WX 7"));
+    vehicle.OnChangeProperty(QStringLiteral("AttrValue")); // as an edited control reports it
     EXPECT_EQ(st.Engine->View().InfoText, StationTexts::DoubleFirst());
+    EXPECT_FALSE(st.Engine->View().InfoIsError);
 
+    QSignalSpy messages(st.Engine.get(), &TWeighingEngine::StatusMessage);
     st.Engine->LoadFirstWeighing(77, QStringLiteral("WX 123"));
     ASSERT_TRUE(st.Weighing().IsAwaitingSecond());
     EXPECT_EQ(st.Engine->View().InfoText, StationTexts::DoubleSecond(QStringLiteral("WX 123")));
@@ -588,6 +695,13 @@ TEST(WeighingEngine, SecondPassOfADoubleWeighing)
     EXPECT_EQ(s.Passes, (std::vector<int>{2, 2}));
     EXPECT_EQ(s.Gross, 7000);
     EXPECT_EQ(s.Tare, 7000); // the second pass's sum; the database pairs it with the first
+    // The operator is told the pair: the first pass's gross, this tare and their difference.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0][1].toString(),
+              StationTexts::WeightingOk() + QStringLiteral(" - ") +
+                  StationTexts::Result(StationTexts::DoubleSecond(QStringLiteral("WX 123")),
+                                       QStringLiteral("9000 kg"), QStringLiteral("7000 kg"),
+                                       QStringLiteral("2000 kg")));
     // The next vehicle is a new first pass.
     EXPECT_EQ(st.Weighing().Id(), 0);
     EXPECT_FALSE(st.Weighing().IsAwaitingSecond());

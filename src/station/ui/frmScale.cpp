@@ -8,9 +8,12 @@
 #include "records/cServiceSearcher.h"
 #include "records/ui/frmSearcherWeight.h"
 #include "shell/frmAppMessages.h"
+#include "station/uStationTexts.h"
 #include "uMassDisplay.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -66,6 +69,15 @@ TFormScale::TFormScale(std::unique_ptr<TWeighingEngine> engine, TStationWindowCo
     tsWeightInProgress = BuildInProgressPage();
     pcMain->addWidget(tsWeightingMode);
     pcMain->addWidget(tsWeightInProgress);
+    // Unmissable while it lasts: nothing weighed now is stored.
+    lblSavingDisabled = new QLabel(this);
+    lblSavingDisabled->setObjectName(QStringLiteral("lblSavingDisabled"));
+    lblSavingDisabled->setAlignment(Qt::AlignCenter);
+    lblSavingDisabled->setWordWrap(true);
+    lblSavingDisabled->setStyleSheet(
+        QStringLiteral("QLabel { background:#c62828; color:white; font-weight:bold; padding:4px; }"));
+    lblSavingDisabled->hide();
+    layout->addWidget(lblSavingDisabled);
     layout->addWidget(pcMain, 1);
     pnlScaleInfo = new QLabel(this);
     pnlScaleInfo->setObjectName(QStringLiteral("pnlScaleInfo"));
@@ -103,6 +115,7 @@ TFormScale::TFormScale(std::unique_ptr<TWeighingEngine> engine, TStationWindowCo
             &TAttributePanelStack::Clear);
     connect(m_engine.get(), &TWeighingEngine::AttributesRebuilt, this, &TFormScale::BuildAttributeEditors);
     connect(m_engine.get(), &TWeighingEngine::FocusFirstAttribute, this, [this] { FocusAttributeEditor(1); });
+    connect(m_engine.get(), &TWeighingEngine::FocusVehicleNumber, this, &TFormScale::FocusVehicleNumber);
     connect(scrollBoxData, &TAttributePanelStack::LastPanelEntered, this,
             [this] { btnDoWeighting->setFocus(); });
 
@@ -191,6 +204,7 @@ void TFormScale::Render()
     if (m_rendered) {
         controls.MassText = m_rendered->MassText;
         controls.MassText2 = m_rendered->MassText2;
+        controls.Mass = m_rendered->Mass;
     }
     if (!m_rendered || !(controls == *m_rendered)) {
         RenderControls(v);
@@ -212,7 +226,16 @@ void TFormScale::RenderControls(const TStationView& v)
     pcDisplay->setCurrentIndex(int(v.Display));
     pcDisplay2->setCurrentIndex(v.Display == TDisplayPage::TestScale ? 1 : 0);
     pnlDisplayTimer->setText(v.CountdownText);
-    pnlTimerAddAxis->setVisible(v.CountdownVisible || v.Page == TStationPage::InProgress);
+    // Without a countdown the operator ends the weighing: no timer to show.
+    pnlTimerAddAxis->setVisible(v.CountdownVisible);
+    lblAxlesTotal->setText(v.TotalText);
+    lblSavingDisabled->setText(StationTexts::SavingDisabledBand());
+    if (!m_rendered || m_rendered->SavingDisabled != v.SavingDisabled) {
+        lblSavingDisabled->setVisible(v.SavingDisabled);
+        btnMode->setStyleSheet(
+            v.SavingDisabled ? QStringLiteral("QToolButton { background:#c62828; color:white; font-weight:bold; }")
+                             : QString());
+    }
     pnlScaleInfo->setText(v.InfoText);
     if (!m_rendered || m_rendered->InfoIsError != v.InfoIsError) {
         pnlScaleInfo->setStyleSheet(v.InfoIsError ? QStringLiteral("background:#d32f2f; color:#ffeb3b;")
@@ -262,14 +285,7 @@ void TFormScale::RenderControls(const TStationView& v)
 
 TMassState TFormScale::MassState() const
 {
-    if (m_engine->Scale().IsTestScale())
-        return TMassState::Stable;
-    const TSerialTransmission* link = m_engine->Transmission();
-    if (!link || !link->IsCommunicating)
-        return TMassState::NoCommunication;
-    if (link->IsOutOfRange)
-        return TMassState::OutOfRange;
-    return link->IsStable ? TMassState::Stable : TMassState::Unstable;
+    return m_engine->View().Mass;
 }
 
 void TFormScale::RenderMass()
@@ -327,6 +343,19 @@ void TFormScale::FocusAttributeEditor(int n)
         FormAttributeWeight->FocusEditor();
     else if (n >= 1 && n <= scrollBoxData->Panels().size())
         scrollBoxData->Panels()[n - 1]->FocusEditor();
+}
+
+void TFormScale::FocusVehicleNumber()
+{
+    for (TFormAncestorForAttribute* panel : scrollBoxData->Panels()) {
+        auto* value = qobject_cast<TFormAttributeValue*>(panel);
+        auto* attribute = value ? dynamic_cast<TWeightingAttribTypeValue*>(value->Value()) : nullptr;
+        if (attribute && attribute->IdAttributeType() == TCustomScale::VehicleNumberType) {
+            scrollBoxData->ensureWidgetVisible(panel);
+            panel->FocusEditor();
+            return;
+        }
+    }
 }
 
 void TFormScale::ShowStatusMessage(int kind, const QString& text, const QString& detail)
@@ -409,6 +438,16 @@ void TFormScale::showEvent(QShowEvent* event)
     FocusAttributeEditor(1);
 }
 
+void TFormScale::closeEvent(QCloseEvent* event)
+{
+    if (m_engine->HasWeighingInProgress() &&
+        !AskQuestion(StationTexts::DiscardQuestion(m_engine->Scale().Name()), this)) {
+        event->ignore();
+        return;
+    }
+    TFormAncestorForMDIChild::closeEvent(event);
+}
+
 void TFormScale::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -418,6 +457,15 @@ void TFormScale::changeEvent(QEvent* event)
 
 bool TFormScale::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == seTestAxisValue && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            seTestAxisValue->interpretText();
+            actTestAddAxis->trigger();
+            seTestAxisValue->selectAll();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == lblStatusText || watched == lblStatusText->parent())) {
         if (!m_statusDetail.isEmpty()) {

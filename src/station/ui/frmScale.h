@@ -26,9 +26,6 @@ struct TSearcherInput;
 
 Q_DECLARE_LOGGING_CATEGORY(lcStationWindow)
 
-// How the mass display looks: from the link's reading, as the engine holds it.
-enum class TMassState { Stable, Unstable, OutOfRange, NoCommunication };
-
 // What the station window works with besides its engine.
 struct TStationWindowContext {
     TManagerWeightingTypes* Types = nullptr;
@@ -90,6 +87,8 @@ public:
     QLabel* lblStatusText = nullptr;
     QLabel* lblStatusImage = nullptr;
     QLabel* pnlAxisListTitle = nullptr;
+    QLabel* lblAxlesTotal = nullptr;
+    QLabel* lblSavingDisabled = nullptr;
     TFormAttributeWeight* FormAttributeWeight = nullptr;
     TAttributePanelStack* scrollBoxData = nullptr;
     QPushButton* btnDoWeighting = nullptr;
@@ -97,6 +96,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A weighing in progress is never thrown away without asking.
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -115,6 +116,7 @@ private:
     void ShowSavedNotice(const QString& detail);
     void ActSearcher();
     void SelectDefaultWeighingType();
+    void FocusVehicleNumber();
 
     std::unique_ptr<IWeighingSource> m_source; // outlives the engine
     std::unique_ptr<TWeighingEngine> m_engine;

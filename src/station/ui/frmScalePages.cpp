@@ -127,9 +127,23 @@ QWidget* TFormScale::BuildBeforePage()
     pcDisplay = new QStackedWidget(page);
     pcDisplay->setObjectName(QStringLiteral("pcDisplay"));
     lblMass = MassLabel(QStringLiteral("lblMass"), pcDisplay);
-    pcDisplay->addWidget(lblMass);
+    // A scale started by hand still shows its weight beside the start button.
+    auto* tsDisplay = new QWidget(pcDisplay);
+    auto* tsManualStart = new QWidget(pcDisplay);
+    tsManualStart->setObjectName(QStringLiteral("tsManualStart"));
+    auto* manual = new QHBoxLayout(tsManualStart);
+    manual->setContentsMargins(0, 0, 0, 0);
+    if (m_engine->View().Display == TDisplayPage::ManualStart) {
+        manual->addWidget(lblMass, 3);
+    } else {
+        auto* display = new QVBoxLayout(tsDisplay);
+        display->setContentsMargins(0, 0, 0, 0);
+        display->addWidget(lblMass);
+    }
+    manual->addWidget(ActionButton(actManualStart, QStringLiteral("btnManualStart"), tsManualStart), 1);
+    pcDisplay->addWidget(tsDisplay);
     pcDisplay->addWidget(ActionButton(actTestStart, QStringLiteral("btnTestStart"), pcDisplay));
-    pcDisplay->addWidget(ActionButton(actManualStart, QStringLiteral("btnManualStart"), pcDisplay));
+    pcDisplay->addWidget(tsManualStart);
     layout->addWidget(pcDisplay, 3);
 
     auto* pnlControlBkg = new QWidget(page);
@@ -165,6 +179,8 @@ QWidget* TFormScale::BuildInProgressPage()
     seTestAxisValue->setRange(1, 9999);
     seTestAxisValue->setValue(1);
     seTestAxisValue->setMinimumWidth(120);
+    // Enter adds the typed axle, as the button next to the field does.
+    seTestAxisValue->installEventFilter(this);
     auto* btnTestAddAxis = new QToolButton(tsTestScale2);
     btnTestAddAxis->setObjectName(QStringLiteral("btnTestAddAxis"));
     btnTestAddAxis->setDefaultAction(actTestAddAxis);
@@ -199,6 +215,14 @@ QWidget* TFormScale::BuildInProgressPage()
     gridAxes->verticalHeader()->hide();
     gridAxes->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     axes->addWidget(gridAxes);
+    lblAxlesTotal = new QLabel(page);
+    lblAxlesTotal->setObjectName(QStringLiteral("lblAxlesTotal"));
+    lblAxlesTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont totalFont = lblAxlesTotal->font();
+    totalFont.setBold(true);
+    totalFont.setPointSizeF(totalFont.pointSizeF() * 1.6);
+    lblAxlesTotal->setFont(totalFont);
+    axes->addWidget(lblAxlesTotal);
     lower->addLayout(axes, 3);
 
     auto* side = new QVBoxLayout;
