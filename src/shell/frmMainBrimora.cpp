@@ -254,12 +254,15 @@ void TFormMainBrimora::RunCommand(const QString& command, int tag)
         ShowWarning(qtTrId("strtxtFormMain006"), this);
         return;
     }
-    if (command == QLatin1String("actSettings") && !m_clientArea->subWindowList().isEmpty()) {
+    const auto factory = m_factories.constFind(command);
+    // Only a settings window that exists is worth closing the open windows for.
+    if (command == QLatin1String("actSettings") && factory != m_factories.cend() &&
+        !m_clientArea->subWindowList().isEmpty()) {
         // strtxtFormMain004: close all open windows first?
         if (!AskQuestion(qtTrId("strtxtFormMain004"), this) || !CloseAllChildren())
             return;
     }
-    if (const auto factory = m_factories.constFind(command); factory != m_factories.cend()) {
+    if (factory != m_factories.cend()) {
         (*factory)(*this, tag);
         if (command == QLatin1String("actSettings"))
             BuildScaleButtons();
@@ -331,9 +334,11 @@ void TFormMainBrimora::Arrange(const std::function<void()>& arrange)
 
 bool TFormMainBrimora::CloseAllChildren()
 {
+    // Last first; a window that refuses (its operator keeps a weighing) stops the rest.
     auto windows = m_clientArea->subWindowList(QMdiArea::CreationOrder);
     for (auto window = windows.rbegin(); window != windows.rend(); ++window)
-        (*window)->close();
+        if (!(*window)->close())
+            break;
     return m_clientArea->subWindowList().isEmpty();
 }
 
@@ -459,16 +464,17 @@ void TFormMainBrimora::changeEvent(QEvent* event)
 
 void TFormMainBrimora::closeEvent(QCloseEvent* event)
 {
+    // The child windows first: a station may ask whether its weighing may be dropped, and the
+    // closing notice must not stand over that question.
+    if (!CloseAllChildren()) {
+        event->ignore();
+        return;
+    }
     auto* closing = new TFormAppClosing;
     closing->show();
     closing->repaint();
     if (m_env.Settings && !m_env.Settings->SaveColorSchema())
         qCWarning(lcMain) << "colour scheme not saved:" << m_env.Settings->LastError();
-    if (!CloseAllChildren()) {
-        closing->close();
-        event->ignore();
-        return;
-    }
     closing->close();
     event->accept();
 }

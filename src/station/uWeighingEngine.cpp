@@ -170,6 +170,7 @@ void TWeighingEngine::RecalcTotals()
         weighting.SetValueTare(0);
     weighting.SetValueNet(std::fabs(Round(weighting.ValueGross() - weighting.ValueTare())));
     m_view.TotalText = weighting.Axles().empty() ? QString() : StationTexts::Total(WeightText(sum));
+    Q_EMIT Changed();
 }
 
 QString TWeighingEngine::WeightText(double value) const

@@ -183,13 +183,13 @@ TEST_F(ProgramStart, DemoStationWeighsOnTheTestScaleOpenedFromItsButton)
             station->seTestAxisValue->setValue(5100);
             station->actTestAddAxis->trigger();
             station->actDoWeighting->trigger();
-            expected = StationTexts::WeightingOk();
-            (void)QTest::qWaitFor([&] { return station->lblStatusText->text().endsWith(expected); }, 5000);
+            expected = StationTexts::WeightingOk() + QStringLiteral(" - ");
+            (void)QTest::qWaitFor([&] { return station->lblStatusText->text().contains(expected); }, 5000);
             status = station->lblStatusText->text();
         });
     EXPECT_EQ(RunOrtavel(), 0);
     ASSERT_FALSE(expected.isEmpty()) << "the station was never weighed on";
-    EXPECT_TRUE(status.endsWith(expected)) << status.toStdString();
+    EXPECT_TRUE(status.contains(expected)) << status.toStdString();
 
     TConnectionFb connection;
     connection.Open(

@@ -197,6 +197,64 @@ TEST_F(StationWindow, TestScaleWeighingTypedInAxleByAxleIsStoredThroughTheWindow
         QStringLiteral("4200,3800"));
 }
 
+// Answers the next question box with the button of that name ("BtnYes", "BtnNo"), noting its text.
+void Answer(const char* button, QString& asked)
+{
+    WhenModalShown([button, &asked](QWidget* box) {
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("LblText")))
+            asked = label->text();
+        QTest::mouseClick(box->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+    });
+}
+
+TEST_F(StationWindow, StoreLessModeIsUnmistakableAndClosingDuringAWeighingAsks)
+{
+    auto scale = TestScale();
+    scale->SetSwitchModeEnabled(true);
+    scale->SetMaxAxisInterval(0); // the operator ends the weighing
+    auto window = Open(std::move(scale));
+    TFormScale& w = *window;
+    QTest::keyClicks(w.scrollBoxData->Panels()[0]->findChild<QLineEdit*>(), QStringLiteral("KR 1"));
+
+    // One click turns saving off: the window says so on a band and on the button.
+    auto* mode = Child<QToolButton>(w, "btnMode");
+    EXPECT_FALSE(w.lblSavingDisabled->isVisible());
+    QTest::mouseClick(mode, Qt::LeftButton);
+    EXPECT_TRUE(w.lblSavingDisabled->isVisible());
+    EXPECT_EQ(w.lblSavingDisabled->text(), StationTexts::SavingDisabledBand());
+    EXPECT_EQ(mode->text(), StationTexts::SavingDisabled());
+    EXPECT_FALSE(mode->isChecked());
+
+    // Enter in the axle field adds the axle; the running total follows.
+    QTest::mouseClick(Child<QPushButton>(w, "btnTestStart"), Qt::LeftButton);
+    ASSERT_EQ(w.pcMain->currentWidget(), w.tsWeightInProgress);
+    EXPECT_TRUE(w.lblSavingDisabled->isVisible()) << "the band stays during the weighing";
+    EXPECT_FALSE(Child<QWidget>(w, "pnlTimerAddAxis")->isVisible()) << "no countdown applies";
+    w.seTestAxisValue->setFocus();
+    w.seTestAxisValue->selectAll();
+    QTest::keyClicks(w.seTestAxisValue, QStringLiteral("4200"));
+    QTest::keyClick(w.seTestAxisValue, Qt::Key_Return);
+    ASSERT_EQ(w.gridAxes->rowCount(), 1);
+    EXPECT_EQ(w.lblAxlesTotal->text(), StationTexts::Total(QStringLiteral("4200 kg")));
+
+    // Closing now would drop the axle: asked, and No keeps the window and its weighing.
+    QString asked;
+    Answer("BtnNo", asked);
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(asked, StationTexts::DiscardQuestion(QStringLiteral("Test")));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.gridAxes->rowCount(), 1);
+
+    // Its end says it was not stored, and nothing is.
+    QTest::mouseClick(w.btnSaveWeighting, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 5000));
+    EXPECT_TRUE(w.lblStatusText->text().contains(StationTexts::NotStored())) << w.lblStatusText->text().toStdString();
+    EXPECT_EQ(Scalar(db.Connection(), QStringLiteral("select count(*) from WEIGHTINGS")).toInt(), 0);
+
+    // Nothing in progress: closing asks nothing.
+    EXPECT_TRUE(w.close());
+}
+
 // A scale on the simulator's pseudo-terminal.
 std::unique_ptr<TCustomScale> SimScale(int id, int model, const QString& port)
 {
@@ -243,8 +301,13 @@ TEST_F(StationWindow, MassDisplayShowsTheWeightAndTheLinkStateInColour)
     EXPECT_FALSE(w.lblMass->UnitShown()); // no unit beside "---"
     w.grab().save(QStringLiteral("/tmp/ortavel_station_overload.png"));
 
+    sim.Send(QStringLiteral("static 12340 0"));
+    ASSERT_TRUE(shows(TMassState::Stable, QStringLiteral("12340")));
     sim.Send(QStringLiteral("silence"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.MassState() == TMassState::NoCommunication; }, 8000));
+    // The display did not wait for the link to give up: its last weight is still there.
+    EXPECT_EQ(w.lblMass->text(), QStringLiteral("---"));
+    EXPECT_EQ(w.Engine().Transmission()->WeightGross, 12340);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return w.pnlScaleInfo->text() == qtTrId("strtxtNoTransmissionWithScale"); }, 5000))
         << w.pnlScaleInfo->text().toStdString();
