@@ -19,6 +19,7 @@
 #include "station/uStationTexts.h"
 #include "station/ui/frmScale.h"
 #include "station/ui/uMassDisplay.h"
+#include "station/uWeighingEngine.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -296,6 +297,118 @@ TEST_F(DemoStation, OperatorWalksTheReadmeWeighingsThroughTheRealProgram)
         EXPECT_DOUBLE_EQ(Column(first, "VALUE_NET").toDouble(), 8500);
         EXPECT_EQ(Axles(first), QStringLiteral("5000,7000,2000,1500"));
         ASSERT_TRUE(Shows(d, d.tsWeightingMode));
+        // The operator is told what the database stored.
+        EXPECT_TRUE(d.lblStatusText->text().endsWith(StationTexts::Result(
+            StationTexts::DoubleSecond(QStringLiteral("DW 300")), QStringLiteral("12000 kg"),
+            QStringLiteral("3500 kg"), QStringLiteral("8500 kg"))))
+            << d.lblStatusText->text().toStdString();
+
+        // 3. A vehicle with a known tare on the static scale, started by hand.
+        TFormScale* staticScale = OpenStation(main, QStringLiteral("Demo EPD1 (static)"));
+        ASSERT_NE(staticScale, nullptr);
+        TFormScale& e = *staticScale;
+        EXPECT_TRUE(e.lblMass->isVisible()) << "the weight shows beside the start button";
+        Sim("epd1").Send(QStringLiteral("static 12340 0"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return e.MassState() == TMassState::Stable && e.lblMass->text() == QStringLiteral("12340"); },
+            5000))
+            << e.lblMass->text().toStdString();
+        TypeVehicle(e, QStringLiteral("ST 500"));
+        QTest::mouseClick(e.findChild<QToolButton*>(QStringLiteral("btnWeighTypeVehicle")), Qt::LeftButton);
+        TypeInto(e.seTare, QStringLiteral("3000"));
+        ASSERT_EQ(e.Engine().Weighting().WeightingKind(), 1) << "a known tare makes a single weighing";
+        QTest::mouseClick(e.findChild<QPushButton*>(QStringLiteral("btnManualStart")), Qt::LeftButton);
+        ASSERT_TRUE(Shows(e, e.tsWeightInProgress));
+        EXPECT_FALSE(e.findChild<QWidget*>(QStringLiteral("pnlTimerAddAxis"))->isVisible())
+            << "no countdown on a scale the operator ends";
+        QTest::mouseClick(e.findChild<QToolButton*>(QStringLiteral("btnManualAxis")), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e.gridAxes->rowCount() == 1; }, 5000));
+        QTest::mouseClick(e.btnSaveWeighting, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 3; }, 5000)) << e.lblStatusText->text().toStdString();
+        id = LastWeighing();
+        EXPECT_EQ(Column(id, "WEIGHTING_KIND").toInt(), 1);
+        EXPECT_DOUBLE_EQ(Column(id, "VALUE_GROSS").toDouble(), 12340);
+        EXPECT_DOUBLE_EQ(Column(id, "VALUE_TARE").toDouble(), 3000);
+        EXPECT_DOUBLE_EQ(Column(id, "VALUE_NET").toDouble(), 9340);
+        EXPECT_TRUE(e.lblStatusText->text().endsWith(
+            StationTexts::Result(StationTexts::WeighingSingle(), QStringLiteral("12340 kg"),
+                                 QStringLiteral("3000 kg"), QStringLiteral("9340 kg"))))
+            << e.lblStatusText->text().toStdString();
+
+        // 4. Axle by axle on the static scale: WEIGH AXIS at each settled load.
+        QTest::mouseClick(e.findChild<QToolButton*>(QStringLiteral("btnWeighTypeAxis")), Qt::LeftButton);
+        QTest::mouseClick(e.findChild<QPushButton*>(QStringLiteral("btnManualStart")), Qt::LeftButton);
+        ASSERT_TRUE(Shows(e, e.tsWeightInProgress));
+        for (const int load : {5000, 7000}) {
+            Sim("epd1").Send(QStringLiteral("static %1 0").arg(load));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return e.MassState() == TMassState::Stable && e.lblMass2->text() == QString::number(load); },
+                5000));
+            const int rows = e.gridAxes->rowCount();
+            QTest::mouseClick(e.findChild<QToolButton*>(QStringLiteral("btnManualAxis")), Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return e.gridAxes->rowCount() == rows + 1; }, 5000));
+        }
+        EXPECT_EQ(e.lblAxlesTotal->text(), StationTexts::Total(QStringLiteral("12000 kg")));
+        QTest::mouseClick(e.btnDoWeighting, Qt::LeftButton); // END WEIGHING
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 4; }, 5000)) << e.lblStatusText->text().toStdString();
+        id = LastWeighing();
+        EXPECT_EQ(Column(id, "WEIGHTING_KIND").toInt(), 0);
+        EXPECT_EQ(Axles(id), QStringLiteral("5000,7000"));
+
+        // 5. The indicator goes quiet, and comes back.
+        Sim("epd1").Send(QStringLiteral("silence"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e.MassState() == TMassState::NoCommunication; }, 8000));
+        EXPECT_EQ(e.lblMass->text(), QStringLiteral("---"));
+        EXPECT_EQ(e.pnlScaleInfo->text(), StationTexts::NoTransmission());
+        Sim("epd1").Send(QStringLiteral("resume"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e.MassState() != TMassState::NoCommunication; }, 8000));
+        EXPECT_EQ(e.lblMass->text(), QStringLiteral("7000"));
+
+        // 6. Channels: their total shows before the start; the operator starts and ends.
+        TFormScale* channels = OpenStation(main, QStringLiteral("Demo DFWKR (channels)"));
+        ASSERT_NE(channels, nullptr);
+        TFormScale& c = *channels;
+        Sim("dfwkr").Send(QStringLiteral("channels 1000 1200"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.lblMass->text() == QStringLiteral("2200"); }, 5000))
+            << c.lblMass->text().toStdString();
+        TypeVehicle(c, QStringLiteral("CH 1"));
+        QTest::mouseClick(c.findChild<QPushButton*>(QStringLiteral("btnManualStart")), Qt::LeftButton);
+        ASSERT_TRUE(Shows(c, c.tsWeightInProgress));
+        EXPECT_EQ(c.gridAxes->rowCount(), 2);
+        QTest::mouseClick(c.btnDoWeighting, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 5; }, 5000)) << c.lblStatusText->text().toStdString();
+        id = LastWeighing();
+        EXPECT_DOUBLE_EQ(Column(id, "VALUE_GROSS").toDouble(), 2200);
+        EXPECT_EQ(Axles(id), QStringLiteral("1000,1200"));
+
+        // 7. The test scale: axles typed in, each with Enter.
+        TFormScale* test = OpenStation(main, QStringLiteral("Test scale"));
+        ASSERT_NE(test, nullptr);
+        TFormScale& t = *test;
+        TypeVehicle(t, QStringLiteral("TS 1"));
+        QTest::mouseClick(t.findChild<QPushButton*>(QStringLiteral("btnTestStart")), Qt::LeftButton);
+        for (const char* axle : {"5100", "2400"}) {
+            TypeInto(t.seTestAxisValue, QLatin1String(axle));
+            QTest::keyClick(t.seTestAxisValue, Qt::Key_Return);
+        }
+        ASSERT_EQ(t.gridAxes->rowCount(), 2);
+
+        // Closing the program now would drop that weighing: asked, and No keeps everything.
+        QString asked;
+        WhenModalShown([&](QWidget* box) {
+            asked = box->findChild<QLabel*>(QStringLiteral("LblText"))->text();
+            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("BtnNo")), Qt::LeftButton);
+        });
+        main.Action(QStringLiteral("actAppClose"))->trigger();
+        EXPECT_EQ(asked, StationTexts::DiscardQuestion(QStringLiteral("Test scale")));
+        ASSERT_TRUE(main.isVisible());
+        ASSERT_EQ(t.gridAxes->rowCount(), 2);
+        QTest::mouseClick(t.btnSaveWeighting, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 6; }, 5000)) << t.lblStatusText->text().toStdString();
+        id = LastWeighing();
+        EXPECT_EQ(Column(id, "ID_SCALE").toInt(), 2);
+        EXPECT_EQ(Axles(id), QStringLiteral("5100,2400"));
+        EXPECT_EQ(Column(id, "trim(WEIGHTING_IDENT)").toString(), QStringLiteral("TS 1"));
         walked = true;
     });
     EXPECT_EQ(RunOrtavel(), 0);

@@ -119,8 +119,9 @@ void Configure(TScale& scale, const TDemoScale& demo, const QString& portFolder)
     scale.SetIdUnit(kKg);
     scale.SetAccuracy(0);
     // A static indicator's cycle is started by hand ("Start measurement"); its axles are taken on
-    // request ("WEIGH AXIS"), a button of the page of a running weighing.
-    scale.SetAutoStartWeighing(demo.IdMeasurer != 18);
+    // request ("WEIGH AXIS"), a button of the page of a running weighing. Channels are weighed
+    // the same way: started by hand, ended with "END WEIGHING".
+    scale.SetAutoStartWeighing(demo.IdMeasurer != 18 && demo.IdMeasurer != 17);
     scale.SetWeighSingleDoubleIsEnabled(true);
     // The search offers the first passes still waiting for their second.
     scale.SetSearchOnlyFirstWeightings(true);
