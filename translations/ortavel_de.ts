@@ -1211,6 +1211,18 @@
         <source>LACK OF COMMUNICATION BETWEEN PC AND SCALE</source>
         <translation>KEINE KOMMUNIKATION ZWISCHEN PC UND WAAGE</translation>
     </message>
+    <message id="strtxtNumberInput001">
+        <source>Only digits, a sign and the decimal mark &quot;.&quot;: a number from %1 to %2.</source>
+        <translation>Nur Ziffern, ein Vorzeichen und das Dezimalzeichen &quot;.&quot;: eine Zahl von %1 bis %2.</translation>
+    </message>
+    <message id="strtxtNumberInput002">
+        <source>Only digits and a sign: a whole number from %1 to %2.</source>
+        <translation>Nur Ziffern und ein Vorzeichen: eine ganze Zahl von %1 bis %2.</translation>
+    </message>
+    <message id="strtxtNumberInput003">
+        <source>Only digits, a sign and the decimal mark &quot;%3&quot; or &quot;.&quot;: a number from %1 to %2.</source>
+        <translation>Nur Ziffern, ein Vorzeichen und das Dezimalzeichen &quot;%3&quot; oder &quot;.&quot;: eine Zahl von %1 bis %2.</translation>
+    </message>
     <message id="strtxtReceiptWeigth10cm">
         <source>10 cm</source>
         <translation>10 cm</translation>

@@ -1211,6 +1211,18 @@
         <source>LACK OF COMMUNICATION BETWEEN PC AND SCALE</source>
         <translation>BRAK KOMUNIKACJI KOMPUTERA Z WAGĄ</translation>
     </message>
+    <message id="strtxtNumberInput001">
+        <source>Only digits, a sign and the decimal mark &quot;.&quot;: a number from %1 to %2.</source>
+        <translation>Tylko cyfry, znak i separator dziesiętny &quot;.&quot;: liczba od %1 do %2.</translation>
+    </message>
+    <message id="strtxtNumberInput002">
+        <source>Only digits and a sign: a whole number from %1 to %2.</source>
+        <translation>Tylko cyfry i znak: liczba całkowita od %1 do %2.</translation>
+    </message>
+    <message id="strtxtNumberInput003">
+        <source>Only digits, a sign and the decimal mark &quot;%3&quot; or &quot;.&quot;: a number from %1 to %2.</source>
+        <translation>Tylko cyfry, znak i separator dziesiętny &quot;%3&quot; lub &quot;.&quot;: liczba od %1 do %2.</translation>
+    </message>
     <message id="strtxtReceiptWeigth10cm">
         <source>10 cm</source>
         <translation>10 cm</translation>

@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace {
@@ -113,6 +114,92 @@ TEST_F(AttributePanels, EditsGoIntoTheValue)
         EXPECT_EQ(value->AttrValue(), c.Expected) << c.Type;
         EXPECT_TRUE(value->IsModified()) << c.Type;
     }
+}
+
+// What the operator sees in a number field is what is stored: a character that cannot be part of
+// the number is refused as it is typed or pasted (and the field says why), never dropped later.
+TEST_F(AttributePanels, NumbersAreTakenExactlyAsTyped)
+{
+    struct TCase {
+        QLocale::Language Language;
+        int Type;
+        const char* Typed;
+        const char* Shown;
+        QVariant Stored;
+        bool Refused;
+    };
+    const TCase cases[] = {
+        {QLocale::English, 12, "3.5", "3.5", 3.5, false},
+        {QLocale::English, 12, "3,5", "35", 35.0, true}, // the comma never got in
+        {QLocale::Polish, 12, "3,5", "3,5", 3.5, false},
+        {QLocale::Polish, 12, "3.5", "3.5", 3.5, false},
+        {QLocale::English, 12, "2.555", "2.55", 2.55, true},
+        {QLocale::English, 11, "3,5", "35", 35, true},
+        {QLocale::German, 11, "1.000", "1000", 1000, true},
+    };
+    for (const TCase& c : cases) {
+        host.setLocale(QLocale(c.Language)); // the program's panels take the locale of its window
+        auto value = Value(c.Type, QStringLiteral("Number"));
+        std::unique_ptr<TFormAncestorForAttribute> panel(Panel(*value));
+        auto* spin = static_cast<QAbstractSpinBox*>(static_cast<TFormAttributeValue*>(panel.get())->Editor());
+        spin->setFocus();
+        spin->selectAll();
+        QToolTip::hideText();
+        QTest::keyClicks(spin, QString::fromLatin1(c.Typed));
+        EXPECT_EQ(spin->text(), QString::fromLatin1(c.Shown)) << c.Typed;
+        EXPECT_EQ(value->AttrValue(), c.Stored) << c.Typed;
+        EXPECT_EQ(QToolTip::isVisible(), c.Refused) << c.Typed;
+    }
+
+    // A paste that is not a number changes nothing.
+    host.setLocale(QLocale(QLocale::English));
+    auto value = Value(12, QStringLiteral("Number"), 0, 1.25);
+    std::unique_ptr<TFormAncestorForAttribute> panel(Panel(*value));
+    auto* spin = static_cast<QDoubleSpinBox*>(static_cast<TFormAttributeValue*>(panel.get())->Editor());
+    auto* edit = spin->findChild<QLineEdit*>();
+    edit->selectAll();
+    edit->insert(QStringLiteral("3,5abc.25"));
+    EXPECT_EQ(spin->text(), QStringLiteral("1.25"));
+    EXPECT_EQ(value->AttrValue(), 1.25);
+}
+
+// Scrolling the panels with the wheel never changes a value the operator is not in.
+TEST_F(AttributePanels, WheelChangesOnlyTheEditorThatHasTheFocus)
+{
+    TItemList<TWeightingAttribTypeValue> values;
+    values.push_back(Value(16, QStringLiteral("Colour"), Colours, 602));
+    values.push_back(Value(11, QStringLiteral("Count"), 0, 5));
+    for (int i = 0; i < 12; ++i)
+        values.push_back(Value(17, QStringLiteral("Text %1").arg(i)));
+    TAttributePanelStack stack;
+    stack.resize(300, 200);
+    stack.Build(nullptr, values, {}, context);
+    stack.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stack));
+    auto* combo = stack.Panels()[0]->findChild<QComboBox*>();
+    auto* count = stack.Panels()[1]->findChild<QSpinBox*>();
+    const auto wheel = [](QWidget* target) {
+        const QPoint at = target->rect().center();
+        QWheelEvent event(at, target->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    };
+    stack.setFocus();
+    ASSERT_GT(stack.verticalScrollBar()->maximum(), 0) << "the panels do not fill more than the stack";
+    for (QWidget* editor : {static_cast<QWidget*>(combo), static_cast<QWidget*>(count)}) {
+        const int scrolled = stack.verticalScrollBar()->value();
+        wheel(editor);
+        EXPECT_GT(stack.verticalScrollBar()->value(), scrolled) << "the panels scroll instead";
+        stack.verticalScrollBar()->setValue(0);
+    }
+    EXPECT_EQ(values[0]->AttrValue(), 602);
+    EXPECT_EQ(values[1]->AttrValue(), 5);
+    EXPECT_FALSE(values[0]->IsModified());
+
+    // In the editor, the wheel is the operator's own choice.
+    combo->setFocus();
+    wheel(combo);
+    EXPECT_NE(values[0]->AttrValue(), 602);
 }
 
 TEST_F(AttributePanels, DatesAndTimesCanBeEmpty)

@@ -2,6 +2,7 @@
 #include "data/uResultRec.h"
 #include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
+#include "helpers/uNumberInput.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -200,4 +201,38 @@ TEST(ExceptionLog, NamesTheErrorClass)
     LogException(std::out_of_range("index 7"));
     const QString text = QString::fromUtf8(dir.ReadFile("logs/brimora_exceptions.slog"));
     EXPECT_TRUE(text.contains("E.Message: index 7\nE.ClassName: std::out_of_range\n")) << text.toStdString();
+}
+
+// A typed number is taken as it stands or refused: never a character dropped to make one up.
+TEST(NumberInput, TakesTheLocaleMarkAndThePointAndRefusesTheRest)
+{
+    using NumberInput::TState;
+    struct TCase {
+        const char* Text;
+        char Mark;
+        int Decimals;
+        TState State;
+        double Value;
+    };
+    const TCase cases[] = {
+        {"3.5", '.', 2, TState::Acceptable, 3.5},   {"3,5", ',', 2, TState::Acceptable, 3.5},
+        {"3.5", ',', 2, TState::Acceptable, 3.5},   {"3,5", '.', 2, TState::Invalid, 0},
+        {"3,5abc.25", ',', 2, TState::Invalid, 0},  {"1,000", '.', 2, TState::Invalid, 0},
+        {"1 000", ',', 2, TState::Invalid, 0},      {"3.555", '.', 2, TState::Invalid, 0},
+        {"3.5.1", '.', 2, TState::Invalid, 0},      {"1e3", '.', 2, TState::Invalid, 0},
+        {"-12.25", '.', 2, TState::Acceptable, -12.25}, {"+7", '.', 0, TState::Acceptable, 7},
+        {"7.", '.', 2, TState::Intermediate, 0},    {"-", '.', 2, TState::Intermediate, 0},
+        {"", '.', 2, TState::Intermediate, 0},      {"4.5", '.', 0, TState::Invalid, 0},
+        {"12-", '.', 0, TState::Invalid, 0},        {"\u0663", '.', 0, TState::Invalid, 0},
+    };
+    for (const TCase& c : cases) {
+        const QString text = QString::fromUtf8(c.Text);
+        EXPECT_EQ(NumberInput::Check(text, QLatin1Char(c.Mark), c.Decimals), c.State) << c.Text;
+        double value = -1;
+        EXPECT_EQ(NumberInput::Read(text, QLatin1Char(c.Mark), c.Decimals, value), c.State == TState::Acceptable)
+            << c.Text;
+        if (c.State == TState::Acceptable) {
+            EXPECT_DOUBLE_EQ(value, c.Value) << c.Text;
+        }
+    }
 }

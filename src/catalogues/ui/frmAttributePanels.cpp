@@ -5,6 +5,7 @@
 #include "data/uItemDbBase.h"
 #include "frmAttributeComboBox.h"
 #include "helpers/uControlBindWidgets.h"
+#include "helpers/uNumberSpinBoxes.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -17,24 +18,6 @@
 #include <limits>
 
 namespace {
-
-// "0.##": up to two decimals, no trailing zeros, also while editing.
-class TDecimalSpinBox : public QDoubleSpinBox {
-public:
-    using QDoubleSpinBox::QDoubleSpinBox;
-    QString textFromValue(double value) const override
-    {
-        QString text = locale().toString(value, 'f', 2);
-        const QString point = locale().decimalPoint();
-        if (text.contains(point)) {
-            while (text.endsWith(QLatin1Char('0')))
-                text.chop(1);
-            if (text.endsWith(point))
-                text.chop(point.size());
-        }
-        return text;
-    }
-};
 
 // An empty date or time is its minimum; the binding reads it as no value. The panel stores it
 // as null, the one "no value" the storage rule knows.
@@ -63,12 +46,13 @@ TFormAttributeSpinEdit::TFormAttributeSpinEdit(TItemDBBase& value, int component
 {
     setObjectName(QStringLiteral("TFormAttributeSpinEdit"));
     if (AttributePanel::DataTypeOf(value) == dtDecimal) {
-        auto* spin = new TDecimalSpinBox(this);
+        auto* spin = new TExactDoubleSpinBox(this);
+        spin->SetTrimZeros(true);
         spin->setDecimals(2);
         spin->setRange(-1e12, 1e12);
         spinEdit = spin;
     } else {
-        auto* spin = new QSpinBox(this);
+        auto* spin = new TExactSpinBox(this);
         spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         spinEdit = spin;
     }

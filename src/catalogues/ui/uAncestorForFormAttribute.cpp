@@ -5,6 +5,9 @@
 #include "helpers/uControlBindWidgets.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,8 +41,16 @@ void TFormAncestorForAttribute::ApplyComponentSize(int componentSize, std::initi
 void TFormAncestorForAttribute::HookEditor(QWidget* editor, bool forwardKeys)
 {
     editor->installEventFilter(this);
+    // The wheel scrolls the panels; it changes a value only in the editor the operator is in.
+    if (ChangesByWheel(editor))
+        editor->setFocusPolicy(Qt::StrongFocus);
     if (forwardKeys)
         m_forwarding.append(editor);
+}
+
+bool TFormAncestorForAttribute::ChangesByWheel(const QWidget* editor)
+{
+    return qobject_cast<const QComboBox*>(editor) || qobject_cast<const QAbstractSpinBox*>(editor);
 }
 
 bool TFormAncestorForAttribute::EditorKey(QWidget*, int)
@@ -53,6 +64,13 @@ bool TFormAncestorForAttribute::eventFilter(QObject* watched, QEvent* event)
     if (!editor)
         return QFrame::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::Wheel:
+        if (ChangesByWheel(editor) && !editor->hasFocus()) {
+            if (QAbstractScrollArea* area = EnclosingScrollArea())
+                QCoreApplication::sendEvent(area->viewport(), event);
+            return true;
+        }
+        break;
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         // The editor with the focus stands out in the focus colour.
@@ -96,14 +114,18 @@ bool TFormAncestorForAttribute::eventFilter(QObject* watched, QEvent* event)
 void TFormAncestorForAttribute::mousePressEvent(QMouseEvent* event)
 {
     // A click beside the editor takes the focus out of it, to the scroll area that holds the panels.
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
-            if (area->focusPolicy() != Qt::NoFocus && area->isEnabled())
-                area->setFocus(Qt::MouseFocusReason);
-            break;
-        }
-    }
+    if (QAbstractScrollArea* area = EnclosingScrollArea();
+        area && area->focusPolicy() != Qt::NoFocus && area->isEnabled())
+        area->setFocus(Qt::MouseFocusReason);
     QFrame::mousePressEvent(event);
+}
+
+QAbstractScrollArea* TFormAncestorForAttribute::EnclosingScrollArea() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+            return area;
+    return nullptr;
 }
 
 TFormAttributeValue::TFormAttributeValue(TItemDBBase& value, int componentSize, QWidget* parent)

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAbstractScrollArea;
 class QLabel;
 class TItemDBBase;
 
@@ -37,6 +38,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // The editor swallowed a key and the panel may act on it first (date panels clear on Delete).
     virtual bool EditorKey(QWidget* editor, int key);
+    static bool ChangesByWheel(const QWidget* editor);
+    QAbstractScrollArea* EnclosingScrollArea() const;
 
 private:
     QList<QWidget*> m_forwarding;

@@ -2,6 +2,7 @@
 #include "frmScale.h"
 
 #include "catalogues/ui/uAttributePanelStack.h"
+#include "helpers/uNumberSpinBoxes.h"
 #include "uMassDisplay.h"
 
 #include <QAction>
@@ -92,7 +93,7 @@ QWidget* TFormScale::BuildBeforePage()
     auto* vehicle = new QHBoxLayout(pnlVehicle);
     vehicle->setContentsMargins(0, 0, 0, 0);
     lblTare = new QLabel(pnlVehicle);
-    seTare = new QDoubleSpinBox(pnlVehicle);
+    seTare = new TExactDoubleSpinBox(pnlVehicle);
     seTare->setObjectName(QStringLiteral("seTare"));
     seTare->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     seTare->setRange(0, TWeighingEngine::TareMaximum);
@@ -174,7 +175,7 @@ QWidget* TFormScale::BuildInProgressPage()
     tsTestScale2->setObjectName(QStringLiteral("tsTestScale2"));
     auto* test = new QHBoxLayout(tsTestScale2);
     lblTestAxis = new QLabel(tsTestScale2);
-    seTestAxisValue = new QSpinBox(tsTestScale2);
+    seTestAxisValue = new TExactSpinBox(tsTestScale2);
     seTestAxisValue->setObjectName(QStringLiteral("seTestAxisValue"));
     seTestAxisValue->setRange(1, 9999);
     seTestAxisValue->setValue(1);
