@@ -1,6 +1,7 @@
 #pragma once
 #include "uControlBind.h"
 
+#include <QRect>
 #include <QString>
 
 // The station's general settings, bound by the settings window by property name. Each group has
@@ -22,6 +23,7 @@ class TItemSettings : public TBaseControlBind {
     Q_PROPERTY(int IdLanguage READ IdLanguage WRITE SetIdLanguage)
     Q_PROPERTY(QString LastLogin READ LastLogin WRITE SetLastLogin)
     Q_PROPERTY(QString ColorSchemaName READ ColorSchemaName WRITE SetColorSchemaName)
+    Q_PROPERTY(QString WindowPlaces READ WindowPlaces WRITE SetWindowPlaces)
     Q_PROPERTY(int IdLicence READ IdLicence WRITE SetIdLicence)
     Q_PROPERTY(int CameraWindowWidth READ CameraWindowWidth WRITE SetCameraWindowWidth)
     Q_PROPERTY(int CameraWindowHeight READ CameraWindowHeight WRITE SetCameraWindowHeight)
@@ -77,6 +79,12 @@ public:
     void SetLastLogin(const QString& value) { Set(v.LastLogin, value, f.LastLogin); }
     QString ColorSchemaName() const { return v.ColorSchemaName; }
     void SetColorSchemaName(const QString& value) { Set(v.ColorSchemaName, value, f.Color); }
+    // Where child windows were left, by name ("STATION_7"): "NAME=x,y,width,height;...". Saved
+    // with the colour scheme, as the main window's own group.
+    QString WindowPlaces() const { return v.WindowPlaces; }
+    void SetWindowPlaces(const QString& value) { Set(v.WindowPlaces, value, f.Color); }
+    QRect WindowPlace(const QString& name) const; // invalid when none is kept
+    void SetWindowPlace(const QString& name, const QRect& place);
     int IdLicence() const { return v.IdLicence; }
     void SetIdLicence(int value) { Set(v.IdLicence, value, f.Licence); }
 
@@ -147,6 +155,7 @@ private:
         int IdLanguage = 2;
         QString LastLogin;
         QString ColorSchemaName = QStringLiteral("Blue");
+        QString WindowPlaces;
         int IdLicence = 0;
         int CameraWindowWidth = 0;
         int CameraWindowHeight = 0;

@@ -35,7 +35,8 @@ const QList<TKey>& General()
 
 const QList<TKey>& FormMain()
 {
-    static const QList<TKey> keys{{"FORM_MAIN/COLOR_SCHEMA_NAME", K::String, "ColorSchemaName"}};
+    static const QList<TKey> keys{{"FORM_MAIN/COLOR_SCHEMA_NAME", K::String, "ColorSchemaName"},
+                                  {"FORM_MAIN/WINDOW_PLACES", K::String, "WindowPlaces"}};
     return keys;
 }
 

@@ -21,7 +21,7 @@ struct TKey {
 // General groups, each written as a whole when its modified flag is set.
 const QList<TKey>& Database();
 const QList<TKey>& General();
-const QList<TKey>& FormMain(); // FORM_MAIN/COLOR_SCHEMA_NAME
+const QList<TKey>& FormMain(); // FORM_MAIN/COLOR_SCHEMA_NAME, FORM_MAIN/WINDOW_PLACES
 const QList<TKey>& LastLogin();
 const QList<TKey>& Licence();
 const QList<TKey>& Camera();

@@ -26,6 +26,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -137,6 +138,7 @@ void TFormMainBrimora::showEvent(QShowEvent* event)
     if (m_sessionPosted)
         return;
     m_sessionPosted = true;
+    FitToScreen();
     // Queued, so that the window is on screen before the login opens over it.
     QTimer::singleShot(0, this, [this] {
         if (!StartSession())
@@ -415,12 +417,15 @@ void TFormMainBrimora::SetColorScheme(TColorScheme scheme)
         m_env.Settings->Settings().SetColorSchemaName(ColorSchemeName(scheme));
 }
 
-QMdiSubWindow* TFormMainBrimora::AddChildWindow(QWidget* child, const QString& key, bool onWindowsBar)
+QMdiSubWindow* TFormMainBrimora::AddChildWindow(QWidget* child, const QString& key, bool onWindowsBar,
+                                                const QString& placeName)
 {
     child->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* window = m_clientArea->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setMinimumSize(ChildRuleSize);
+    if (!placeName.isEmpty())
+        PlaceChild(window, placeName);
     m_children.insert(key, window);
     connect(window, &QObject::destroyed, this, [this, key] { m_children.remove(key); });
     if (onWindowsBar) {
@@ -477,4 +482,45 @@ void TFormMainBrimora::closeEvent(QCloseEvent* event)
         qCWarning(lcMain) << "colour scheme not saved:" << m_env.Settings->LastError();
     closing->close();
     event->accept();
+}
+
+void TFormMainBrimora::FitToScreen()
+{
+    if (isMaximized() || isFullScreen() || !screen())
+        return;
+    // The frame's decorations are known once shown; without a window manager there are none.
+    const QSize decorations = frameGeometry().size() - geometry().size();
+    const QRect area = screen()->availableGeometry();
+    const QRect inner(area.topLeft(), area.size() - decorations);
+    const QRect place = PlaceInside(QRect(geometry().topLeft(), size()), inner);
+    if (place != geometry())
+        setGeometry(place);
+}
+
+void TFormMainBrimora::PlaceChild(QMdiSubWindow* window, const QString& placeName)
+{
+    const QRect area(QPoint(0, 0), m_clientArea->viewport()->size());
+    QRect wanted = m_env.Settings ? m_env.Settings->Settings().WindowPlace(placeName) : QRect();
+    if (!wanted.isValid()) {
+        // First time: as large as the window asks for, in the top left corner.
+        const QSize frame = window->sizeHint() - window->widget()->sizeHint();
+        wanted = QRect(QPoint(0, 0), window->widget()->sizeHint() + frame);
+    }
+    window->setGeometry(PlaceInside(wanted, area));
+    m_placeNames.insert(window, placeName);
+    window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, [this, window] { m_placeNames.remove(window); });
+}
+
+bool TFormMainBrimora::eventFilter(QObject* watched, QEvent* event)
+{
+    // A child that keeps its place is noted when it closes (or is hidden), as the operator left it.
+    if (event->type() == QEvent::Hide && m_env.Settings) {
+        if (const auto name = m_placeNames.constFind(watched); name != m_placeNames.cend()) {
+            auto* window = static_cast<QMdiSubWindow*>(watched);
+            if (!window->isMaximized() && !window->isMinimized())
+                m_env.Settings->Settings().SetWindowPlace(*name, window->geometry());
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

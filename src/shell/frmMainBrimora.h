@@ -66,7 +66,10 @@ public:
     // The child is owned by the client area and gets the child size rule.
     // The key of the station window of a scale.
     static QString StationKey(int idScale);
-    QMdiSubWindow* AddChildWindow(QWidget* child, const QString& key, bool onWindowsBar = false);
+    // With a placeName the window opens where it was last left (its size kept in the settings
+    // under that name), or else at the size its child asks for; always inside the client area.
+    QMdiSubWindow* AddChildWindow(QWidget* child, const QString& key, bool onWindowsBar = false,
+                                  const QString& placeName = {});
     // The open child with that key, activated and shown; null when none is open.
     QWidget* ShowChildWindow(const QString& key);
     // Calls RefreshData on every open TFormAncestorForMDIChild.
@@ -93,8 +96,12 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The first show: the window lies within the screen's free area (above a task bar).
+    void FitToScreen();
+    void PlaceChild(QMdiSubWindow* window, const QString& placeName);
     // frmMainBrimoraRibbon.cpp
     void BuildRibbon();
     void BuildStatusBar();
@@ -116,6 +123,7 @@ private:
     QList<QAction*> m_buttonActions;    // scale, element type and report buttons built at start
     QHash<QString, TWindowFactory> m_factories;
     QHash<QString, QPointer<QMdiSubWindow>> m_children;
+    QHash<QObject*, QString> m_placeNames; // child windows that keep their place
     TRibbonGroup* bmbScales = nullptr;
     TRibbonGroup* bmbWeightings = nullptr;
     TRibbonGroup* bmbElements = nullptr;

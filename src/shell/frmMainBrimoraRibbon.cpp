@@ -177,6 +177,12 @@ void TFormMainBrimora::BuildStatusBar()
     bmbWindows->setObjectName(QStringLiteral("bmbWindows"));
     bmbWindows->setIconSize(QSize(16, 16));
     bmbWindows->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // As tall from the start as with its first button, so that the client area does not shrink
+    // under a station window that has just been placed in it.
+    QAction* probe = bmbWindows->addAction(RibbonIcon(TRibbonIcon::Station), QStringLiteral("Ortavel"));
+    bmbWindows->setMinimumHeight(bmbWindows->sizeHint().height());
+    bmbWindows->removeAction(probe);
+    delete probe;
     statusBar()->addWidget(lblWindows);
     statusBar()->addWidget(bmbWindows, 1);
     statusBar()->setSizeGripEnabled(true);

@@ -109,3 +109,17 @@ QString SupportToolFile(int language)
         return {};
     return Existing(THelpFunctions::ProgramFolder() + QStringLiteral("support/QS_") + code);
 }
+
+QRect PlaceInside(const QRect& wanted, const QRect& area)
+{
+    QRect place(wanted.topLeft(), wanted.size().boundedTo(area.size()));
+    if (place.right() > area.right())
+        place.moveRight(area.right());
+    if (place.bottom() > area.bottom())
+        place.moveBottom(area.bottom());
+    if (place.left() < area.left())
+        place.moveLeft(area.left());
+    if (place.top() < area.top())
+        place.moveTop(area.top());
+    return place;
+}

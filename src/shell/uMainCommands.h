@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -43,6 +44,8 @@ QString UserStatusText(bool connected, const QString& userName);
 QSize ChildMinimumSize(QSize current);
 inline constexpr QSize ChildRuleSize(400, 300);
 inline constexpr QSize MainWindowMinimumSize(500, 400);
+// A window's place moved and shrunk as little as needed to lie inside the area.
+QRect PlaceInside(const QRect& wanted, const QRect& area);
 
 // The user's guide and the support tool of a language, next to the program; empty when missing.
 QString UserGuideFile(int language);

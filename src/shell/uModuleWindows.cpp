@@ -36,6 +36,7 @@ void RegisterModuleWindows(TFormMainBrimora& main)
             if (!scale)
                 return;
             TFormScale* station = TFormScale::CreateProgram(*scale);
-            owner.AddChildWindow(station, TFormMainBrimora::StationKey(id), true)->show();
+            owner.AddChildWindow(station, TFormMainBrimora::StationKey(id), true, QStringLiteral("STATION_%1").arg(id))
+                ->show();
         });
 }

@@ -85,6 +85,10 @@ TEST(Settings, GeneralGroupsRoundTripAndOnlyChangedGroupsAreWritten)
     EXPECT_EQ(writer.Settings().DbUser(), edit.DbUser()); // committed
     writer.Settings().SetColorSchemaName(QStringLiteral("Black"));
     writer.Settings().SetLastLogin(QStringLiteral("jkowalski"));
+    // Window places are kept with the colour scheme; a second place of the same name replaces it.
+    writer.Settings().SetWindowPlace(QStringLiteral("STATION_7"), QRect(1, 2, 300, 400));
+    writer.Settings().SetWindowPlace(QStringLiteral("STATION_12"), QRect(0, 0, 900, 640));
+    writer.Settings().SetWindowPlace(QStringLiteral("STATION_7"), QRect(10, 20, 910, 650));
     ASSERT_TRUE(writer.SaveColorSchema());
     ASSERT_TRUE(writer.SaveLastLogin());
 
@@ -100,6 +104,9 @@ TEST(Settings, GeneralGroupsRoundTripAndOnlyChangedGroupsAreWritten)
     EXPECT_TRUE(reader.Settings().DbIsRemote());
     EXPECT_EQ(reader.Settings().ColorSchemaName(), QStringLiteral("Black"));
     EXPECT_EQ(reader.Settings().LastLogin(), QStringLiteral("jkowalski"));
+    EXPECT_EQ(reader.Settings().WindowPlace(QStringLiteral("STATION_7")), QRect(10, 20, 910, 650));
+    EXPECT_EQ(reader.Settings().WindowPlace(QStringLiteral("STATION_12")), QRect(0, 0, 900, 640));
+    EXPECT_FALSE(reader.Settings().WindowPlace(QStringLiteral("STATION_1")).isValid());
     EXPECT_EQ(reader.GetExportSeparator(), QStringLiteral(","));
     EXPECT_FALSE(reader.Settings().IsModified());
     EXPECT_EQ(QFileInfo(file).permissions() & 0x0077, 0); // nobody but the owner reads it

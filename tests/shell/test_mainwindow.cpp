@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -445,6 +446,48 @@ TEST_F(ChildWindows, StationsGetABarButtonUntilTheyCloseAndArrangingKeepsSmallTi
     EXPECT_EQ(main.ShowChildWindow(TFormMainBrimora::StationKey(7)), nullptr);
     main.Action(QStringLiteral("actWindowCloseAll"))->trigger();
     EXPECT_TRUE(main.ClientArea()->subWindowList().isEmpty());
+}
+
+// A station window opens at the size its controls need, inside the client area, and where the
+// operator left it the time before.
+TEST_F(ChildWindows, StationWindowOpensLargeEnoughAndWhereItWasLeft)
+{
+    TFormMainBrimora main(environment);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    EXPECT_TRUE(main.screen()->availableGeometry().contains(main.frameGeometry()))
+        << "the main window, status bar included, lies on the screen";
+    // The offscreen screen is small: the window is made a common station screen's size after
+    // it was fitted to it.
+    main.resize(1366, 740);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QSize area = main.ClientArea()->viewport()->size();
+    ASSERT_GT(area.width(), 1000);
+    struct TStation : QWidget {
+        QSize sizeHint() const override { return {900, 660}; }
+    };
+    const QString key = TFormMainBrimora::StationKey(7);
+    QMdiSubWindow* window = main.AddChildWindow(new TStation, key, true, QStringLiteral("STATION_7"));
+    window->show();
+    EXPECT_GE(window->widget()->width(), 900);
+    EXPECT_LE(window->geometry().bottom(), area.height() - 1) << "it fits the client area";
+    EXPECT_LE(window->height(), area.height());
+    window->setGeometry(120, 30, 700, 500);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(settings.Settings().WindowPlace(QStringLiteral("STATION_7")), QRect(120, 30, 700, 500));
+
+    QMdiSubWindow* again = main.AddChildWindow(new TStation, key, true, QStringLiteral("STATION_7"));
+    again->show();
+    EXPECT_EQ(again->geometry(), QRect(120, 30, 700, 500));
+    again->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A place from a larger screen is moved and shrunk into this one.
+    settings.Settings().SetWindowPlace(QStringLiteral("STATION_7"), QRect(1500, 900, 2000, 1200));
+    QMdiSubWindow* fitted = main.AddChildWindow(new TStation, key, true, QStringLiteral("STATION_7"));
+    fitted->show();
+    EXPECT_EQ(fitted->geometry(), QRect(QPoint(0, 0), area));
 }
 
 } // namespace

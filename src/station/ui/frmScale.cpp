@@ -133,6 +133,11 @@ TFormScale::~TFormScale()
     FormAttributeWeight = nullptr;
 }
 
+QSize TFormScale::sizeHint() const
+{
+    return TFormAncestorForMDIChild::sizeHint().expandedTo(QSize(900, 660));
+}
+
 int TFormScale::ScaleId() const
 {
     return m_engine->Scale().Id();

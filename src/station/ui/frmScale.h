@@ -57,6 +57,8 @@ public:
     int ScaleId() const;
     TMassState MassState() const;
     void RefreshData(const QString& className) override;
+    // Room for the controls in every language and for a few attribute editors.
+    QSize sizeHint() const override;
     // Shows the attribute editor at position n (0 the weighing type, 1 the first attribute).
     void FocusAttributeEditor(int n);
 

@@ -76,7 +76,10 @@ QWidget* TFormScale::BuildBeforePage()
     lblPageBefore = PageBand(QStringLiteral("lblPageBefore"), "#37597a", page);
     layout->addWidget(lblPageBefore);
 
+    // Two rows, so that the longest captions (German) fit a window of 900 pixels: the kinds with
+    // MODE, then the vehicle's tare with the search.
     auto* top = new QHBoxLayout;
+    auto* second = new QHBoxLayout;
     PnlMeasure = new QWidget(page);
     PnlMeasure->setObjectName(QStringLiteral("PnlMeasure"));
     auto* measure = new QHBoxLayout(PnlMeasure);
@@ -86,7 +89,6 @@ QWidget* TFormScale::BuildBeforePage()
     btnMode->setDefaultAction(actSwitchMode);
     btnMode->setMinimumHeight(34);
     measure->addWidget(btnMode);
-    top->addWidget(PnlMeasure);
 
     pnlVehicle = new QWidget(page);
     pnlVehicle->setObjectName(QStringLiteral("pnlVehicle"));
@@ -110,7 +112,8 @@ QWidget* TFormScale::BuildBeforePage()
     vehicle->addWidget(lblTare);
     vehicle->addWidget(seTare);
     vehicle->addWidget(btnSearcher);
-    top->addWidget(pnlVehicle);
+    vehicle->addStretch(1);
+    second->addWidget(pnlVehicle, 1);
 
     auto* pnlWeighType = new QWidget(page);
     pnlWeighType->setObjectName(QStringLiteral("pnlWeighType"));
@@ -123,7 +126,9 @@ QWidget* TFormScale::BuildBeforePage()
     kinds->addWidget(btnWeighTypeAxis, 1);
     kinds->addWidget(btnWeighTypeVehicle, 1);
     top->addWidget(pnlWeighType, 1);
+    top->addWidget(PnlMeasure);
     layout->addLayout(top);
+    layout->addLayout(second);
 
     pcDisplay = new QStackedWidget(page);
     pcDisplay->setObjectName(QStringLiteral("pcDisplay"));
@@ -145,7 +150,7 @@ QWidget* TFormScale::BuildBeforePage()
     pcDisplay->addWidget(tsDisplay);
     pcDisplay->addWidget(ActionButton(actTestStart, QStringLiteral("btnTestStart"), pcDisplay));
     pcDisplay->addWidget(tsManualStart);
-    layout->addWidget(pcDisplay, 3);
+    layout->addWidget(pcDisplay, 2);
 
     auto* pnlControlBkg = new QWidget(page);
     pnlControlBkg->setObjectName(QStringLiteral("pnlControlBkg"));
@@ -154,7 +159,7 @@ QWidget* TFormScale::BuildBeforePage()
     scrollBoxData = new TAttributePanelStack(pnlControlBkg);
     scrollBoxData->setObjectName(QStringLiteral("scrollBoxData"));
     control->addWidget(scrollBoxData);
-    layout->addWidget(pnlControlBkg, 2);
+    layout->addWidget(pnlControlBkg, 3);
     return page;
 }
 
