@@ -92,8 +92,7 @@ bool TStationShots::Start(const QString& scaleName, QString& error)
         error = QStringLiteral("the station window did not open");
         return false;
     }
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(m_station->parentWidget()))
-        frame->showMaximized();
+    // The station as it opens for the operator, at its own size.
     NextStep();
     return true;
 }
@@ -125,10 +124,17 @@ void TStationShots::PlanSteps(int model)
     };
     switch (model) {
     case IndicatorModel::Dini3590E:
+        // Before, during and after one weighing.
         m_steps = {
-            {QStringLiteral("axles"), QStringLiteral("vehicle 7200 11500 9800 9800"), [this, inProgress] {
+            {QStringLiteral("before"), QString(),
+             [this, inProgress] { return !inProgress() && !m_station->scrollBoxData->Panels().isEmpty(); }},
+            {QStringLiteral("axles"), QStringLiteral("vehicle 7200 11500 9800 9800"),
+             [this, inProgress] {
                  return inProgress() && m_station->gridAxes->rowCount() == 4 &&
                         IsNumber(m_station->pnlDisplayTimer->text());
+             }},
+            {QStringLiteral("after"), QString(), [this, inProgress] {
+                 return !inProgress() && m_station->lblStatusText->text().contains(StationTexts::WeightingOk());
              }}};
         return;
     case IndicatorModel::FlintecLDU781:
@@ -177,7 +183,8 @@ void TStationShots::NextStep()
     if (m_step == 0 && m_station->Engine().View().Display == TDisplayPage::ManualStart)
         m_station->actManualStart->trigger();
     const TStep& step = m_steps[m_step];
-    m_sim.write(step.Command.toUtf8() + '\n');
+    if (!step.Command.isEmpty())
+        m_sim.write(step.Command.toUtf8() + '\n');
     m_waitedMs = 0;
     m_poll.start();
 }
