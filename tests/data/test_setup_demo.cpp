@@ -103,8 +103,9 @@ TEST(StationSetupDemo, DemoCatalogueScalesAndLoginOnceEvenWhenRunTwice)
         models.insert(scale->IdMeasurer());
         EXPECT_EQ(scale->IdMeasurerConnection(), 1);
         EXPECT_EQ(QFileInfo(scale->PortCom()).absolutePath(), portFolder);
-        // The static indicator's weighing is started by hand, its axles taken on request.
-        EXPECT_EQ(scale->AutoStartWeighing(), scale->IdMeasurer() != 18) << scale->IdMeasurer();
+        // The static indicator's and the channels' weighings are started by hand.
+        EXPECT_EQ(scale->AutoStartWeighing(), scale->IdMeasurer() != 18 && scale->IdMeasurer() != 17)
+            << scale->IdMeasurer();
         EXPECT_TRUE(scale->SearchOnlyFirstWeightings());
         if (scale->IdMeasurer() == 18)
             epd1Port = scale->PortCom();
