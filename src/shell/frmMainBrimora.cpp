@@ -111,10 +111,10 @@ TFormMainBrimora::TFormMainBrimora(const TMainEnvironment& environment, QWidget*
 
 TFormMainBrimora::~TFormMainBrimora()
 {
-    // Closed children may still wait for their deletion; they must not reach this window's
-    // bookkeeping while it is being taken apart.
+    // Child windows (closed ones may still wait for their deletion) go first, while the
+    // bookkeeping they report to on their way out (window buttons, places) still exists.
     for (QMdiSubWindow* window : m_clientArea->findChildren<QMdiSubWindow*>())
-        disconnect(window, nullptr, this, nullptr);
+        delete window;
 }
 
 void TFormMainBrimora::RegisterWindowFactory(const QString& command, TWindowFactory factory)
