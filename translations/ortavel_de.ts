@@ -31,6 +31,14 @@
         <source>Small</source>
         <translation>Klein</translation>
     </message>
+    <message id="strtxtDatabaseInUse">
+        <source>The database %s is open in another program (a second Ortavel or a database tool), which keeps it for itself. Close that program and start Ortavel again.</source>
+        <translation>Die Datenbank %s ist in einem anderen Programm geöffnet (einem zweiten Ortavel oder einem Datenbankwerkzeug), das sie für sich allein beansprucht. Schließen Sie dieses Programm und starten Sie Ortavel erneut.</translation>
+    </message>
+    <message id="strtxtDatabaseInUseStatus">
+        <source>Open in another program</source>
+        <translation>In einem anderen Programm geöffnet</translation>
+    </message>
     <message id="strtxtDeactivationMessage001">
         <source>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</source>
         <translation>Die zu löschenden Elemente sind mit anderen Daten in der Datenbank verknüpft – Löschen abgelehnt! Die Elemente wurden deaktiviert.</translation>

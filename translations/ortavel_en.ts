@@ -31,6 +31,14 @@
         <source>Small</source>
         <translation>Small</translation>
     </message>
+    <message id="strtxtDatabaseInUse">
+        <source>The database %s is open in another program (a second Ortavel or a database tool), which keeps it for itself. Close that program and start Ortavel again.</source>
+        <translation>The database %s is open in another program (a second Ortavel or a database tool), which keeps it for itself. Close that program and start Ortavel again.</translation>
+    </message>
+    <message id="strtxtDatabaseInUseStatus">
+        <source>Open in another program</source>
+        <translation>Open in another program</translation>
+    </message>
     <message id="strtxtDeactivationMessage001">
         <source>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</source>
         <translation>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</translation>

@@ -31,6 +31,14 @@
         <source>Small</source>
         <translation>Mały</translation>
     </message>
+    <message id="strtxtDatabaseInUse">
+        <source>The database %s is open in another program (a second Ortavel or a database tool), which keeps it for itself. Close that program and start Ortavel again.</source>
+        <translation>Baza danych %s jest otwarta w innym programie (drugim programie Ortavel lub narzędziu bazy danych), który nie udostępnia jej innym. Zamknij tamten program i uruchom Ortavel ponownie.</translation>
+    </message>
+    <message id="strtxtDatabaseInUseStatus">
+        <source>Open in another program</source>
+        <translation>Otwarta w innym programie</translation>
+    </message>
     <message id="strtxtDeactivationMessage001">
         <source>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</source>
         <translation>Usuwane elementy są powiązane z innymi danymi w bazie – usunięcie odrzucono! Elementy zostały dezaktywowane.</translation>
