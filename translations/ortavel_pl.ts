@@ -16,7 +16,7 @@
         <translation>Tak</translation>
     </message>
     <message id="strtxtCOM_Open_Error">
-        <source>An error has occured while attempt to open Port %s.Check if Port is not used for another program</source>
+        <source>An error has occurred while attempting to open port %s. Check that the port is not used by another program</source>
         <translation>Nie można otworzyć portu %s. Sprawdź, czy port nie jest używany przez inny program.</translation>
     </message>
     <message id="strtxtComponentSizeBig">
@@ -124,7 +124,7 @@
         <translation>Brak połączenia</translation>
     </message>
     <message id="strtxtFormMain003">
-        <source>Not logged</source>
+        <source>Not logged in</source>
         <translation>Nie zalogowano</translation>
     </message>
     <message id="strtxtFormMain004">
@@ -180,7 +180,7 @@
         <translation>Rozmiar pliku przekracza 500 KB!</translation>
     </message>
     <message id="strtxtFormOneScaleSettings002">
-        <source>An error has occured while download file!</source>
+        <source>An error has occurred while downloading the file!</source>
         <translation>Wystąpił błąd podczas wczytywania pliku!</translation>
     </message>
     <message id="strtxtFormOneScaleSettings019">
@@ -200,7 +200,7 @@
         <translation>Zaznaczono pól: %d. Można zaznaczyć najwyżej %d!</translation>
     </message>
     <message id="strtxtFormReportCreator003">
-        <source>Weightings report </source>
+        <source>Weighings report </source>
         <translation>Raport ważeń </translation>
     </message>
     <message id="strtxtFormReportCreator004">
@@ -236,11 +236,11 @@
         <translation>Zezwalaj na zmianę daty raportu</translation>
     </message>
     <message id="strtxtFormScale001">
-        <source>WEIGHTING OK</source>
+        <source>WEIGHING OK</source>
         <translation>WAŻENIE ZAPISANE</translation>
     </message>
     <message id="strtxtFormScale002">
-        <source>An error has occured during the process of weighing!</source>
+        <source>An error has occurred during the process of weighing!</source>
         <translation>Wystąpił błąd podczas ważenia!</translation>
     </message>
     <message id="strtxtFormScale011">
@@ -248,11 +248,11 @@
         <translation>%s – proszę czekać, trwa ważenie</translation>
     </message>
     <message id="strtxtFormScale012">
-        <source>Axis</source>
+        <source>Axle</source>
         <translation>Oś</translation>
     </message>
     <message id="strtxtFormScale013">
-        <source>Select the type of weighting!</source>
+        <source>Select the type of weighing!</source>
         <translation>Wybierz typ ważenia!</translation>
     </message>
     <message id="strtxtFormScale014">
@@ -296,11 +296,11 @@
         <translation>Przekroczono czas ważenia!</translation>
     </message>
     <message id="strtxtFormScale024">
-        <source>Weighting Error!</source>
+        <source>Weighing Error!</source>
         <translation>Błąd ważenia!</translation>
     </message>
     <message id="strtxtFormScale025">
-        <source>Weighting OK</source>
+        <source>Weighing OK</source>
         <translation>Ważenie zapisane</translation>
     </message>
     <message id="strtxtFormScale026">
@@ -316,7 +316,7 @@
         <translation>WAŻENIE KÓŁ</translation>
     </message>
     <message id="strtxtFormScale029">
-        <source>Wheel nbr</source>
+        <source>Wheel no.</source>
         <translation>Koło nr</translation>
     </message>
     <message id="strtxtFormScale030">
@@ -332,7 +332,7 @@
         <translation>Ważenie kanałów</translation>
     </message>
     <message id="strtxtFormScale033">
-        <source>Channel nr</source>
+        <source>Channel no.</source>
         <translation>Kanał nr</translation>
     </message>
     <message id="strtxtFormScale034">
@@ -368,11 +368,11 @@
         <translation>Połączenie działa poprawnie</translation>
     </message>
     <message id="strtxtFormSettings003">
-        <source>No connetion</source>
+        <source>No connection</source>
         <translation>Brak połączenia</translation>
     </message>
     <message id="strtxtFormSettings004">
-        <source>An error has occured while save settings to file!</source>
+        <source>An error has occurred while saving the settings to the file!</source>
         <translation>Wystąpił błąd podczas zapisu ustawień do pliku!</translation>
     </message>
     <message id="strtxtFormSettings005">
@@ -444,7 +444,7 @@
         <translation>Ważenie %d</translation>
     </message>
     <message id="strtxtFormWeighting004">
-        <source>Axis %d</source>
+        <source>Axle %d</source>
         <translation>Oś %d</translation>
     </message>
     <message id="strtxtFormWeighting005">
@@ -456,11 +456,11 @@
         <translation>Ważenie 2:</translation>
     </message>
     <message id="strtxtFormWeighting007">
-        <source>Axis %d:</source>
+        <source>Axle %d:</source>
         <translation>Oś %d:</translation>
     </message>
     <message id="strtxtFormWeighting008">
-        <source>Axle weigh:</source>
+        <source>Axle weighing:</source>
         <translation>Suma osi:</translation>
     </message>
     <message id="strtxtFormWeighting009">
@@ -488,7 +488,7 @@
         <translation>Szczegóły kół</translation>
     </message>
     <message id="strtxtFormWeighting015">
-        <source>Wheels mass:</source>
+        <source>Wheel mass:</source>
         <translation>Suma kół:</translation>
     </message>
     <message id="strtxtFormWeighting016">
@@ -516,7 +516,7 @@
         <translation>Czy usunąć zaznaczone ważenie?</translation>
     </message>
     <message id="strtxtFormWeightingList002">
-        <source>Incorrect values of choosen dates!</source>
+        <source>Incorrect values of chosen dates!</source>
         <translation>Nieprawidłowy zakres dat!</translation>
     </message>
     <message id="strtxtFormWeightingList003">
@@ -608,7 +608,7 @@
         <translation>Ważenie 2</translation>
     </message>
     <message id="strtxtFormWeightingList025">
-        <source>Axle weigh:</source>
+        <source>Axle weighing:</source>
         <translation>Suma osi:</translation>
     </message>
     <message id="strtxtFormWeightingList026">
@@ -684,7 +684,7 @@
         <translation>Nie masz uprawnień do usunięcia zaznaczonego atrybutu.</translation>
     </message>
     <message id="strtxtManagerAccessGroup009">
-        <source>To add element to choosen group expand and select elements list.</source>
+        <source>To add element to chosen group expand and select elements list.</source>
         <translation>Aby dodać element do wybranej grupy, rozwiń ją i zaznacz listę elementów.</translation>
     </message>
     <message id="strtxtManagerAccessGroup010">
@@ -740,23 +740,23 @@
         <translation>Nie wybrano typu obrazu!</translation>
     </message>
     <message id="strtxtManagerCustomScale001">
-        <source>Weighting failed - connection with weight meter configured incorrect.</source>
+        <source>Weighing failed - connection with weight meter configured incorrectly.</source>
         <translation>Ważenie nieudane – nieprawidłowo skonfigurowane połączenie z miernikiem wagowym.</translation>
     </message>
     <message id="strtxtManagerCustomScale002">
-        <source>Weighting failed - weight meter connection type not set up in scale configuration</source>
+        <source>Weighing failed - weight meter connection type not set up in scale configuration</source>
         <translation>Ważenie nieudane – w konfiguracji wagi nie ustawiono rodzaju połączenia z miernikiem</translation>
     </message>
     <message id="strtxtManagerCustomScale003">
-        <source>Weighting failed - unit not set up in scale configuration</source>
+        <source>Weighing failed - unit not set up in scale configuration</source>
         <translation>Ważenie nieudane – w konfiguracji wagi nie ustawiono jednostki</translation>
     </message>
     <message id="strtxtManagerCustomScale004">
-        <source>Weighting failed - no vehicle number!</source>
+        <source>Weighing failed - no vehicle number!</source>
         <translation>Ważenie nieudane – brak numeru rejestracyjnego pojazdu!</translation>
     </message>
     <message id="strtxtManagerCustomScale005">
-        <source>Weighing No. %d has been removed or have already done a second weighing!</source>
+        <source>Weighing No. %d has been removed or already has a second weighing!</source>
         <translation>Ważenie nr %d zostało usunięte lub wykonano już dla niego drugie ważenie!</translation>
     </message>
     <message id="strtxtManagerCustomScale006">
@@ -788,7 +788,7 @@
         <translation>Nie podano nazwy pozycji słownika!</translation>
     </message>
     <message id="strtxtManagerDictionaries007">
-        <source>To add element to choosen dictionary expand and select elements list.</source>
+        <source>To add element to chosen dictionary expand and select elements list.</source>
         <translation>Aby dodać pozycję do wybranego słownika, rozwiń go i zaznacz listę pozycji.</translation>
     </message>
     <message id="strtxtManagerElemAttribTypes001">
@@ -796,7 +796,7 @@
         <translation>Nie można dodać atrybutu do typu elementu – typy są takie same!</translation>
     </message>
     <message id="strtxtManagerElemAttribTypes002">
-        <source>To add attribute to choosen elementu expand and select attribute list.</source>
+        <source>To add attribute to chosen element expand and select attribute list.</source>
         <translation>Aby dodać atrybut do wybranego elementu, rozwiń go i zaznacz listę atrybutów.</translation>
     </message>
     <message id="strtxtManagerElemAttribTypes003">
@@ -928,7 +928,7 @@
         <translation>Wszystkie rodzaje ważeń</translation>
     </message>
     <message id="strtxtManagerReports022">
-        <source>Axes</source>
+        <source>Axles</source>
         <translation>Osiowe</translation>
     </message>
     <message id="strtxtManagerReports023">
@@ -1028,11 +1028,11 @@
         <translation>Operatorzy %s, %s</translation>
     </message>
     <message id="strtxtManagerReports052">
-        <source>Axis </source>
+        <source>Axle </source>
         <translation>Oś </translation>
     </message>
     <message id="strtxtManagerReports053">
-        <source>Axle weigh</source>
+        <source>Axle weighing</source>
         <translation>Suma osi</translation>
     </message>
     <message id="strtxtManagerReports054">
@@ -1060,7 +1060,7 @@
         <translation>Eksport raportu...</translation>
     </message>
     <message id="strtxtManagerReports060">
-        <source>Wheels mass</source>
+        <source>Wheel mass</source>
         <translation>Suma kół</translation>
     </message>
     <message id="strtxtManagerReports061">
@@ -1080,7 +1080,7 @@
         <translation>Nie podano nazwy wagi!</translation>
     </message>
     <message id="strtxtManagerSettings001">
-        <source>Axes</source>
+        <source>Axles</source>
         <translation>Osie</translation>
     </message>
     <message id="strtxtManagerSettings002">
@@ -1100,7 +1100,7 @@
         <translation>Nie podano nazwiska użytkownika!</translation>
     </message>
     <message id="strtxtManagerUsers003">
-        <source>No firstname for user!</source>
+        <source>No first name for user!</source>
         <translation>Nie podano imienia użytkownika!</translation>
     </message>
     <message id="strtxtManagerUsers004">
@@ -1112,11 +1112,11 @@
         <translation>Nie podano hasła użytkownika!</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail001">
-        <source>Informations</source>
+        <source>Information</source>
         <translation>Informacje</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail002">
-        <source>Axes list</source>
+        <source>Axle list</source>
         <translation>Lista osi</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail003">
@@ -1132,7 +1132,7 @@
         <translation>Lista kół</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail006">
-        <source>Wheels mass:</source>
+        <source>Wheel mass:</source>
         <translation>Suma kół:</translation>
     </message>
     <message id="strtxtManagerWeightingList001">
@@ -1148,11 +1148,11 @@
         <translation>Nie wybrano atrybutu dla typu ważenia!</translation>
     </message>
     <message id="strtxtManagerWeightingTypes004">
-        <source>To add attribute to choosen element expand and select attribute list</source>
+        <source>To add attribute to chosen element expand and select attribute list</source>
         <translation>Aby dodać atrybut do wybranej pozycji, rozwiń ją i zaznacz listę atrybutów</translation>
     </message>
     <message id="strtxtManagerWeightingTypes005">
-        <source>To add weighting to scale expand and select weighting list</source>
+        <source>To add weighing to scale expand and select weighing list</source>
         <translation>Aby przypisać typ ważenia do wagi, rozwiń ją i zaznacz listę typów ważeń</translation>
     </message>
     <message id="strtxtManagerWeightingTypes006">
@@ -1164,7 +1164,7 @@
         <translation>Podwójne</translation>
     </message>
     <message id="strtxtManagerWeightingTypes008">
-        <source>Axes</source>
+        <source>Axles</source>
         <translation>Osiowe</translation>
     </message>
     <message id="strtxtNoData">
@@ -1204,19 +1204,19 @@
         <translation>Grupa o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceCustomElement001">
-        <source>Element named %s already exist in database!</source>
+        <source>Element named %s already exists in database!</source>
         <translation>Element o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceCustomElement002">
-        <source>An error has occured while saving attribute value %s!</source>
+        <source>An error has occurred while saving attribute value %s!</source>
         <translation>Wystąpił błąd podczas zapisu wartości atrybutu %s!</translation>
     </message>
     <message id="strtxtServiceCustomElement003">
-        <source>An error has occured while adding file %s!</source>
+        <source>An error has occurred while adding file %s!</source>
         <translation>Wystąpił błąd podczas dodawania pliku %s!</translation>
     </message>
     <message id="strtxtServiceCustomElement004">
-        <source>An error has occured while adding attribute %s!</source>
+        <source>An error has occurred while adding attribute %s!</source>
         <translation>Wystąpił błąd podczas dodawania atrybutu %s!</translation>
     </message>
     <message id="strtxtServiceCustomElement005">
@@ -1224,7 +1224,7 @@
         <translation>Wystąpił nieznany błąd podczas pobierania pliku!</translation>
     </message>
     <message id="strtxtServiceCustomScale001">
-        <source>An error has occured while adding attribute %s!</source>
+        <source>An error has occurred while adding attribute %s!</source>
         <translation>Wystąpił błąd podczas dodawania atrybutu %s!</translation>
     </message>
     <message id="strtxtServiceCustomScale002">
@@ -1252,19 +1252,19 @@
         <translation>Słownik o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceDictionary002">
-        <source>Dictionary element named %s already exist in database!</source>
+        <source>Dictionary element named %s already exists in database!</source>
         <translation>Pozycja słownika o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceElementType001">
-        <source>Attribute %s already exist in database!</source>
+        <source>Attribute %s already exists in database!</source>
         <translation>Atrybut %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceElementType002">
-        <source>Attribute type named %s already exist in database!</source>
+        <source>Attribute type named %s already exists in database!</source>
         <translation>Typ atrybutu o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceElementType003">
-        <source>Element type named %s already exist in database!</source>
+        <source>Element type named %s already exists in database!</source>
         <translation>Typ elementu o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceElementType004">
@@ -1272,7 +1272,7 @@
         <translation>Nie można zmienić typu danych ani rodzaju typu atrybutu %s!</translation>
     </message>
     <message id="strtxtServicePhotoWeightingList001">
-        <source>Axis %d</source>
+        <source>Axle %d</source>
         <translation>Oś %d</translation>
     </message>
     <message id="strtxtServicePhotoWeightingList002">
@@ -1288,7 +1288,7 @@
         <translation>Nazwa wagi</translation>
     </message>
     <message id="strtxtServiceScale001">
-        <source>Scale named %s already exist in database!</source>
+        <source>Scale named %s already exists in database!</source>
         <translation>Waga o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceSerializeDb001">
@@ -1308,7 +1308,7 @@
         <translation>Konto użytkownika jest nieaktywne!</translation>
     </message>
     <message id="strtxtServiceUser004">
-        <source>User's login %s already  exist in database!</source>
+        <source>User's login %s already exists in database!</source>
         <translation>Użytkownik o loginie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceWeightingList001">
@@ -1324,7 +1324,7 @@
         <translation>Atrybut %s jest już przypisany do typu ważenia!</translation>
     </message>
     <message id="strtxtServiceWeightingType003">
-        <source>Weighing type %s already exist in database!</source>
+        <source>Weighing type %s already exists in database!</source>
         <translation>Typ ważenia %s już istnieje w bazie danych!</translation>
     </message>
 </context>
@@ -1589,7 +1589,7 @@
         <translation>Zamknij program</translation>
     </message>
     <message>
-        <source>Color</source>
+        <source>Colour</source>
         <translation>Wygląd</translation>
     </message>
     <message>
@@ -1601,12 +1601,12 @@
         <translation>Słowniki</translation>
     </message>
     <message>
-        <source>Elements</source>
-        <translation>Elementy</translation>
+        <source>Element types</source>
+        <translation>Typy elementów</translation>
     </message>
     <message>
-        <source>Elements types</source>
-        <translation>Typy elementów</translation>
+        <source>Elements</source>
+        <translation>Elementy</translation>
     </message>
     <message>
         <source>Excel</source>
@@ -1629,11 +1629,11 @@
         <translation>Zarządzanie</translation>
     </message>
     <message>
-        <source>Maximalize</source>
+        <source>Maximise</source>
         <translation>Maksymalizuj</translation>
     </message>
     <message>
-        <source>Minimalize</source>
+        <source>Minimise</source>
         <translation>Minimalizuj</translation>
     </message>
     <message>
@@ -1685,16 +1685,16 @@
         <translation>Pionowo</translation>
     </message>
     <message>
-        <source>Weighings</source>
-        <translation>Ważenia</translation>
-    </message>
-    <message>
-        <source>Weighings list</source>
+        <source>Weighing list</source>
         <translation>Lista ważeń</translation>
     </message>
     <message>
-        <source>Weighings types</source>
+        <source>Weighing types</source>
         <translation>Typy ważeń</translation>
+    </message>
+    <message>
+        <source>Weighings</source>
+        <translation>Ważenia</translation>
     </message>
     <message>
         <source>Windows</source>
@@ -1704,19 +1704,19 @@
 <context>
     <name>TFormScale</name>
     <message>
-        <source>AXES LIST</source>
+        <source>AXLE LIST</source>
         <translation>LISTA OSI</translation>
     </message>
     <message>
-        <source>Add another axis</source>
+        <source>Add another axle</source>
         <translation>Dodaj kolejną oś</translation>
     </message>
     <message>
-        <source>Add axis</source>
+        <source>Add axle</source>
         <translation>Dodaj oś</translation>
     </message>
     <message>
-        <source>Axle nbr</source>
+        <source>Axle no.</source>
         <translation>Nr osi</translation>
     </message>
     <message>
@@ -1752,10 +1752,6 @@
         <translation>Rozpocznij pomiar</translation>
     </message>
     <message>
-        <source>Tara vehicle</source>
-        <translation>Tara pojazdu</translation>
-    </message>
-    <message>
         <source>The measured value</source>
         <translation>Wartość pomiaru</translation>
     </message>
@@ -1768,11 +1764,15 @@
         <translation>Jednostka</translation>
     </message>
     <message>
-        <source>Vehicles weighing</source>
+        <source>Vehicle tare</source>
+        <translation>Tara pojazdu</translation>
+    </message>
+    <message>
+        <source>Vehicle weighing</source>
         <translation>Ważenie pojazdów</translation>
     </message>
     <message>
-        <source>WEIGH AXIS</source>
+        <source>WEIGH AXLE</source>
         <translation>ZWAŻ OŚ</translation>
     </message>
     <message>
@@ -1809,7 +1809,7 @@
 <context>
     <name>TFormSearcherWeight</name>
     <message>
-        <source>Vehicle nbr.</source>
+        <source>Vehicle no.</source>
         <translation>Nr pojazdu</translation>
     </message>
     <message>

@@ -93,7 +93,7 @@ QString DatabaseInUseText(const QString& database)
 
 QString UserStatusText(bool connected, const QString& userName)
 {
-    //% "Not logged"
+    //% "Not logged in"
     return connected ? userName : qtTrId("strtxtFormMain003");
 }
 

@@ -134,7 +134,7 @@ TEST_F(ProgramStart, UnreachableDatabaseLeavesOnlyTheCommandsWithoutDatabase)
             QTest::qWait(50); // the session start is queued after the show
             // No language in the settings and no installation file: English.
             EXPECT_EQ(Label(main, "lblDatabase"), QStringLiteral("Local database - Not connected"));
-            EXPECT_EQ(Label(main, "lblUser"), QStringLiteral("Not logged"));
+            EXPECT_EQ(Label(main, "lblUser"), qtTrId("strtxtFormMain003"));
             for (const char* command :
                  {"actWeightings", "actElements", "actReportCreator", "actReportTemplates",
                   "actManagingUsers", "actManagingDictionaries", "actManagingAccess", "actManagingElemTypes",

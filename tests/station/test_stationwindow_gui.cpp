@@ -161,7 +161,7 @@ TEST_F(StationWindow, TestScaleWeighingTypedInAxleByAxleIsStoredThroughTheWindow
     // The second shortcut saves at once, without waiting for the countdown.
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 5000));
-    EXPECT_TRUE(w.lblStatusText->text().endsWith(QStringLiteral("Weighting OK")))
+    EXPECT_TRUE(w.lblStatusText->text().endsWith(StationTexts::WeightingOk()))
         << w.lblStatusText->text().toStdString();
     EXPECT_EQ(w.gridAxes->rowCount(), 0);
     // The status bar's detail behind a double click.
@@ -266,7 +266,7 @@ TEST_F(StationWindow, AxleWeighingFromTheIndicatorIsSavedWhenTheCountdownRunsOut
     // Nobody touches the window: the countdown ends the weighing and stores it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 8000))
         << w.pnlDisplayTimer->text().toStdString();
-    EXPECT_TRUE(w.lblStatusText->text().endsWith(QStringLiteral("Weighting OK")))
+    EXPECT_TRUE(w.lblStatusText->text().endsWith(StationTexts::WeightingOk()))
         << w.lblStatusText->text().toStdString();
     w.grab().save(QStringLiteral("/tmp/ortavel_station_idle.png"));
 
@@ -307,7 +307,7 @@ TEST_F(StationWindow, StaticWeighingStartedByHandTakesTheStableWeightAsAnAxle)
     EXPECT_EQ(w.lblMass2->text(), QStringLiteral("12340"));
     QTest::mouseClick(w.btnSaveWeighting, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 5000));
-    EXPECT_TRUE(w.lblStatusText->text().endsWith(QStringLiteral("Weighting OK")))
+    EXPECT_TRUE(w.lblStatusText->text().endsWith(StationTexts::WeightingOk()))
         << w.lblStatusText->text().toStdString();
 
     auto& c = db.Connection();

@@ -119,7 +119,7 @@ void Configure(TScale& scale, const TDemoScale& demo, const QString& portFolder)
     scale.SetIdUnit(kKg);
     scale.SetAccuracy(0);
     // A static indicator's cycle is started by hand ("Start measurement"); its axles are taken on
-    // request ("WEIGH AXIS"), a button of the page of a running weighing.
+    // request ("WEIGH AXLE"), a button of the page of a running weighing.
     scale.SetAutoStartWeighing(demo.IdMeasurer != 18);
     scale.SetWeighSingleDoubleIsEnabled(true);
     // The search offers the first passes still waiting for their second.
