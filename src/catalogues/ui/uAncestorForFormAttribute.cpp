@@ -119,11 +119,10 @@ TFormAttributeValue::TFormAttributeValue(TItemDBBase& value, int componentSize, 
     layout->addWidget(lblAttrName);
 }
 
-TFormAttributeValue::~TFormAttributeValue()
-{
-    if (m_value && m_editor)
-        m_value->UnbindControl(m_editor);
-}
+// Nothing to unbind by hand: the binding goes with whichever of editor and value ends first. The
+// value may already be gone here (a station replaces its values before it rebuilds the panels),
+// so the panel must not touch it.
+TFormAttributeValue::~TFormAttributeValue() = default;
 
 void TFormAttributeValue::SetEditor(QWidget* editor, bool withLabel, bool forwardKeys, QWidget* container)
 {
