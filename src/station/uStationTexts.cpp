@@ -157,8 +157,8 @@ QString DoubleSecond(const QString& ident)
 
 QString PortOpenError(const QString& port)
 {
-    //% "An error has occurred while attempting to open port %s. Check that the port is not used by another
-    // program"
+    //% "An error has occurred while attempting to open port %s. "
+    //% "Check that the port is not used by another program"
     return Fill(qtTrId("strtxtCOM_Open_Error"), port);
 }
 
