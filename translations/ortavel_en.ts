@@ -1327,6 +1327,138 @@
         <source>Weighing type %s already exists in database!</source>
         <translation>Weighing type %s already exists in database!</translation>
     </message>
+    <message id="strtxtShippedNamesAttributeType013">
+        <source>Vehicle number</source>
+        <translation>Vehicle number</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary001">
+        <source>Access groups</source>
+        <translation>Access groups</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary002">
+        <source>Rights</source>
+        <translation>Rights</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary003">
+        <source>Access levels</source>
+        <translation>Access levels</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary004">
+        <source>Attribute data types</source>
+        <translation>Attribute data types</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary005">
+        <source>Weight units</source>
+        <translation>Weight units</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem001">
+        <source>Administrators</source>
+        <translation>Administrators</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem002">
+        <source>Operators</source>
+        <translation>Operators</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem003">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem004">
+        <source>Dictionaries</source>
+        <translation>Dictionaries</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem005">
+        <source>Access rights</source>
+        <translation>Access rights</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem006">
+        <source>Users</source>
+        <translation>Users</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem007">
+        <source>No access</source>
+        <translation>No access</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem008">
+        <source>Read only</source>
+        <translation>Read only</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem009">
+        <source>Own records</source>
+        <translation>Own records</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem010">
+        <source>Full access</source>
+        <translation>Full access</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem011">
+        <source>Integer</source>
+        <translation>Integer</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem012">
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem013">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem014">
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem015">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem016">
+        <source>Dictionary element</source>
+        <translation>Dictionary element</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem017">
+        <source>Short text</source>
+        <translation>Short text</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem018">
+        <source>Long text</source>
+        <translation>Long text</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem019">
+        <source>Yes/No</source>
+        <translation>Yes/No</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem020">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem021">
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem022">
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem043">
+        <source>Weighings</source>
+        <translation>Weighings</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem044">
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem045">
+        <source>Elements</source>
+        <translation>Elements</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem046">
+        <source>Element types and attributes</source>
+        <translation>Element types and attributes</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem047">
+        <source>Weighing types</source>
+        <translation>Weighing types</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

@@ -1327,6 +1327,138 @@
         <source>Weighing type %s already exists in database!</source>
         <translation>Typ ważenia %s już istnieje w bazie danych!</translation>
     </message>
+    <message id="strtxtShippedNamesAttributeType013">
+        <source>Vehicle number</source>
+        <translation>Numer rejestracyjny</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary001">
+        <source>Access groups</source>
+        <translation>Grupy dostępu</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary002">
+        <source>Rights</source>
+        <translation>Uprawnienia</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary003">
+        <source>Access levels</source>
+        <translation>Poziomy dostępu</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary004">
+        <source>Attribute data types</source>
+        <translation>Typy danych atrybutów</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary005">
+        <source>Weight units</source>
+        <translation>Jednostki wagi</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem001">
+        <source>Administrators</source>
+        <translation>Administratorzy</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem002">
+        <source>Operators</source>
+        <translation>Operatorzy</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem003">
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem004">
+        <source>Dictionaries</source>
+        <translation>Słowniki</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem005">
+        <source>Access rights</source>
+        <translation>Prawa dostępu</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem006">
+        <source>Users</source>
+        <translation>Użytkownicy</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem007">
+        <source>No access</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem008">
+        <source>Read only</source>
+        <translation>Tylko odczyt</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem009">
+        <source>Own records</source>
+        <translation>Własne rekordy</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem010">
+        <source>Full access</source>
+        <translation>Pełny dostęp</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem011">
+        <source>Integer</source>
+        <translation>Liczba całkowita</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem012">
+        <source>Decimal</source>
+        <translation>Liczba dziesiętna</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem013">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem014">
+        <source>Date and time</source>
+        <translation>Data i czas</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem015">
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem016">
+        <source>Dictionary element</source>
+        <translation>Element słownika</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem017">
+        <source>Short text</source>
+        <translation>Tekst krótki</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem018">
+        <source>Long text</source>
+        <translation>Tekst długi</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem019">
+        <source>Yes/No</source>
+        <translation>Tak/Nie</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem020">
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem021">
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem022">
+        <source>Picture</source>
+        <translation>Obraz</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem043">
+        <source>Weighings</source>
+        <translation>Ważenia</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem044">
+        <source>Reports</source>
+        <translation>Raporty</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem045">
+        <source>Elements</source>
+        <translation>Elementy</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem046">
+        <source>Element types and attributes</source>
+        <translation>Typy elementów i atrybuty</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem047">
+        <source>Weighing types</source>
+        <translation>Typy ważeń</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
