@@ -16,7 +16,7 @@
         <translation>Ja</translation>
     </message>
     <message id="strtxtCOM_Open_Error">
-        <source>An error has occured while attempt to open Port %s.Check if Port is not used for another program</source>
+        <source>An error has occurred while attempting to open port %s. Check that the port is not used by another program</source>
         <translation>Der Port %s konnte nicht geöffnet werden. Prüfen Sie, ob der Port von einem anderen Programm verwendet wird.</translation>
     </message>
     <message id="strtxtComponentSizeBig">
@@ -30,6 +30,14 @@
     <message id="strtxtComponentSizeSmall">
         <source>Small</source>
         <translation>Klein</translation>
+    </message>
+    <message id="strtxtDatabaseInUse">
+        <source>The database %s is open in another program (a second Ortavel or a database tool), which keeps it for itself. Close that program and start Ortavel again.</source>
+        <translation>Die Datenbank %s ist in einem anderen Programm geöffnet (einem zweiten Ortavel oder einem Datenbankwerkzeug), das sie für sich allein beansprucht. Schließen Sie dieses Programm und starten Sie Ortavel erneut.</translation>
+    </message>
+    <message id="strtxtDatabaseInUseStatus">
+        <source>Open in another program</source>
+        <translation>In einem anderen Programm geöffnet</translation>
     </message>
     <message id="strtxtDeactivationMessage001">
         <source>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</source>
@@ -116,7 +124,7 @@
         <translation>Nicht verbunden</translation>
     </message>
     <message id="strtxtFormMain003">
-        <source>Not logged</source>
+        <source>Not logged in</source>
         <translation>Nicht angemeldet</translation>
     </message>
     <message id="strtxtFormMain004">
@@ -172,7 +180,7 @@
         <translation>Die Datei ist größer als 500 KB!</translation>
     </message>
     <message id="strtxtFormOneScaleSettings002">
-        <source>An error has occured while download file!</source>
+        <source>An error has occurred while downloading the file!</source>
         <translation>Beim Laden der Datei ist ein Fehler aufgetreten!</translation>
     </message>
     <message id="strtxtFormOneScaleSettings019">
@@ -192,7 +200,7 @@
         <translation>Es sind %d Felder ausgewählt. Es können höchstens %d ausgewählt werden!</translation>
     </message>
     <message id="strtxtFormReportCreator003">
-        <source>Weightings report </source>
+        <source>Weighings report </source>
         <translation>Wägebericht </translation>
     </message>
     <message id="strtxtFormReportCreator004">
@@ -228,11 +236,11 @@
         <translation>Änderung des Berichtsdatums zulassen</translation>
     </message>
     <message id="strtxtFormScale001">
-        <source>WEIGHTING OK</source>
+        <source>WEIGHING OK</source>
         <translation>WÄGUNG GESPEICHERT</translation>
     </message>
     <message id="strtxtFormScale002">
-        <source>An error has occured during the process of weighing!</source>
+        <source>An error has occurred during the process of weighing!</source>
         <translation>Während der Wägung ist ein Fehler aufgetreten!</translation>
     </message>
     <message id="strtxtFormScale011">
@@ -240,11 +248,11 @@
         <translation>%s – bitte warten, Wägung läuft</translation>
     </message>
     <message id="strtxtFormScale012">
-        <source>Axis</source>
+        <source>Axle</source>
         <translation>Achse</translation>
     </message>
     <message id="strtxtFormScale013">
-        <source>Select the type of weighting!</source>
+        <source>Select the type of weighing!</source>
         <translation>Wählen Sie den Wägetyp aus!</translation>
     </message>
     <message id="strtxtFormScale014">
@@ -288,11 +296,11 @@
         <translation>Wägezeit überschritten!</translation>
     </message>
     <message id="strtxtFormScale024">
-        <source>Weighting Error!</source>
+        <source>Weighing Error!</source>
         <translation>Wägefehler!</translation>
     </message>
     <message id="strtxtFormScale025">
-        <source>Weighting OK</source>
+        <source>Weighing OK</source>
         <translation>Wägung gespeichert</translation>
     </message>
     <message id="strtxtFormScale026">
@@ -308,7 +316,7 @@
         <translation>RADWÄGUNG</translation>
     </message>
     <message id="strtxtFormScale029">
-        <source>Wheel nbr</source>
+        <source>Wheel no.</source>
         <translation>Rad Nr.</translation>
     </message>
     <message id="strtxtFormScale030">
@@ -324,7 +332,7 @@
         <translation>Kanalwägung</translation>
     </message>
     <message id="strtxtFormScale033">
-        <source>Channel nr</source>
+        <source>Channel no.</source>
         <translation>Kanal Nr.</translation>
     </message>
     <message id="strtxtFormScale034">
@@ -392,11 +400,11 @@
         <translation>Verbindung erfolgreich hergestellt</translation>
     </message>
     <message id="strtxtFormSettings003">
-        <source>No connetion</source>
+        <source>No connection</source>
         <translation>Keine Verbindung</translation>
     </message>
     <message id="strtxtFormSettings004">
-        <source>An error has occured while save settings to file!</source>
+        <source>An error has occurred while saving the settings to the file!</source>
         <translation>Beim Speichern der Einstellungen in die Datei ist ein Fehler aufgetreten!</translation>
     </message>
     <message id="strtxtFormSettings005">
@@ -468,7 +476,7 @@
         <translation>Wägung %d</translation>
     </message>
     <message id="strtxtFormWeighting004">
-        <source>Axis %d</source>
+        <source>Axle %d</source>
         <translation>Achse %d</translation>
     </message>
     <message id="strtxtFormWeighting005">
@@ -480,11 +488,11 @@
         <translation>Wägung 2:</translation>
     </message>
     <message id="strtxtFormWeighting007">
-        <source>Axis %d:</source>
+        <source>Axle %d:</source>
         <translation>Achse %d:</translation>
     </message>
     <message id="strtxtFormWeighting008">
-        <source>Axle weigh:</source>
+        <source>Axle weighing:</source>
         <translation>Achslastsumme:</translation>
     </message>
     <message id="strtxtFormWeighting009">
@@ -512,7 +520,7 @@
         <translation>Raddetails</translation>
     </message>
     <message id="strtxtFormWeighting015">
-        <source>Wheels mass:</source>
+        <source>Wheel mass:</source>
         <translation>Radlastsumme:</translation>
     </message>
     <message id="strtxtFormWeighting016">
@@ -540,7 +548,7 @@
         <translation>Möchten Sie die ausgewählte Wägung löschen?</translation>
     </message>
     <message id="strtxtFormWeightingList002">
-        <source>Incorrect values of choosen dates!</source>
+        <source>Incorrect values of chosen dates!</source>
         <translation>Ungültiger Datumsbereich!</translation>
     </message>
     <message id="strtxtFormWeightingList003">
@@ -632,7 +640,7 @@
         <translation>Wägung 2</translation>
     </message>
     <message id="strtxtFormWeightingList025">
-        <source>Axle weigh:</source>
+        <source>Axle weighing:</source>
         <translation>Achslastsumme:</translation>
     </message>
     <message id="strtxtFormWeightingList026">
@@ -708,7 +716,7 @@
         <translation>Sie haben keine Berechtigung, das ausgewählte Attribut zu löschen.</translation>
     </message>
     <message id="strtxtManagerAccessGroup009">
-        <source>To add element to choosen group expand and select elements list.</source>
+        <source>To add element to chosen group expand and select elements list.</source>
         <translation>Um der gewählten Gruppe ein Element hinzuzufügen, klappen Sie sie auf und wählen Sie die Elementliste aus.</translation>
     </message>
     <message id="strtxtManagerAccessGroup010">
@@ -764,23 +772,23 @@
         <translation>Für das Bild wurde kein Typ gewählt!</translation>
     </message>
     <message id="strtxtManagerCustomScale001">
-        <source>Weighting failed - connection with weight meter configured incorrect.</source>
+        <source>Weighing failed - connection with weight meter configured incorrectly.</source>
         <translation>Wägung fehlgeschlagen – die Verbindung zum Wägeterminal ist falsch konfiguriert.</translation>
     </message>
     <message id="strtxtManagerCustomScale002">
-        <source>Weighting failed - weight meter connection type not set up in scale configuration</source>
+        <source>Weighing failed - weight meter connection type not set up in scale configuration</source>
         <translation>Wägung fehlgeschlagen – in der Waagenkonfiguration ist keine Verbindungsart zum Wägeterminal eingestellt</translation>
     </message>
     <message id="strtxtManagerCustomScale003">
-        <source>Weighting failed - unit not set up in scale configuration</source>
+        <source>Weighing failed - unit not set up in scale configuration</source>
         <translation>Wägung fehlgeschlagen – in der Waagenkonfiguration ist keine Einheit eingestellt</translation>
     </message>
     <message id="strtxtManagerCustomScale004">
-        <source>Weighting failed - no vehicle number!</source>
+        <source>Weighing failed - no vehicle number!</source>
         <translation>Wägung fehlgeschlagen – kein Fahrzeugkennzeichen angegeben!</translation>
     </message>
     <message id="strtxtManagerCustomScale005">
-        <source>Weighing No. %d has been removed or have already done a second weighing!</source>
+        <source>Weighing No. %d has been removed or already has a second weighing!</source>
         <translation>Die Wägung Nr. %d wurde gelöscht oder die Zweitwägung wurde bereits durchgeführt!</translation>
     </message>
     <message id="strtxtManagerCustomScale006">
@@ -812,7 +820,7 @@
         <translation>Für den Wörterbucheintrag wurde kein Name angegeben!</translation>
     </message>
     <message id="strtxtManagerDictionaries007">
-        <source>To add element to choosen dictionary expand and select elements list.</source>
+        <source>To add element to chosen dictionary expand and select elements list.</source>
         <translation>Um dem gewählten Wörterbuch einen Eintrag hinzuzufügen, klappen Sie es auf und wählen Sie die Eintragsliste aus.</translation>
     </message>
     <message id="strtxtManagerElemAttribTypes001">
@@ -820,7 +828,7 @@
         <translation>Das Attribut kann dem Elementtyp nicht hinzugefügt werden – die Typen sind identisch!</translation>
     </message>
     <message id="strtxtManagerElemAttribTypes002">
-        <source>To add attribute to choosen elementu expand and select attribute list.</source>
+        <source>To add attribute to chosen element expand and select attribute list.</source>
         <translation>Um dem gewählten Element ein Attribut hinzuzufügen, klappen Sie es auf und wählen Sie die Attributliste aus.</translation>
     </message>
     <message id="strtxtManagerElemAttribTypes003">
@@ -952,7 +960,7 @@
         <translation>Alle Wägearten</translation>
     </message>
     <message id="strtxtManagerReports022">
-        <source>Axes</source>
+        <source>Axles</source>
         <translation>Achswägung</translation>
     </message>
     <message id="strtxtManagerReports023">
@@ -1052,11 +1060,11 @@
         <translation>Bediener %s, %s</translation>
     </message>
     <message id="strtxtManagerReports052">
-        <source>Axis </source>
+        <source>Axle </source>
         <translation>Achse </translation>
     </message>
     <message id="strtxtManagerReports053">
-        <source>Axle weigh</source>
+        <source>Axle weighing</source>
         <translation>Achslastsumme</translation>
     </message>
     <message id="strtxtManagerReports054">
@@ -1084,7 +1092,7 @@
         <translation>Bericht exportieren...</translation>
     </message>
     <message id="strtxtManagerReports060">
-        <source>Wheels mass</source>
+        <source>Wheel mass</source>
         <translation>Radlastsumme</translation>
     </message>
     <message id="strtxtManagerReports061">
@@ -1104,7 +1112,7 @@
         <translation>Für die Waage wurde kein Name angegeben!</translation>
     </message>
     <message id="strtxtManagerSettings001">
-        <source>Axes</source>
+        <source>Axles</source>
         <translation>Achsen</translation>
     </message>
     <message id="strtxtManagerSettings002">
@@ -1124,7 +1132,7 @@
         <translation>Für den Benutzer wurde kein Nachname angegeben!</translation>
     </message>
     <message id="strtxtManagerUsers003">
-        <source>No firstname for user!</source>
+        <source>No first name for user!</source>
         <translation>Für den Benutzer wurde kein Vorname angegeben!</translation>
     </message>
     <message id="strtxtManagerUsers004">
@@ -1136,11 +1144,11 @@
         <translation>Für den Benutzer wurde kein Kennwort angegeben!</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail001">
-        <source>Informations</source>
+        <source>Information</source>
         <translation>Informationen</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail002">
-        <source>Axes list</source>
+        <source>Axle list</source>
         <translation>Achsliste</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail003">
@@ -1156,7 +1164,7 @@
         <translation>Radliste</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail006">
-        <source>Wheels mass:</source>
+        <source>Wheel mass:</source>
         <translation>Radlastsumme:</translation>
     </message>
     <message id="strtxtManagerWeightingList001">
@@ -1172,11 +1180,11 @@
         <translation>Für den Wägetyp wurde kein Attribut gewählt!</translation>
     </message>
     <message id="strtxtManagerWeightingTypes004">
-        <source>To add attribute to choosen element expand and select attribute list</source>
+        <source>To add attribute to chosen element expand and select attribute list</source>
         <translation>Um der gewählten Position ein Attribut hinzuzufügen, klappen Sie sie auf und wählen Sie die Attributliste aus</translation>
     </message>
     <message id="strtxtManagerWeightingTypes005">
-        <source>To add weighting to scale expand and select weighting list</source>
+        <source>To add weighing to scale expand and select weighing list</source>
         <translation>Um der Waage einen Wägetyp zuzuordnen, klappen Sie sie auf und wählen Sie die Liste der Wägetypen aus</translation>
     </message>
     <message id="strtxtManagerWeightingTypes006">
@@ -1188,7 +1196,7 @@
         <translation>Doppelwägung</translation>
     </message>
     <message id="strtxtManagerWeightingTypes008">
-        <source>Axes</source>
+        <source>Axles</source>
         <translation>Achswägung</translation>
     </message>
     <message id="strtxtNoData">
@@ -1240,19 +1248,19 @@
         <translation>Eine Gruppe mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
     </message>
     <message id="strtxtServiceCustomElement001">
-        <source>Element named %s already exist in database!</source>
+        <source>Element named %s already exists in database!</source>
         <translation>Ein Element mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
     </message>
     <message id="strtxtServiceCustomElement002">
-        <source>An error has occured while saving attribute value %s!</source>
+        <source>An error has occurred while saving attribute value %s!</source>
         <translation>Beim Speichern des Attributwerts %s ist ein Fehler aufgetreten!</translation>
     </message>
     <message id="strtxtServiceCustomElement003">
-        <source>An error has occured while adding file %s!</source>
+        <source>An error has occurred while adding file %s!</source>
         <translation>Beim Hinzufügen der Datei %s ist ein Fehler aufgetreten!</translation>
     </message>
     <message id="strtxtServiceCustomElement004">
-        <source>An error has occured while adding attribute %s!</source>
+        <source>An error has occurred while adding attribute %s!</source>
         <translation>Beim Hinzufügen des Attributs %s ist ein Fehler aufgetreten!</translation>
     </message>
     <message id="strtxtServiceCustomElement005">
@@ -1260,7 +1268,7 @@
         <translation>Beim Herunterladen der Datei ist ein unbekannter Fehler aufgetreten!</translation>
     </message>
     <message id="strtxtServiceCustomScale001">
-        <source>An error has occured while adding attribute %s!</source>
+        <source>An error has occurred while adding attribute %s!</source>
         <translation>Beim Hinzufügen des Attributs %s ist ein Fehler aufgetreten!</translation>
     </message>
     <message id="strtxtServiceCustomScale002">
@@ -1288,19 +1296,19 @@
         <translation>Ein Wörterbuch mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
     </message>
     <message id="strtxtServiceDictionary002">
-        <source>Dictionary element named %s already exist in database!</source>
+        <source>Dictionary element named %s already exists in database!</source>
         <translation>Ein Wörterbucheintrag mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
     </message>
     <message id="strtxtServiceElementType001">
-        <source>Attribute %s already exist in database!</source>
+        <source>Attribute %s already exists in database!</source>
         <translation>Das Attribut %s ist bereits in der Datenbank vorhanden!</translation>
     </message>
     <message id="strtxtServiceElementType002">
-        <source>Attribute type named %s already exist in database!</source>
+        <source>Attribute type named %s already exists in database!</source>
         <translation>Ein Attributtyp mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
     </message>
     <message id="strtxtServiceElementType003">
-        <source>Element type named %s already exist in database!</source>
+        <source>Element type named %s already exists in database!</source>
         <translation>Ein Elementtyp mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
     </message>
     <message id="strtxtServiceElementType004">
@@ -1308,7 +1316,7 @@
         <translation>Datentyp und Art des Attributtyps %s können nicht geändert werden!</translation>
     </message>
     <message id="strtxtServicePhotoWeightingList001">
-        <source>Axis %d</source>
+        <source>Axle %d</source>
         <translation>Achse %d</translation>
     </message>
     <message id="strtxtServicePhotoWeightingList002">
@@ -1324,7 +1332,7 @@
         <translation>Waagenname</translation>
     </message>
     <message id="strtxtServiceScale001">
-        <source>Scale named %s already exist in database!</source>
+        <source>Scale named %s already exists in database!</source>
         <translation>Eine Waage mit dem Namen %s ist bereits in der Datenbank vorhanden!</translation>
     </message>
     <message id="strtxtServiceSerializeDb001">
@@ -1344,7 +1352,7 @@
         <translation>Das Benutzerkonto ist deaktiviert!</translation>
     </message>
     <message id="strtxtServiceUser004">
-        <source>User's login %s already  exist in database!</source>
+        <source>User's login %s already exists in database!</source>
         <translation>Der Anmeldename %s ist bereits in der Datenbank vorhanden!</translation>
     </message>
     <message id="strtxtServiceWeightingList001">
@@ -1360,8 +1368,140 @@
         <translation>Das Attribut %s ist dem Wägetyp bereits zugeordnet!</translation>
     </message>
     <message id="strtxtServiceWeightingType003">
-        <source>Weighing type %s already exist in database!</source>
+        <source>Weighing type %s already exists in database!</source>
         <translation>Der Wägetyp %s ist bereits in der Datenbank vorhanden!</translation>
+    </message>
+    <message id="strtxtShippedNamesAttributeType013">
+        <source>Vehicle number</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary001">
+        <source>Access groups</source>
+        <translation>Zugriffsgruppen</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary002">
+        <source>Rights</source>
+        <translation>Rechte</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary003">
+        <source>Access levels</source>
+        <translation>Zugriffsstufen</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary004">
+        <source>Attribute data types</source>
+        <translation>Datentypen der Attribute</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary005">
+        <source>Weight units</source>
+        <translation>Gewichtseinheiten</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem001">
+        <source>Administrators</source>
+        <translation>Administratoren</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem002">
+        <source>Operators</source>
+        <translation>Bediener</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem003">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem004">
+        <source>Dictionaries</source>
+        <translation>Wörterbücher</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem005">
+        <source>Access rights</source>
+        <translation>Zugriffsrechte</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem006">
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem007">
+        <source>No access</source>
+        <translation>Kein Zugriff</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem008">
+        <source>Read only</source>
+        <translation>Nur lesen</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem009">
+        <source>Own records</source>
+        <translation>Eigene Datensätze</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem010">
+        <source>Full access</source>
+        <translation>Voller Zugriff</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem011">
+        <source>Integer</source>
+        <translation>Ganzzahl</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem012">
+        <source>Decimal</source>
+        <translation>Dezimalzahl</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem013">
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem014">
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem015">
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem016">
+        <source>Dictionary element</source>
+        <translation>Wörterbucheintrag</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem017">
+        <source>Short text</source>
+        <translation>Kurztext</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem018">
+        <source>Long text</source>
+        <translation>Langtext</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem019">
+        <source>Yes/No</source>
+        <translation>Ja/Nein</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem020">
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem021">
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem022">
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem043">
+        <source>Weighings</source>
+        <translation>Wägungen</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem044">
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem045">
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem046">
+        <source>Element types and attributes</source>
+        <translation>Elementtypen und Attribute</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem047">
+        <source>Weighing types</source>
+        <translation>Wägungsarten</translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1765,7 @@
         <translation>Programm beenden</translation>
     </message>
     <message>
-        <source>Color</source>
+        <source>Colour</source>
         <translation>Aussehen</translation>
     </message>
     <message>
@@ -1637,12 +1777,12 @@
         <translation>Wörterbücher</translation>
     </message>
     <message>
-        <source>Elements</source>
-        <translation>Elemente</translation>
+        <source>Element types</source>
+        <translation>Elementtypen</translation>
     </message>
     <message>
-        <source>Elements types</source>
-        <translation>Elementtypen</translation>
+        <source>Elements</source>
+        <translation>Elemente</translation>
     </message>
     <message>
         <source>Excel</source>
@@ -1665,11 +1805,11 @@
         <translation>Verwaltung</translation>
     </message>
     <message>
-        <source>Maximalize</source>
+        <source>Maximise</source>
         <translation>Maximieren</translation>
     </message>
     <message>
-        <source>Minimalize</source>
+        <source>Minimise</source>
         <translation>Minimieren</translation>
     </message>
     <message>
@@ -1721,16 +1861,16 @@
         <translation>Vertikal</translation>
     </message>
     <message>
-        <source>Weighings</source>
-        <translation>Wägungen</translation>
-    </message>
-    <message>
-        <source>Weighings list</source>
+        <source>Weighing list</source>
         <translation>Wägungsliste</translation>
     </message>
     <message>
-        <source>Weighings types</source>
+        <source>Weighing types</source>
         <translation>Wägungsarten</translation>
+    </message>
+    <message>
+        <source>Weighings</source>
+        <translation>Wägungen</translation>
     </message>
     <message>
         <source>Windows</source>
@@ -1740,19 +1880,19 @@
 <context>
     <name>TFormScale</name>
     <message>
-        <source>AXES LIST</source>
+        <source>AXLE LIST</source>
         <translation>ACHSLISTE</translation>
     </message>
     <message>
-        <source>Add another axis</source>
+        <source>Add another axle</source>
         <translation>Weitere Achse hinzufügen</translation>
     </message>
     <message>
-        <source>Add axis</source>
+        <source>Add axle</source>
         <translation>Achse hinzufügen</translation>
     </message>
     <message>
-        <source>Axle nbr</source>
+        <source>Axle no.</source>
         <translation>Achse Nr.</translation>
     </message>
     <message>
@@ -1788,10 +1928,6 @@
         <translation>Messung starten</translation>
     </message>
     <message>
-        <source>Tara vehicle</source>
-        <translation>Fahrzeugtara</translation>
-    </message>
-    <message>
         <source>The measured value</source>
         <translation>Messwert</translation>
     </message>
@@ -1804,11 +1940,15 @@
         <translation>Einheit</translation>
     </message>
     <message>
-        <source>Vehicles weighing</source>
+        <source>Vehicle tare</source>
+        <translation>Fahrzeugtara</translation>
+    </message>
+    <message>
+        <source>Vehicle weighing</source>
         <translation>Fahrzeugwägung</translation>
     </message>
     <message>
-        <source>WEIGH AXIS</source>
+        <source>WEIGH AXLE</source>
         <translation>ACHSE WIEGEN</translation>
     </message>
     <message>
@@ -1845,7 +1985,7 @@
 <context>
     <name>TFormSearcherWeight</name>
     <message>
-        <source>Vehicle nbr.</source>
+        <source>Vehicle no.</source>
         <translation>Kennzeichen</translation>
     </message>
     <message>

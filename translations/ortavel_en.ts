@@ -16,8 +16,8 @@
         <translation>Yes</translation>
     </message>
     <message id="strtxtCOM_Open_Error">
-        <source>An error has occured while attempt to open Port %s.Check if Port is not used for another program</source>
-        <translation>An error has occured while attempt to open Port %s.Check if Port is not used for another program</translation>
+        <source>An error has occurred while attempting to open port %s. Check that the port is not used by another program</source>
+        <translation>An error has occurred while attempting to open port %s. Check that the port is not used by another program</translation>
     </message>
     <message id="strtxtComponentSizeBig">
         <source>Big</source>
@@ -30,6 +30,14 @@
     <message id="strtxtComponentSizeSmall">
         <source>Small</source>
         <translation>Small</translation>
+    </message>
+    <message id="strtxtDatabaseInUse">
+        <source>The database %s is open in another program (a second Ortavel or a database tool), which keeps it for itself. Close that program and start Ortavel again.</source>
+        <translation>The database %s is open in another program (a second Ortavel or a database tool), which keeps it for itself. Close that program and start Ortavel again.</translation>
+    </message>
+    <message id="strtxtDatabaseInUseStatus">
+        <source>Open in another program</source>
+        <translation>Open in another program</translation>
     </message>
     <message id="strtxtDeactivationMessage001">
         <source>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</source>
@@ -116,8 +124,8 @@
         <translation>Not connected</translation>
     </message>
     <message id="strtxtFormMain003">
-        <source>Not logged</source>
-        <translation>Not logged</translation>
+        <source>Not logged in</source>
+        <translation>Not logged in</translation>
     </message>
     <message id="strtxtFormMain004">
         <source>To open settings window you have to close all open windows. Would you like to close all windows automatically?</source>
@@ -172,8 +180,8 @@
         <translation>File size exceeds 500 KB!</translation>
     </message>
     <message id="strtxtFormOneScaleSettings002">
-        <source>An error has occured while download file!</source>
-        <translation>An error has occured while download file!</translation>
+        <source>An error has occurred while downloading the file!</source>
+        <translation>An error has occurred while downloading the file!</translation>
     </message>
     <message id="strtxtFormOneScaleSettings019">
         <source>Parameter</source>
@@ -192,8 +200,8 @@
         <translation>%d fields are selected. Cannot select more than %d!</translation>
     </message>
     <message id="strtxtFormReportCreator003">
-        <source>Weightings report </source>
-        <translation>Weightings report </translation>
+        <source>Weighings report </source>
+        <translation>Weighings report </translation>
     </message>
     <message id="strtxtFormReportCreator004">
         <source>Step 1 of 3</source>
@@ -228,24 +236,24 @@
         <translation>Change of report date enabled</translation>
     </message>
     <message id="strtxtFormScale001">
-        <source>WEIGHTING OK</source>
-        <translation>WEIGHTING OK</translation>
+        <source>WEIGHING OK</source>
+        <translation>WEIGHING OK</translation>
     </message>
     <message id="strtxtFormScale002">
-        <source>An error has occured during the process of weighing!</source>
-        <translation>An error has occured during the process of weighing!</translation>
+        <source>An error has occurred during the process of weighing!</source>
+        <translation>An error has occurred during the process of weighing!</translation>
     </message>
     <message id="strtxtFormScale011">
         <source>%s - please wait, weighing in progress</source>
         <translation>%s - please wait, weighing in progress</translation>
     </message>
     <message id="strtxtFormScale012">
-        <source>Axis</source>
-        <translation>Axis</translation>
+        <source>Axle</source>
+        <translation>Axle</translation>
     </message>
     <message id="strtxtFormScale013">
-        <source>Select the type of weighting!</source>
-        <translation>Select the type of weighting!</translation>
+        <source>Select the type of weighing!</source>
+        <translation>Select the type of weighing!</translation>
     </message>
     <message id="strtxtFormScale014">
         <source>WEIGHING SINGLE</source>
@@ -288,12 +296,12 @@
         <translation>Weighing time exceeded!</translation>
     </message>
     <message id="strtxtFormScale024">
-        <source>Weighting Error!</source>
-        <translation>Weighting Error!</translation>
+        <source>Weighing Error!</source>
+        <translation>Weighing Error!</translation>
     </message>
     <message id="strtxtFormScale025">
-        <source>Weighting OK</source>
-        <translation>Weighting OK</translation>
+        <source>Weighing OK</source>
+        <translation>Weighing OK</translation>
     </message>
     <message id="strtxtFormScale026">
         <source>Port COM Error!</source>
@@ -308,8 +316,8 @@
         <translation>WHEEL WEIGHING</translation>
     </message>
     <message id="strtxtFormScale029">
-        <source>Wheel nbr</source>
-        <translation>Wheel nbr</translation>
+        <source>Wheel no.</source>
+        <translation>Wheel no.</translation>
     </message>
     <message id="strtxtFormScale030">
         <source>Wheel weighing</source>
@@ -324,8 +332,8 @@
         <translation>Weighing channels</translation>
     </message>
     <message id="strtxtFormScale033">
-        <source>Channel nr</source>
-        <translation>Channel nr</translation>
+        <source>Channel no.</source>
+        <translation>Channel no.</translation>
     </message>
     <message id="strtxtFormScale034">
         <source>WEIGHING CHANNELS</source>
@@ -392,12 +400,12 @@
         <translation>Connection OK</translation>
     </message>
     <message id="strtxtFormSettings003">
-        <source>No connetion</source>
-        <translation>No connetion</translation>
+        <source>No connection</source>
+        <translation>No connection</translation>
     </message>
     <message id="strtxtFormSettings004">
-        <source>An error has occured while save settings to file!</source>
-        <translation>An error has occured while save settings to file!</translation>
+        <source>An error has occurred while saving the settings to the file!</source>
+        <translation>An error has occurred while saving the settings to the file!</translation>
     </message>
     <message id="strtxtFormSettings005">
         <source>Settings have been saved.</source>
@@ -468,8 +476,8 @@
         <translation>Weighing %d</translation>
     </message>
     <message id="strtxtFormWeighting004">
-        <source>Axis %d</source>
-        <translation>Axis %d</translation>
+        <source>Axle %d</source>
+        <translation>Axle %d</translation>
     </message>
     <message id="strtxtFormWeighting005">
         <source>Weighing 1:</source>
@@ -480,12 +488,12 @@
         <translation>Weighing 2:</translation>
     </message>
     <message id="strtxtFormWeighting007">
-        <source>Axis %d:</source>
-        <translation>Axis %d:</translation>
+        <source>Axle %d:</source>
+        <translation>Axle %d:</translation>
     </message>
     <message id="strtxtFormWeighting008">
-        <source>Axle weigh:</source>
-        <translation>Axle weigh:</translation>
+        <source>Axle weighing:</source>
+        <translation>Axle weighing:</translation>
     </message>
     <message id="strtxtFormWeighting009">
         <source>Tare:</source>
@@ -512,8 +520,8 @@
         <translation>Wheel details</translation>
     </message>
     <message id="strtxtFormWeighting015">
-        <source>Wheels mass:</source>
-        <translation>Wheels mass:</translation>
+        <source>Wheel mass:</source>
+        <translation>Wheel mass:</translation>
     </message>
     <message id="strtxtFormWeighting016">
         <source>Channel %d</source>
@@ -540,8 +548,8 @@
         <translation>Do you want to delete selected weighing?</translation>
     </message>
     <message id="strtxtFormWeightingList002">
-        <source>Incorrect values of choosen dates!</source>
-        <translation>Incorrect values of choosen dates!</translation>
+        <source>Incorrect values of chosen dates!</source>
+        <translation>Incorrect values of chosen dates!</translation>
     </message>
     <message id="strtxtFormWeightingList003">
         <source>All scales</source>
@@ -632,8 +640,8 @@
         <translation>Weighing 2</translation>
     </message>
     <message id="strtxtFormWeightingList025">
-        <source>Axle weigh:</source>
-        <translation>Axle weigh:</translation>
+        <source>Axle weighing:</source>
+        <translation>Axle weighing:</translation>
     </message>
     <message id="strtxtFormWeightingList026">
         <source>Gross:</source>
@@ -708,8 +716,8 @@
         <translation>You have no access to delete selected attribute.</translation>
     </message>
     <message id="strtxtManagerAccessGroup009">
-        <source>To add element to choosen group expand and select elements list.</source>
-        <translation>To add element to choosen group expand and select elements list.</translation>
+        <source>To add element to chosen group expand and select elements list.</source>
+        <translation>To add element to chosen group expand and select elements list.</translation>
     </message>
     <message id="strtxtManagerAccessGroup010">
         <source>Select element which you want to delete.</source>
@@ -764,24 +772,24 @@
         <translation>There is no type for picture!</translation>
     </message>
     <message id="strtxtManagerCustomScale001">
-        <source>Weighting failed - connection with weight meter configured incorrect.</source>
-        <translation>Weighting failed - connection with weight meter configured incorrect.</translation>
+        <source>Weighing failed - connection with weight meter configured incorrectly.</source>
+        <translation>Weighing failed - connection with weight meter configured incorrectly.</translation>
     </message>
     <message id="strtxtManagerCustomScale002">
-        <source>Weighting failed - weight meter connection type not set up in scale configuration</source>
-        <translation>Weighting failed - weight meter connection type not set up in scale configuration</translation>
+        <source>Weighing failed - weight meter connection type not set up in scale configuration</source>
+        <translation>Weighing failed - weight meter connection type not set up in scale configuration</translation>
     </message>
     <message id="strtxtManagerCustomScale003">
-        <source>Weighting failed - unit not set up in scale configuration</source>
-        <translation>Weighting failed - unit not set up in scale configuration</translation>
+        <source>Weighing failed - unit not set up in scale configuration</source>
+        <translation>Weighing failed - unit not set up in scale configuration</translation>
     </message>
     <message id="strtxtManagerCustomScale004">
-        <source>Weighting failed - no vehicle number!</source>
-        <translation>Weighting failed - no vehicle number!</translation>
+        <source>Weighing failed - no vehicle number!</source>
+        <translation>Weighing failed - no vehicle number!</translation>
     </message>
     <message id="strtxtManagerCustomScale005">
-        <source>Weighing No. %d has been removed or have already done a second weighing!</source>
-        <translation>Weighing No. %d has been removed or have already done a second weighing!</translation>
+        <source>Weighing No. %d has been removed or already has a second weighing!</source>
+        <translation>Weighing No. %d has been removed or already has a second weighing!</translation>
     </message>
     <message id="strtxtManagerCustomScale006">
         <source>Cannot save new weighing. Do second weighing first!</source>
@@ -812,16 +820,16 @@
         <translation>There is no name for dictionary element!</translation>
     </message>
     <message id="strtxtManagerDictionaries007">
-        <source>To add element to choosen dictionary expand and select elements list.</source>
-        <translation>To add element to choosen dictionary expand and select elements list.</translation>
+        <source>To add element to chosen dictionary expand and select elements list.</source>
+        <translation>To add element to chosen dictionary expand and select elements list.</translation>
     </message>
     <message id="strtxtManagerElemAttribTypes001">
         <source>Adding attribute to element type not possible! Types are the same.</source>
         <translation>Adding attribute to element type not possible! Types are the same.</translation>
     </message>
     <message id="strtxtManagerElemAttribTypes002">
-        <source>To add attribute to choosen elementu expand and select attribute list.</source>
-        <translation>To add attribute to choosen elementu expand and select attribute list.</translation>
+        <source>To add attribute to chosen element expand and select attribute list.</source>
+        <translation>To add attribute to chosen element expand and select attribute list.</translation>
     </message>
     <message id="strtxtManagerElemAttribTypes003">
         <source>You can not delete default attribute.</source>
@@ -952,8 +960,8 @@
         <translation>All weighing kinds</translation>
     </message>
     <message id="strtxtManagerReports022">
-        <source>Axes</source>
-        <translation>Axes</translation>
+        <source>Axles</source>
+        <translation>Axles</translation>
     </message>
     <message id="strtxtManagerReports023">
         <source>Single</source>
@@ -1052,12 +1060,12 @@
         <translation>Operators %s, %s</translation>
     </message>
     <message id="strtxtManagerReports052">
-        <source>Axis </source>
-        <translation>Axis </translation>
+        <source>Axle </source>
+        <translation>Axle </translation>
     </message>
     <message id="strtxtManagerReports053">
-        <source>Axle weigh</source>
-        <translation>Axle weigh</translation>
+        <source>Axle weighing</source>
+        <translation>Axle weighing</translation>
     </message>
     <message id="strtxtManagerReports054">
         <source>Weighing date   %s</source>
@@ -1084,8 +1092,8 @@
         <translation>Report export...</translation>
     </message>
     <message id="strtxtManagerReports060">
-        <source>Wheels mass</source>
-        <translation>Wheels mass</translation>
+        <source>Wheel mass</source>
+        <translation>Wheel mass</translation>
     </message>
     <message id="strtxtManagerReports061">
         <source>Wheel </source>
@@ -1104,8 +1112,8 @@
         <translation>No name for scale!</translation>
     </message>
     <message id="strtxtManagerSettings001">
-        <source>Axes</source>
-        <translation>Axes</translation>
+        <source>Axles</source>
+        <translation>Axles</translation>
     </message>
     <message id="strtxtManagerSettings002">
         <source>Wheels</source>
@@ -1124,8 +1132,8 @@
         <translation>No surname for user!</translation>
     </message>
     <message id="strtxtManagerUsers003">
-        <source>No firstname for user!</source>
-        <translation>No firstname for user!</translation>
+        <source>No first name for user!</source>
+        <translation>No first name for user!</translation>
     </message>
     <message id="strtxtManagerUsers004">
         <source>No login for user!</source>
@@ -1136,12 +1144,12 @@
         <translation>No password for user!</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail001">
-        <source>Informations</source>
-        <translation>Informations</translation>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail002">
-        <source>Axes list</source>
-        <translation>Axes list</translation>
+        <source>Axle list</source>
+        <translation>Axle list</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail003">
         <source>Attributes</source>
@@ -1156,8 +1164,8 @@
         <translation>Wheel list</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail006">
-        <source>Wheels mass:</source>
-        <translation>Wheels mass:</translation>
+        <source>Wheel mass:</source>
+        <translation>Wheel mass:</translation>
     </message>
     <message id="strtxtManagerWeightingList001">
         <source>Select weighing on list!</source>
@@ -1172,12 +1180,12 @@
         <translation>No attribute for weighing type!</translation>
     </message>
     <message id="strtxtManagerWeightingTypes004">
-        <source>To add attribute to choosen element expand and select attribute list</source>
-        <translation>To add attribute to choosen element expand and select attribute list</translation>
+        <source>To add attribute to chosen element expand and select attribute list</source>
+        <translation>To add attribute to chosen element expand and select attribute list</translation>
     </message>
     <message id="strtxtManagerWeightingTypes005">
-        <source>To add weighting to scale expand and select weighting list</source>
-        <translation>To add weighting to scale expand and select weighting list</translation>
+        <source>To add weighing to scale expand and select weighing list</source>
+        <translation>To add weighing to scale expand and select weighing list</translation>
     </message>
     <message id="strtxtManagerWeightingTypes006">
         <source>Single</source>
@@ -1188,8 +1196,8 @@
         <translation>Double</translation>
     </message>
     <message id="strtxtManagerWeightingTypes008">
-        <source>Axes</source>
-        <translation>Axes</translation>
+        <source>Axles</source>
+        <translation>Axles</translation>
     </message>
     <message id="strtxtNoData">
         <source>No data</source>
@@ -1240,28 +1248,28 @@
         <translation>Group named %s already exists in database!</translation>
     </message>
     <message id="strtxtServiceCustomElement001">
-        <source>Element named %s already exist in database!</source>
-        <translation>Element named %s already exist in database!</translation>
+        <source>Element named %s already exists in database!</source>
+        <translation>Element named %s already exists in database!</translation>
     </message>
     <message id="strtxtServiceCustomElement002">
-        <source>An error has occured while saving attribute value %s!</source>
-        <translation>An error has occured while saving attribute value %s!</translation>
+        <source>An error has occurred while saving attribute value %s!</source>
+        <translation>An error has occurred while saving attribute value %s!</translation>
     </message>
     <message id="strtxtServiceCustomElement003">
-        <source>An error has occured while adding file %s!</source>
-        <translation>An error has occured while adding file %s!</translation>
+        <source>An error has occurred while adding file %s!</source>
+        <translation>An error has occurred while adding file %s!</translation>
     </message>
     <message id="strtxtServiceCustomElement004">
-        <source>An error has occured while adding attribute %s!</source>
-        <translation>An error has occured while adding attribute %s!</translation>
+        <source>An error has occurred while adding attribute %s!</source>
+        <translation>An error has occurred while adding attribute %s!</translation>
     </message>
     <message id="strtxtServiceCustomElement005">
         <source>An undefined error while downloading file!</source>
         <translation>An undefined error while downloading file!</translation>
     </message>
     <message id="strtxtServiceCustomScale001">
-        <source>An error has occured while adding attribute %s!</source>
-        <translation>An error has occured while adding attribute %s!</translation>
+        <source>An error has occurred while adding attribute %s!</source>
+        <translation>An error has occurred while adding attribute %s!</translation>
     </message>
     <message id="strtxtServiceCustomScale002">
         <source>Yes</source>
@@ -1288,28 +1296,28 @@
         <translation>Dictionary named %s already exists in database!</translation>
     </message>
     <message id="strtxtServiceDictionary002">
-        <source>Dictionary element named %s already exist in database!</source>
-        <translation>Dictionary element named %s already exist in database!</translation>
+        <source>Dictionary element named %s already exists in database!</source>
+        <translation>Dictionary element named %s already exists in database!</translation>
     </message>
     <message id="strtxtServiceElementType001">
-        <source>Attribute %s already exist in database!</source>
-        <translation>Attribute %s already exist in database!</translation>
+        <source>Attribute %s already exists in database!</source>
+        <translation>Attribute %s already exists in database!</translation>
     </message>
     <message id="strtxtServiceElementType002">
-        <source>Attribute type named %s already exist in database!</source>
-        <translation>Attribute type named %s already exist in database!</translation>
+        <source>Attribute type named %s already exists in database!</source>
+        <translation>Attribute type named %s already exists in database!</translation>
     </message>
     <message id="strtxtServiceElementType003">
-        <source>Element type named %s already exist in database!</source>
-        <translation>Element type named %s already exist in database!</translation>
+        <source>Element type named %s already exists in database!</source>
+        <translation>Element type named %s already exists in database!</translation>
     </message>
     <message id="strtxtServiceElementType004">
         <source>The data type and kind of attribute type %s cannot be changed!</source>
         <translation>The data type and kind of attribute type %s cannot be changed!</translation>
     </message>
     <message id="strtxtServicePhotoWeightingList001">
-        <source>Axis %d</source>
-        <translation>Axis %d</translation>
+        <source>Axle %d</source>
+        <translation>Axle %d</translation>
     </message>
     <message id="strtxtServicePhotoWeightingList002">
         <source>Camera no. %d</source>
@@ -1324,8 +1332,8 @@
         <translation>Scale name</translation>
     </message>
     <message id="strtxtServiceScale001">
-        <source>Scale named %s already exist in database!</source>
-        <translation>Scale named %s already exist in database!</translation>
+        <source>Scale named %s already exists in database!</source>
+        <translation>Scale named %s already exists in database!</translation>
     </message>
     <message id="strtxtServiceSerializeDb001">
         <source>Template %s exists. Correct the name.</source>
@@ -1344,8 +1352,8 @@
         <translation>User is inactive!</translation>
     </message>
     <message id="strtxtServiceUser004">
-        <source>User's login %s already  exist in database!</source>
-        <translation>User's login %s already  exist in database!</translation>
+        <source>User's login %s already exists in database!</source>
+        <translation>User's login %s already exists in database!</translation>
     </message>
     <message id="strtxtServiceWeightingList001">
         <source>You have no access to delete weighings!</source>
@@ -1360,8 +1368,140 @@
         <translation>Attribute %s already added to weighing type!</translation>
     </message>
     <message id="strtxtServiceWeightingType003">
-        <source>Weighing type %s already exist in database!</source>
-        <translation>Weighing type %s already exist in database!</translation>
+        <source>Weighing type %s already exists in database!</source>
+        <translation>Weighing type %s already exists in database!</translation>
+    </message>
+    <message id="strtxtShippedNamesAttributeType013">
+        <source>Vehicle number</source>
+        <translation>Vehicle number</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary001">
+        <source>Access groups</source>
+        <translation>Access groups</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary002">
+        <source>Rights</source>
+        <translation>Rights</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary003">
+        <source>Access levels</source>
+        <translation>Access levels</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary004">
+        <source>Attribute data types</source>
+        <translation>Attribute data types</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary005">
+        <source>Weight units</source>
+        <translation>Weight units</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem001">
+        <source>Administrators</source>
+        <translation>Administrators</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem002">
+        <source>Operators</source>
+        <translation>Operators</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem003">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem004">
+        <source>Dictionaries</source>
+        <translation>Dictionaries</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem005">
+        <source>Access rights</source>
+        <translation>Access rights</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem006">
+        <source>Users</source>
+        <translation>Users</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem007">
+        <source>No access</source>
+        <translation>No access</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem008">
+        <source>Read only</source>
+        <translation>Read only</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem009">
+        <source>Own records</source>
+        <translation>Own records</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem010">
+        <source>Full access</source>
+        <translation>Full access</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem011">
+        <source>Integer</source>
+        <translation>Integer</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem012">
+        <source>Decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem013">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem014">
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem015">
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem016">
+        <source>Dictionary element</source>
+        <translation>Dictionary element</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem017">
+        <source>Short text</source>
+        <translation>Short text</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem018">
+        <source>Long text</source>
+        <translation>Long text</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem019">
+        <source>Yes/No</source>
+        <translation>Yes/No</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem020">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem021">
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem022">
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem043">
+        <source>Weighings</source>
+        <translation>Weighings</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem044">
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem045">
+        <source>Elements</source>
+        <translation>Elements</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem046">
+        <source>Element types and attributes</source>
+        <translation>Element types and attributes</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem047">
+        <source>Weighing types</source>
+        <translation>Weighing types</translation>
     </message>
 </context>
 <context>
@@ -1625,8 +1765,8 @@
         <translation>Close program</translation>
     </message>
     <message>
-        <source>Color</source>
-        <translation>Color</translation>
+        <source>Colour</source>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Defined reports</source>
@@ -1637,12 +1777,12 @@
         <translation>Dictionaries</translation>
     </message>
     <message>
-        <source>Elements</source>
-        <translation>Elements</translation>
+        <source>Element types</source>
+        <translation>Element types</translation>
     </message>
     <message>
-        <source>Elements types</source>
-        <translation>Elements types</translation>
+        <source>Elements</source>
+        <translation>Elements</translation>
     </message>
     <message>
         <source>Excel</source>
@@ -1665,12 +1805,12 @@
         <translation>Managing</translation>
     </message>
     <message>
-        <source>Maximalize</source>
-        <translation>Maximalize</translation>
+        <source>Maximise</source>
+        <translation>Maximise</translation>
     </message>
     <message>
-        <source>Minimalize</source>
-        <translation>Minimalize</translation>
+        <source>Minimise</source>
+        <translation>Minimise</translation>
     </message>
     <message>
         <source>Online Support</source>
@@ -1721,16 +1861,16 @@
         <translation>Vertical</translation>
     </message>
     <message>
+        <source>Weighing list</source>
+        <translation>Weighing list</translation>
+    </message>
+    <message>
+        <source>Weighing types</source>
+        <translation>Weighing types</translation>
+    </message>
+    <message>
         <source>Weighings</source>
         <translation>Weighings</translation>
-    </message>
-    <message>
-        <source>Weighings list</source>
-        <translation>Weighings list</translation>
-    </message>
-    <message>
-        <source>Weighings types</source>
-        <translation>Weighings types</translation>
     </message>
     <message>
         <source>Windows</source>
@@ -1740,20 +1880,20 @@
 <context>
     <name>TFormScale</name>
     <message>
-        <source>AXES LIST</source>
-        <translation>AXES LIST</translation>
+        <source>AXLE LIST</source>
+        <translation>AXLE LIST</translation>
     </message>
     <message>
-        <source>Add another axis</source>
-        <translation>Add another axis</translation>
+        <source>Add another axle</source>
+        <translation>Add another axle</translation>
     </message>
     <message>
-        <source>Add axis</source>
-        <translation>Add axis</translation>
+        <source>Add axle</source>
+        <translation>Add axle</translation>
     </message>
     <message>
-        <source>Axle nbr</source>
-        <translation>Axle nbr</translation>
+        <source>Axle no.</source>
+        <translation>Axle no.</translation>
     </message>
     <message>
         <source>Axle weighing</source>
@@ -1788,10 +1928,6 @@
         <translation>Start measurement</translation>
     </message>
     <message>
-        <source>Tara vehicle</source>
-        <translation>Tara vehicle</translation>
-    </message>
-    <message>
         <source>The measured value</source>
         <translation>The measured value</translation>
     </message>
@@ -1804,12 +1940,16 @@
         <translation>Unit</translation>
     </message>
     <message>
-        <source>Vehicles weighing</source>
-        <translation>Vehicles weighing</translation>
+        <source>Vehicle tare</source>
+        <translation>Vehicle tare</translation>
     </message>
     <message>
-        <source>WEIGH AXIS</source>
-        <translation>WEIGH AXIS</translation>
+        <source>Vehicle weighing</source>
+        <translation>Vehicle weighing</translation>
+    </message>
+    <message>
+        <source>WEIGH AXLE</source>
+        <translation>WEIGH AXLE</translation>
     </message>
     <message>
         <source>WEIGHING IN PROGRESS</source>
@@ -1845,8 +1985,8 @@
 <context>
     <name>TFormSearcherWeight</name>
     <message>
-        <source>Vehicle nbr.</source>
-        <translation>Vehicle nbr.</translation>
+        <source>Vehicle no.</source>
+        <translation>Vehicle no.</translation>
     </message>
     <message>
         <source>Weighing date</source>

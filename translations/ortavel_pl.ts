@@ -16,7 +16,7 @@
         <translation>Tak</translation>
     </message>
     <message id="strtxtCOM_Open_Error">
-        <source>An error has occured while attempt to open Port %s.Check if Port is not used for another program</source>
+        <source>An error has occurred while attempting to open port %s. Check that the port is not used by another program</source>
         <translation>Nie można otworzyć portu %s. Sprawdź, czy port nie jest używany przez inny program.</translation>
     </message>
     <message id="strtxtComponentSizeBig">
@@ -30,6 +30,14 @@
     <message id="strtxtComponentSizeSmall">
         <source>Small</source>
         <translation>Mały</translation>
+    </message>
+    <message id="strtxtDatabaseInUse">
+        <source>The database %s is open in another program (a second Ortavel or a database tool), which keeps it for itself. Close that program and start Ortavel again.</source>
+        <translation>Baza danych %s jest otwarta w innym programie (drugim programie Ortavel lub narzędziu bazy danych), który nie udostępnia jej innym. Zamknij tamten program i uruchom Ortavel ponownie.</translation>
+    </message>
+    <message id="strtxtDatabaseInUseStatus">
+        <source>Open in another program</source>
+        <translation>Otwarta w innym programie</translation>
     </message>
     <message id="strtxtDeactivationMessage001">
         <source>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</source>
@@ -116,7 +124,7 @@
         <translation>Brak połączenia</translation>
     </message>
     <message id="strtxtFormMain003">
-        <source>Not logged</source>
+        <source>Not logged in</source>
         <translation>Nie zalogowano</translation>
     </message>
     <message id="strtxtFormMain004">
@@ -172,7 +180,7 @@
         <translation>Rozmiar pliku przekracza 500 KB!</translation>
     </message>
     <message id="strtxtFormOneScaleSettings002">
-        <source>An error has occured while download file!</source>
+        <source>An error has occurred while downloading the file!</source>
         <translation>Wystąpił błąd podczas wczytywania pliku!</translation>
     </message>
     <message id="strtxtFormOneScaleSettings019">
@@ -192,7 +200,7 @@
         <translation>Zaznaczono pól: %d. Można zaznaczyć najwyżej %d!</translation>
     </message>
     <message id="strtxtFormReportCreator003">
-        <source>Weightings report </source>
+        <source>Weighings report </source>
         <translation>Raport ważeń </translation>
     </message>
     <message id="strtxtFormReportCreator004">
@@ -228,11 +236,11 @@
         <translation>Zezwalaj na zmianę daty raportu</translation>
     </message>
     <message id="strtxtFormScale001">
-        <source>WEIGHTING OK</source>
+        <source>WEIGHING OK</source>
         <translation>WAŻENIE ZAPISANE</translation>
     </message>
     <message id="strtxtFormScale002">
-        <source>An error has occured during the process of weighing!</source>
+        <source>An error has occurred during the process of weighing!</source>
         <translation>Wystąpił błąd podczas ważenia!</translation>
     </message>
     <message id="strtxtFormScale011">
@@ -240,11 +248,11 @@
         <translation>%s – proszę czekać, trwa ważenie</translation>
     </message>
     <message id="strtxtFormScale012">
-        <source>Axis</source>
+        <source>Axle</source>
         <translation>Oś</translation>
     </message>
     <message id="strtxtFormScale013">
-        <source>Select the type of weighting!</source>
+        <source>Select the type of weighing!</source>
         <translation>Wybierz typ ważenia!</translation>
     </message>
     <message id="strtxtFormScale014">
@@ -288,11 +296,11 @@
         <translation>Przekroczono czas ważenia!</translation>
     </message>
     <message id="strtxtFormScale024">
-        <source>Weighting Error!</source>
+        <source>Weighing Error!</source>
         <translation>Błąd ważenia!</translation>
     </message>
     <message id="strtxtFormScale025">
-        <source>Weighting OK</source>
+        <source>Weighing OK</source>
         <translation>Ważenie zapisane</translation>
     </message>
     <message id="strtxtFormScale026">
@@ -308,7 +316,7 @@
         <translation>WAŻENIE KÓŁ</translation>
     </message>
     <message id="strtxtFormScale029">
-        <source>Wheel nbr</source>
+        <source>Wheel no.</source>
         <translation>Koło nr</translation>
     </message>
     <message id="strtxtFormScale030">
@@ -324,7 +332,7 @@
         <translation>Ważenie kanałów</translation>
     </message>
     <message id="strtxtFormScale033">
-        <source>Channel nr</source>
+        <source>Channel no.</source>
         <translation>Kanał nr</translation>
     </message>
     <message id="strtxtFormScale034">
@@ -392,11 +400,11 @@
         <translation>Połączenie działa poprawnie</translation>
     </message>
     <message id="strtxtFormSettings003">
-        <source>No connetion</source>
+        <source>No connection</source>
         <translation>Brak połączenia</translation>
     </message>
     <message id="strtxtFormSettings004">
-        <source>An error has occured while save settings to file!</source>
+        <source>An error has occurred while saving the settings to the file!</source>
         <translation>Wystąpił błąd podczas zapisu ustawień do pliku!</translation>
     </message>
     <message id="strtxtFormSettings005">
@@ -468,7 +476,7 @@
         <translation>Ważenie %d</translation>
     </message>
     <message id="strtxtFormWeighting004">
-        <source>Axis %d</source>
+        <source>Axle %d</source>
         <translation>Oś %d</translation>
     </message>
     <message id="strtxtFormWeighting005">
@@ -480,11 +488,11 @@
         <translation>Ważenie 2:</translation>
     </message>
     <message id="strtxtFormWeighting007">
-        <source>Axis %d:</source>
+        <source>Axle %d:</source>
         <translation>Oś %d:</translation>
     </message>
     <message id="strtxtFormWeighting008">
-        <source>Axle weigh:</source>
+        <source>Axle weighing:</source>
         <translation>Suma osi:</translation>
     </message>
     <message id="strtxtFormWeighting009">
@@ -512,7 +520,7 @@
         <translation>Szczegóły kół</translation>
     </message>
     <message id="strtxtFormWeighting015">
-        <source>Wheels mass:</source>
+        <source>Wheel mass:</source>
         <translation>Suma kół:</translation>
     </message>
     <message id="strtxtFormWeighting016">
@@ -540,7 +548,7 @@
         <translation>Czy usunąć zaznaczone ważenie?</translation>
     </message>
     <message id="strtxtFormWeightingList002">
-        <source>Incorrect values of choosen dates!</source>
+        <source>Incorrect values of chosen dates!</source>
         <translation>Nieprawidłowy zakres dat!</translation>
     </message>
     <message id="strtxtFormWeightingList003">
@@ -632,7 +640,7 @@
         <translation>Ważenie 2</translation>
     </message>
     <message id="strtxtFormWeightingList025">
-        <source>Axle weigh:</source>
+        <source>Axle weighing:</source>
         <translation>Suma osi:</translation>
     </message>
     <message id="strtxtFormWeightingList026">
@@ -708,7 +716,7 @@
         <translation>Nie masz uprawnień do usunięcia zaznaczonego atrybutu.</translation>
     </message>
     <message id="strtxtManagerAccessGroup009">
-        <source>To add element to choosen group expand and select elements list.</source>
+        <source>To add element to chosen group expand and select elements list.</source>
         <translation>Aby dodać element do wybranej grupy, rozwiń ją i zaznacz listę elementów.</translation>
     </message>
     <message id="strtxtManagerAccessGroup010">
@@ -764,23 +772,23 @@
         <translation>Nie wybrano typu obrazu!</translation>
     </message>
     <message id="strtxtManagerCustomScale001">
-        <source>Weighting failed - connection with weight meter configured incorrect.</source>
+        <source>Weighing failed - connection with weight meter configured incorrectly.</source>
         <translation>Ważenie nieudane – nieprawidłowo skonfigurowane połączenie z miernikiem wagowym.</translation>
     </message>
     <message id="strtxtManagerCustomScale002">
-        <source>Weighting failed - weight meter connection type not set up in scale configuration</source>
+        <source>Weighing failed - weight meter connection type not set up in scale configuration</source>
         <translation>Ważenie nieudane – w konfiguracji wagi nie ustawiono rodzaju połączenia z miernikiem</translation>
     </message>
     <message id="strtxtManagerCustomScale003">
-        <source>Weighting failed - unit not set up in scale configuration</source>
+        <source>Weighing failed - unit not set up in scale configuration</source>
         <translation>Ważenie nieudane – w konfiguracji wagi nie ustawiono jednostki</translation>
     </message>
     <message id="strtxtManagerCustomScale004">
-        <source>Weighting failed - no vehicle number!</source>
+        <source>Weighing failed - no vehicle number!</source>
         <translation>Ważenie nieudane – brak numeru rejestracyjnego pojazdu!</translation>
     </message>
     <message id="strtxtManagerCustomScale005">
-        <source>Weighing No. %d has been removed or have already done a second weighing!</source>
+        <source>Weighing No. %d has been removed or already has a second weighing!</source>
         <translation>Ważenie nr %d zostało usunięte lub wykonano już dla niego drugie ważenie!</translation>
     </message>
     <message id="strtxtManagerCustomScale006">
@@ -812,7 +820,7 @@
         <translation>Nie podano nazwy pozycji słownika!</translation>
     </message>
     <message id="strtxtManagerDictionaries007">
-        <source>To add element to choosen dictionary expand and select elements list.</source>
+        <source>To add element to chosen dictionary expand and select elements list.</source>
         <translation>Aby dodać pozycję do wybranego słownika, rozwiń go i zaznacz listę pozycji.</translation>
     </message>
     <message id="strtxtManagerElemAttribTypes001">
@@ -820,7 +828,7 @@
         <translation>Nie można dodać atrybutu do typu elementu – typy są takie same!</translation>
     </message>
     <message id="strtxtManagerElemAttribTypes002">
-        <source>To add attribute to choosen elementu expand and select attribute list.</source>
+        <source>To add attribute to chosen element expand and select attribute list.</source>
         <translation>Aby dodać atrybut do wybranego elementu, rozwiń go i zaznacz listę atrybutów.</translation>
     </message>
     <message id="strtxtManagerElemAttribTypes003">
@@ -952,7 +960,7 @@
         <translation>Wszystkie rodzaje ważeń</translation>
     </message>
     <message id="strtxtManagerReports022">
-        <source>Axes</source>
+        <source>Axles</source>
         <translation>Osiowe</translation>
     </message>
     <message id="strtxtManagerReports023">
@@ -1052,11 +1060,11 @@
         <translation>Operatorzy %s, %s</translation>
     </message>
     <message id="strtxtManagerReports052">
-        <source>Axis </source>
+        <source>Axle </source>
         <translation>Oś </translation>
     </message>
     <message id="strtxtManagerReports053">
-        <source>Axle weigh</source>
+        <source>Axle weighing</source>
         <translation>Suma osi</translation>
     </message>
     <message id="strtxtManagerReports054">
@@ -1084,7 +1092,7 @@
         <translation>Eksport raportu...</translation>
     </message>
     <message id="strtxtManagerReports060">
-        <source>Wheels mass</source>
+        <source>Wheel mass</source>
         <translation>Suma kół</translation>
     </message>
     <message id="strtxtManagerReports061">
@@ -1104,7 +1112,7 @@
         <translation>Nie podano nazwy wagi!</translation>
     </message>
     <message id="strtxtManagerSettings001">
-        <source>Axes</source>
+        <source>Axles</source>
         <translation>Osie</translation>
     </message>
     <message id="strtxtManagerSettings002">
@@ -1124,7 +1132,7 @@
         <translation>Nie podano nazwiska użytkownika!</translation>
     </message>
     <message id="strtxtManagerUsers003">
-        <source>No firstname for user!</source>
+        <source>No first name for user!</source>
         <translation>Nie podano imienia użytkownika!</translation>
     </message>
     <message id="strtxtManagerUsers004">
@@ -1136,11 +1144,11 @@
         <translation>Nie podano hasła użytkownika!</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail001">
-        <source>Informations</source>
+        <source>Information</source>
         <translation>Informacje</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail002">
-        <source>Axes list</source>
+        <source>Axle list</source>
         <translation>Lista osi</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail003">
@@ -1156,7 +1164,7 @@
         <translation>Lista kół</translation>
     </message>
     <message id="strtxtManagerWeightVSTDetail006">
-        <source>Wheels mass:</source>
+        <source>Wheel mass:</source>
         <translation>Suma kół:</translation>
     </message>
     <message id="strtxtManagerWeightingList001">
@@ -1172,11 +1180,11 @@
         <translation>Nie wybrano atrybutu dla typu ważenia!</translation>
     </message>
     <message id="strtxtManagerWeightingTypes004">
-        <source>To add attribute to choosen element expand and select attribute list</source>
+        <source>To add attribute to chosen element expand and select attribute list</source>
         <translation>Aby dodać atrybut do wybranej pozycji, rozwiń ją i zaznacz listę atrybutów</translation>
     </message>
     <message id="strtxtManagerWeightingTypes005">
-        <source>To add weighting to scale expand and select weighting list</source>
+        <source>To add weighing to scale expand and select weighing list</source>
         <translation>Aby przypisać typ ważenia do wagi, rozwiń ją i zaznacz listę typów ważeń</translation>
     </message>
     <message id="strtxtManagerWeightingTypes006">
@@ -1188,7 +1196,7 @@
         <translation>Podwójne</translation>
     </message>
     <message id="strtxtManagerWeightingTypes008">
-        <source>Axes</source>
+        <source>Axles</source>
         <translation>Osiowe</translation>
     </message>
     <message id="strtxtNoData">
@@ -1240,19 +1248,19 @@
         <translation>Grupa o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceCustomElement001">
-        <source>Element named %s already exist in database!</source>
+        <source>Element named %s already exists in database!</source>
         <translation>Element o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceCustomElement002">
-        <source>An error has occured while saving attribute value %s!</source>
+        <source>An error has occurred while saving attribute value %s!</source>
         <translation>Wystąpił błąd podczas zapisu wartości atrybutu %s!</translation>
     </message>
     <message id="strtxtServiceCustomElement003">
-        <source>An error has occured while adding file %s!</source>
+        <source>An error has occurred while adding file %s!</source>
         <translation>Wystąpił błąd podczas dodawania pliku %s!</translation>
     </message>
     <message id="strtxtServiceCustomElement004">
-        <source>An error has occured while adding attribute %s!</source>
+        <source>An error has occurred while adding attribute %s!</source>
         <translation>Wystąpił błąd podczas dodawania atrybutu %s!</translation>
     </message>
     <message id="strtxtServiceCustomElement005">
@@ -1260,7 +1268,7 @@
         <translation>Wystąpił nieznany błąd podczas pobierania pliku!</translation>
     </message>
     <message id="strtxtServiceCustomScale001">
-        <source>An error has occured while adding attribute %s!</source>
+        <source>An error has occurred while adding attribute %s!</source>
         <translation>Wystąpił błąd podczas dodawania atrybutu %s!</translation>
     </message>
     <message id="strtxtServiceCustomScale002">
@@ -1288,19 +1296,19 @@
         <translation>Słownik o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceDictionary002">
-        <source>Dictionary element named %s already exist in database!</source>
+        <source>Dictionary element named %s already exists in database!</source>
         <translation>Pozycja słownika o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceElementType001">
-        <source>Attribute %s already exist in database!</source>
+        <source>Attribute %s already exists in database!</source>
         <translation>Atrybut %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceElementType002">
-        <source>Attribute type named %s already exist in database!</source>
+        <source>Attribute type named %s already exists in database!</source>
         <translation>Typ atrybutu o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceElementType003">
-        <source>Element type named %s already exist in database!</source>
+        <source>Element type named %s already exists in database!</source>
         <translation>Typ elementu o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceElementType004">
@@ -1308,7 +1316,7 @@
         <translation>Nie można zmienić typu danych ani rodzaju typu atrybutu %s!</translation>
     </message>
     <message id="strtxtServicePhotoWeightingList001">
-        <source>Axis %d</source>
+        <source>Axle %d</source>
         <translation>Oś %d</translation>
     </message>
     <message id="strtxtServicePhotoWeightingList002">
@@ -1324,7 +1332,7 @@
         <translation>Nazwa wagi</translation>
     </message>
     <message id="strtxtServiceScale001">
-        <source>Scale named %s already exist in database!</source>
+        <source>Scale named %s already exists in database!</source>
         <translation>Waga o nazwie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceSerializeDb001">
@@ -1344,7 +1352,7 @@
         <translation>Konto użytkownika jest nieaktywne!</translation>
     </message>
     <message id="strtxtServiceUser004">
-        <source>User's login %s already  exist in database!</source>
+        <source>User's login %s already exists in database!</source>
         <translation>Użytkownik o loginie %s już istnieje w bazie danych!</translation>
     </message>
     <message id="strtxtServiceWeightingList001">
@@ -1360,8 +1368,140 @@
         <translation>Atrybut %s jest już przypisany do typu ważenia!</translation>
     </message>
     <message id="strtxtServiceWeightingType003">
-        <source>Weighing type %s already exist in database!</source>
+        <source>Weighing type %s already exists in database!</source>
         <translation>Typ ważenia %s już istnieje w bazie danych!</translation>
+    </message>
+    <message id="strtxtShippedNamesAttributeType013">
+        <source>Vehicle number</source>
+        <translation>Numer rejestracyjny</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary001">
+        <source>Access groups</source>
+        <translation>Grupy dostępu</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary002">
+        <source>Rights</source>
+        <translation>Uprawnienia</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary003">
+        <source>Access levels</source>
+        <translation>Poziomy dostępu</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary004">
+        <source>Attribute data types</source>
+        <translation>Typy danych atrybutów</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionary005">
+        <source>Weight units</source>
+        <translation>Jednostki wagi</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem001">
+        <source>Administrators</source>
+        <translation>Administratorzy</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem002">
+        <source>Operators</source>
+        <translation>Operatorzy</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem003">
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem004">
+        <source>Dictionaries</source>
+        <translation>Słowniki</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem005">
+        <source>Access rights</source>
+        <translation>Prawa dostępu</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem006">
+        <source>Users</source>
+        <translation>Użytkownicy</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem007">
+        <source>No access</source>
+        <translation>Brak dostępu</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem008">
+        <source>Read only</source>
+        <translation>Tylko odczyt</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem009">
+        <source>Own records</source>
+        <translation>Własne rekordy</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem010">
+        <source>Full access</source>
+        <translation>Pełny dostęp</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem011">
+        <source>Integer</source>
+        <translation>Liczba całkowita</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem012">
+        <source>Decimal</source>
+        <translation>Liczba dziesiętna</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem013">
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem014">
+        <source>Date and time</source>
+        <translation>Data i czas</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem015">
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem016">
+        <source>Dictionary element</source>
+        <translation>Element słownika</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem017">
+        <source>Short text</source>
+        <translation>Tekst krótki</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem018">
+        <source>Long text</source>
+        <translation>Tekst długi</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem019">
+        <source>Yes/No</source>
+        <translation>Tak/Nie</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem020">
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem021">
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem022">
+        <source>Picture</source>
+        <translation>Obraz</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem043">
+        <source>Weighings</source>
+        <translation>Ważenia</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem044">
+        <source>Reports</source>
+        <translation>Raporty</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem045">
+        <source>Elements</source>
+        <translation>Elementy</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem046">
+        <source>Element types and attributes</source>
+        <translation>Typy elementów i atrybuty</translation>
+    </message>
+    <message id="strtxtShippedNamesDictionaryItem047">
+        <source>Weighing types</source>
+        <translation>Typy ważeń</translation>
     </message>
 </context>
 <context>
@@ -1625,7 +1765,7 @@
         <translation>Zamknij program</translation>
     </message>
     <message>
-        <source>Color</source>
+        <source>Colour</source>
         <translation>Wygląd</translation>
     </message>
     <message>
@@ -1637,12 +1777,12 @@
         <translation>Słowniki</translation>
     </message>
     <message>
-        <source>Elements</source>
-        <translation>Elementy</translation>
+        <source>Element types</source>
+        <translation>Typy elementów</translation>
     </message>
     <message>
-        <source>Elements types</source>
-        <translation>Typy elementów</translation>
+        <source>Elements</source>
+        <translation>Elementy</translation>
     </message>
     <message>
         <source>Excel</source>
@@ -1665,11 +1805,11 @@
         <translation>Zarządzanie</translation>
     </message>
     <message>
-        <source>Maximalize</source>
+        <source>Maximise</source>
         <translation>Maksymalizuj</translation>
     </message>
     <message>
-        <source>Minimalize</source>
+        <source>Minimise</source>
         <translation>Minimalizuj</translation>
     </message>
     <message>
@@ -1721,16 +1861,16 @@
         <translation>Pionowo</translation>
     </message>
     <message>
-        <source>Weighings</source>
-        <translation>Ważenia</translation>
-    </message>
-    <message>
-        <source>Weighings list</source>
+        <source>Weighing list</source>
         <translation>Lista ważeń</translation>
     </message>
     <message>
-        <source>Weighings types</source>
+        <source>Weighing types</source>
         <translation>Typy ważeń</translation>
+    </message>
+    <message>
+        <source>Weighings</source>
+        <translation>Ważenia</translation>
     </message>
     <message>
         <source>Windows</source>
@@ -1740,19 +1880,19 @@
 <context>
     <name>TFormScale</name>
     <message>
-        <source>AXES LIST</source>
+        <source>AXLE LIST</source>
         <translation>LISTA OSI</translation>
     </message>
     <message>
-        <source>Add another axis</source>
+        <source>Add another axle</source>
         <translation>Dodaj kolejną oś</translation>
     </message>
     <message>
-        <source>Add axis</source>
+        <source>Add axle</source>
         <translation>Dodaj oś</translation>
     </message>
     <message>
-        <source>Axle nbr</source>
+        <source>Axle no.</source>
         <translation>Nr osi</translation>
     </message>
     <message>
@@ -1788,10 +1928,6 @@
         <translation>Rozpocznij pomiar</translation>
     </message>
     <message>
-        <source>Tara vehicle</source>
-        <translation>Tara pojazdu</translation>
-    </message>
-    <message>
         <source>The measured value</source>
         <translation>Wartość pomiaru</translation>
     </message>
@@ -1804,11 +1940,15 @@
         <translation>Jednostka</translation>
     </message>
     <message>
-        <source>Vehicles weighing</source>
+        <source>Vehicle tare</source>
+        <translation>Tara pojazdu</translation>
+    </message>
+    <message>
+        <source>Vehicle weighing</source>
         <translation>Ważenie pojazdów</translation>
     </message>
     <message>
-        <source>WEIGH AXIS</source>
+        <source>WEIGH AXLE</source>
         <translation>ZWAŻ OŚ</translation>
     </message>
     <message>
@@ -1845,7 +1985,7 @@
 <context>
     <name>TFormSearcherWeight</name>
     <message>
-        <source>Vehicle nbr.</source>
+        <source>Vehicle no.</source>
         <translation>Nr pojazdu</translation>
     </message>
     <message>

@@ -192,7 +192,7 @@ TResultRec TManagerAccessGroups::AddUserToGroup(int idUser, const QString& userN
     TResultRec result;
     TAccessGroup* group = Focused();
     if (!group) {
-        //% "To add element to choosen group expand and select elements list."
+        //% "To add element to chosen group expand and select elements list."
         result.ErrorMessage = qtTrId("strtxtManagerAccessGroup009");
         return result;
     }

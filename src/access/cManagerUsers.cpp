@@ -120,7 +120,7 @@ TResultRec TManagerUsers::Validate() const
             //% "No surname for user!"
             result.ErrorMessage = qtTrId("strtxtManagerUsers002");
         } else if (user.FirstName().trimmed().isEmpty()) {
-            //% "No firstname for user!"
+            //% "No first name for user!"
             result.ErrorMessage = qtTrId("strtxtManagerUsers003");
         } else if (user.Login().trimmed().isEmpty()) {
             //% "No login for user!"

@@ -21,7 +21,7 @@ QVariant HashOrKeep(const QString& password)
 
 QString TServiceUser::LoginExistsText()
 {
-    //% "User's login %s already  exist in database!"
+    //% "User's login %s already exists in database!"
     return qtTrId("strtxtServiceUser004");
 }
 

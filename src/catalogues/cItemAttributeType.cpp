@@ -20,6 +20,21 @@ void TAttributeType::LoadAttributeColumns(const IDbRow& row)
     m_idKind = DataTypeHasKind(m_idDictDataType) ? row.Value("ID_KIND").toInt() : 0;
 }
 
+TShippedRow TAttributeType::ShippedRow(const IDbRow& row) const
+{
+    return {TShippedTable::AttributeTypes, row.Value("ID").toInt()};
+}
+
+TShippedRow TWeightingAttribType::ShippedRow(const IDbRow& row) const
+{
+    return {TShippedTable::AttributeTypes, row.Value("ID_ATTRIBUTE_TYPE").toInt()};
+}
+
+TShippedRow TElemAttribType::ShippedRow(const IDbRow& row) const
+{
+    return {TShippedTable::AttributeTypes, row.Value("ID_ATTRIBUTE_TYPE").toInt()};
+}
+
 void TWeightingAttribType::CopyFrom(const TItemDBBase& source)
 {
     TAttributeType::CopyFrom(source);

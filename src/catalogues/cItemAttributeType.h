@@ -46,6 +46,9 @@ public:
     // types that have a kind (0 otherwise). Does not touch IsModified.
     void LoadAttributeColumns(const IDbRow& row);
 
+protected:
+    TShippedRow ShippedRow(const IDbRow& row) const override;
+
 private:
     bool m_isActive = true;
     int m_idDictDataType = 0;
@@ -66,6 +69,10 @@ public:
     void SetIdWeightingType(int value) { Assign(m_idWeightingType, value); }
 
     void CopyFrom(const TItemDBBase& source) override;
+
+protected:
+    // The link's name is its attribute type's.
+    TShippedRow ShippedRow(const IDbRow& row) const override;
 
 private:
     int m_idAttributeType = 0;
@@ -88,6 +95,10 @@ public:
     void CopyFrom(const TItemDBBase& source) override;
     // Only the attribute-type part of a catalogue entry (base fields, IsActive, data type, kind).
     void CopyFromAttributeType(const TAttributeType& source) { TAttributeType::CopyFrom(source); }
+
+protected:
+    // The link's name is its attribute type's.
+    TShippedRow ShippedRow(const IDbRow& row) const override;
 
 private:
     int m_idElementType = 0;

@@ -1,5 +1,7 @@
 #include "cItemDictionary.h"
 
+#include "data/uDbRow.h"
+
 void TDictionaryItem::CopyFrom(const TItemDBBase& source)
 {
     TItemDBBase::CopyFrom(source);
@@ -7,6 +9,11 @@ void TDictionaryItem::CopyFrom(const TItemDBBase& source)
         m_isActive = s->m_isActive;
         m_idDictionary = s->m_idDictionary;
     }
+}
+
+TShippedRow TDictionaryItem::ShippedRow(const IDbRow& row) const
+{
+    return {TShippedTable::DictionaryItems, row.Value("ID").toInt()};
 }
 
 void TDictionary::SetId(int value)
@@ -23,4 +30,9 @@ void TDictionary::CopyFrom(const TItemDBBase& source)
         m_isActive = s->m_isActive;
         m_entries = CloneList(s->m_entries);
     }
+}
+
+TShippedRow TDictionary::ShippedRow(const IDbRow& row) const
+{
+    return {TShippedTable::Dictionaries, row.Value("ID").toInt()};
 }

@@ -16,6 +16,9 @@ public:
 
     void CopyFrom(const TItemDBBase& source) override;
 
+protected:
+    TShippedRow ShippedRow(const IDbRow& row) const override;
+
 private:
     bool m_isActive = true;
     int m_idDictionary = 0;
@@ -44,6 +47,9 @@ public:
     const TItemList<TDictionaryItem>& Entries() const { return m_entries; }
 
     void CopyFrom(const TItemDBBase& source) override;
+
+protected:
+    TShippedRow ShippedRow(const IDbRow& row) const override;
 
 private:
     bool m_isActive = true;

@@ -22,7 +22,7 @@ template <class T> QList<typename TItemListModel<T>::TColumn> Columns()
 
 QString NoFocusedDictionaryText()
 {
-    //% "To add element to choosen dictionary expand and select elements list."
+    //% "To add element to chosen dictionary expand and select elements list."
     return qtTrId("strtxtManagerDictionaries007");
 }
 } // namespace

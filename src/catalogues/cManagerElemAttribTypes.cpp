@@ -19,7 +19,7 @@ std::unique_ptr<TManagerElemAttribTypes>& Slot()
 
 QString NoFocusedTypeText()
 {
-    //% "To add attribute to choosen elementu expand and select attribute list."
+    //% "To add attribute to chosen element expand and select attribute list."
     return qtTrId("strtxtManagerElemAttribTypes002");
 }
 } // namespace

@@ -47,7 +47,7 @@ TManagerWeightingTypes::TManagerWeightingTypes(TConnectionFb& connection, IAcces
           TDataSourceWeightingAttribType::CanDelete),
       m_assignments(CatalogueColumns::ScaleAssignments(), TDataSourceWeightingForScale::CanDelete)
 {
-    //% "Axes"
+    //% "Axles"
     m_kindNames.push_back(KindName(0, qtTrId("strtxtManagerWeightingTypes008")));
     //% "Single"
     m_kindNames.push_back(KindName(1, qtTrId("strtxtManagerWeightingTypes006")));
@@ -245,7 +245,7 @@ TResultRec TManagerWeightingTypes::AddTypeAttribute()
     TWeightingType* type = FocusedType();
     if (!type) {
         result.Status = -1;
-        //% "To add attribute to choosen element expand and select attribute list"
+        //% "To add attribute to chosen element expand and select attribute list"
         result.ErrorMessage = qtTrId("strtxtManagerWeightingTypes004");
         return result;
     }
@@ -265,7 +265,7 @@ TResultRec TManagerWeightingTypes::AddTypeToScale(const TWeightingType& type)
     TResultRec result;
     TScaleWeighting* scale = FocusedScale();
     if (!scale) {
-        //% "To add weighting to scale expand and select weighting list"
+        //% "To add weighing to scale expand and select weighing list"
         result.ErrorMessage = qtTrId("strtxtManagerWeightingTypes005");
         return result;
     }

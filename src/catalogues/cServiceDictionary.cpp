@@ -31,7 +31,7 @@ QString TServiceDictionary::DictionaryExistsText()
 
 QString TServiceDictionary::EntryExistsText()
 {
-    //% "Dictionary element named %s already exist in database!"
+    //% "Dictionary element named %s already exists in database!"
     return qtTrId("strtxtServiceDictionary002");
 }
 

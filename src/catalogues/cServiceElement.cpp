@@ -145,7 +145,7 @@ bool TServiceCustomElement::SaveElement(TCustomElement& element, int idUser, TFb
             CatalogueWrite::Execute(procedure, t, item, result, texts);
         };
         if (element.IsModified()) {
-            //% "Element named %s already exist in database!"
+            //% "Element named %s already exists in database!"
             CatalogueWrite::TTexts texts{qtTrId("strtxtServiceCustomElement001"),
                                          //% "There is no possibility to delete this element."
                                          qtTrId("strtxtManagerCustomElement004"),
@@ -173,7 +173,7 @@ bool TServiceCustomElement::SaveElement(TCustomElement& element, int idUser, TFb
         for (auto& value : element.Values()) {
             if (!value->IsModified())
                 continue;
-            //% "An error has occured while saving attribute %s!"
+            //% "An error has occurred while saving attribute value %s!"
             write(*value, "ELEM_ATTR_VALUE_INSERT_UPDATE", false,
                   {qtTrId("strtxtServiceCustomElement002"), {}}, [&](TFbQuery& p) {
                       p.SetParam("ID_ELEMENT", element.Id());
@@ -190,9 +190,9 @@ bool TServiceCustomElement::SaveElement(TCustomElement& element, int idUser, TFb
                 file.SetIsModified(false);
                 return;
             }
-            //% "An error has occured while adding attribute %s!"
+            //% "An error has occurred while adding attribute %s!"
             const QString refusal = isPicture ? qtTrId("strtxtServiceCustomElement004")
-                                              //% "An error has occured while adding file %s!"
+                                              //% "An error has occurred while adding file %s!"
                                               : qtTrId("strtxtServiceCustomElement003");
             QVariant content;
             if (isNew && !file.IsDeleted()) {

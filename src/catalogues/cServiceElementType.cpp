@@ -12,7 +12,7 @@ const QString kService = QStringLiteral("TServiceElementType");
 
 CatalogueWrite::TTexts AttributeTypeTexts()
 {
-    //% "Attribute type named %s already exist in database!"
+    //% "Attribute type named %s already exists in database!"
     return {qtTrId("strtxtServiceElementType002"),
             //% "You can not delete default attribute."
             qtTrId("strtxtManagerElemAttribTypes003")};
@@ -20,7 +20,7 @@ CatalogueWrite::TTexts AttributeTypeTexts()
 
 CatalogueWrite::TTexts ElementTypeTexts()
 {
-    //% "Element type named %s already exist in database!"
+    //% "Element type named %s already exists in database!"
     return {qtTrId("strtxtServiceElementType003"),
             //% "You can not delete default type."
             qtTrId("strtxtManagerElemAttribTypes005")};
@@ -28,7 +28,7 @@ CatalogueWrite::TTexts ElementTypeTexts()
 
 CatalogueWrite::TTexts LinkTexts()
 {
-    //% "Attribute %s already exist in database!"
+    //% "Attribute %s already exists in database!"
     return {qtTrId("strtxtServiceElementType001"),
             //% "You can not delete default type of configuration."
             qtTrId("strtxtManagerElemAttribTypes004")};

@@ -88,7 +88,7 @@ bool TServiceWeightingType::SaveTypeAttribute(TWeightingAttribType& item, int id
 bool TServiceWeightingType::SaveWeightingType(TWeightingType& item, int idUser, TFbTransaction* transaction,
                                               TResultRec& result) const
 {
-    //% "Weighing type %s already exist in database!"
+    //% "Weighing type %s already exists in database!"
     const CatalogueWrite::TTexts texts{qtTrId("strtxtServiceWeightingType003"), DefaultRowText()};
     return CatalogueWrite::SaveItem(
         m_connection, transaction, result, kService, item, "WEIGHT_TYPES_INSERT_UPDATE", idUser,

@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+#include <ibase.h>
+
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcDatabase, "ortavel.data")
@@ -164,6 +166,7 @@ bool TConnectionFb::Connect(const QString& server, const QString& path, const QS
     if (IsConnected())
         return true;
     m_lastError.clear();
+    m_inUseElsewhere = false;
     TDbLocation location;
     if (isLocal) {
         location.Path = LocalDatabasePath();
@@ -186,10 +189,19 @@ bool TConnectionFb::Connect(const QString& server, const QString& path, const QS
     } catch (const std::exception& error) {
         Disconnect();
         m_lastError = QString::fromUtf8(error.what());
+        m_inUseElsewhere = IsInUseElsewhere(error);
         qCWarning(lcDatabase) << "connect failed:" << m_lastError;
         LogException(error);
     }
     return IsConnected();
+}
+
+bool TConnectionFb::IsInUseElsewhere(const std::exception& error)
+{
+    // The engine reports an I/O error of its "lock" operation on the file, and behind it that
+    // another engine instance has the database open.
+    const auto* database = dynamic_cast<const EDatabaseError*>(&error);
+    return database && database->HasCode(isc_already_opened);
 }
 
 bool TConnectionFb::Connect(TItemSettings& settings)

@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include <exception>
 #include <memory>
 
 namespace Firebird {
@@ -70,6 +71,10 @@ public:
     bool IsConnected() const { return m_attachment != nullptr; }
     QString DbCharSet() const { return m_charSet; }
     QString LastError() const { return m_lastError; }
+    // The last Connect failed because another program (a second Ortavel, a database tool) has
+    // the database file open through its own embedded engine, which keeps it for itself.
+    bool LastErrorIsInUseElsewhere() const { return m_inUseElsewhere; }
+    static bool IsInUseElsewhere(const std::exception& error);
     const TDbLocation& Location() const { return m_location; }
 
     // Lower level; both raise EDatabaseError. Create makes a new, empty UTF8 database.
@@ -91,5 +96,6 @@ private:
     QString m_localPassword;
     QString m_charSet;
     QString m_lastError;
+    bool m_inUseElsewhere = false;
     QHash<QByteArray, TProcedureInfo> m_procedures;
 };

@@ -8,8 +8,8 @@
 
 using namespace Firebird;
 
-EDatabaseError::EDatabaseError(const QString& message, int gdsCode)
-    : std::runtime_error(message.toStdString()), m_gdsCode(gdsCode)
+EDatabaseError::EDatabaseError(const QString& message, int gdsCode, const QList<int>& codes)
+    : std::runtime_error(message.toStdString()), m_gdsCode(gdsCode), m_codes(codes)
 {
 }
 
@@ -66,6 +66,19 @@ int TStatus::GdsCode() const
     return errors && errors[0] == isc_arg_gds ? int(errors[1]) : 0;
 }
 
+QList<int> TStatus::GdsCodes() const
+{
+    QList<int> codes;
+    const intptr_t* item = m_wrapper.getErrors();
+    // Clusters of a type and its value; a counted string (isc_arg_cstring) has a length too.
+    while (item && *item != isc_arg_end) {
+        if (item[0] == isc_arg_gds)
+            codes.append(int(item[1]));
+        item += item[0] == isc_arg_cstring ? 3 : 2;
+    }
+    return codes;
+}
+
 void TStatus::Check(const char* context)
 {
     if (!Failed())
@@ -74,8 +87,9 @@ void TStatus::Check(const char* context)
     if (context)
         text = QString::fromLatin1(context) + QStringLiteral(": ") + text;
     const int code = GdsCode();
+    const QList<int> codes = GdsCodes();
     m_wrapper.init();
-    throw EDatabaseError(text, code);
+    throw EDatabaseError(text, code, codes);
 }
 
 TXpb::TXpb(unsigned kind)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <firebird/Interface.h>
@@ -12,11 +13,15 @@
 // Every failure of the database layer, with the engine's own text when the engine raised it.
 class EDatabaseError : public std::runtime_error {
 public:
-    explicit EDatabaseError(const QString& message, int gdsCode = 0);
+    // codes: every error code of the engine's status vector, the first (gdsCode) included.
+    explicit EDatabaseError(const QString& message, int gdsCode = 0, const QList<int>& codes = {});
     int GdsCode() const { return m_gdsCode; }
+    // Whether the engine named this code anywhere in its error, not only first.
+    bool HasCode(int code) const { return m_gdsCode == code || m_codes.contains(code); }
 
 private:
     int m_gdsCode = 0;
+    QList<int> m_codes;
 };
 
 // A refusal by a write procedure (STATUS -1) or by a rule of a service; the message is for the user.
@@ -49,6 +54,8 @@ public:
     bool Failed() const { return m_wrapper.getState() & Firebird::IStatus::STATE_ERRORS; }
     QString Text();
     int GdsCode() const;
+    // Every error code of the vector in order (the detail behind the first one, too).
+    QList<int> GdsCodes() const;
     void Clear() { m_wrapper.init(); }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 #include "helpers/uControlBind.h"
+#include "uShippedNames.h"
 
 #include <QDateTime>
 #include <QString>
@@ -44,10 +45,19 @@ public:
     // Copies identity, audit fields and marks; descendants copy their own fields after this.
     virtual void CopyFrom(const TItemDBBase& source);
     // Reads ID, NAME (when withName), CREATION_DATE, ID_AUTHOR, EDIT_DATE, ID_EDITOR without
-    // touching IsModified; descendants read their own columns after this.
+    // touching IsModified; descendants read their own columns after this. The name of a shipped
+    // row (ShippedRow) comes in the user's language when it is still the shipped one.
     virtual void LoadFromQuery(const IDbRow& row, bool withName = true);
 
+    // The name a save writes: the stored name while Name is still the translation shown for it,
+    // so that saving an item never stores the user's language over the shipped name.
+    QString NameToStore() const;
+
 protected:
+    // The shipped row whose name this item shows, read from its row; kinds without shipped rows
+    // answer none.
+    virtual TShippedRow ShippedRow(const IDbRow& row) const;
+
     template <class T>
     void Assign(T& field, const std::type_identity_t<T>& value)
     {
@@ -63,6 +73,9 @@ protected:
 private:
     int m_id = 0;
     QString m_name;
+    // Set while m_name is the translation shown for a shipped row: the stored name behind it.
+    QString m_storedName;
+    QString m_shownName;
     bool m_isDeleted = false;
     QDateTime m_creationDate;
     int m_idAuthor = 0;

@@ -89,7 +89,7 @@ void TServiceBase::SetStandardParams(TFbQuery& procedure, const TItemDBBase& ite
 {
     procedure.SetParam("ID", item.Id());
     if (withName)
-        procedure.SetParam("NAME", item.Name().trimmed());
+        procedure.SetParam("NAME", item.NameToStore().trimmed());
     procedure.SetParam("IS_DELETED", item.IsDeleted() ? 1 : 0);
     procedure.SetParam("ID_USER", idUser);
 }

@@ -58,7 +58,8 @@ public:
     static bool RunWrite(TConnectionFb* connection, TFbTransaction* outer, TResultRec& result,
                          const QString& serviceName, const std::function<void(TFbTransaction&)>& body);
 
-    // ID (0 for a new item), NAME trimmed (when withName), IS_DELETED and ID_USER.
+    // ID (0 for a new item), NAME trimmed (when withName; a shipped row's stored name, not the
+    // translation shown for it), IS_DELETED and ID_USER.
     static void SetStandardParams(TFbQuery& procedure, const TItemDBBase& item, int idUser,
                                   bool withName = true);
 

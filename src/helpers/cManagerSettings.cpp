@@ -187,7 +187,7 @@ void TManagerSettings::RebuildLists()
         {3, qtTrId("strtxtReceiptWeigth10cm")},
     };
     m_weighingKinds = {
-        //% "Axes"
+        //% "Axles"
         {0, qtTrId("strtxtManagerSettings001")},
         //% "Wheels"
         {1, qtTrId("strtxtManagerSettings002")},

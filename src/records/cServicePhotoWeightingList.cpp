@@ -27,7 +27,7 @@ QString TServicePhotoWeightingList::Description(int axisToWheel, int weighingNum
     const QString cameraText = Numbered("strtxtServicePhotoWeightingList002", camera);
     switch (axisToWheel) {
     case 0:
-        //% "Axis %d"
+        //% "Axle %d"
         return weighing + QLatin1Char('\n') + Numbered("strtxtServicePhotoWeightingList001", axisNumber) +
                QStringLiteral(" - ") + cameraText;
     case 1:

@@ -25,7 +25,7 @@ const QString ServiceName = QStringLiteral("TServiceScale");
 
 QString RefusalText()
 {
-    //% "Scale named %s already exist in database!"
+    //% "Scale named %s already exists in database!"
     return qtTrId("strtxtServiceScale001");
 }
 

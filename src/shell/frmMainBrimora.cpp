@@ -157,6 +157,12 @@ bool TFormMainBrimora::StartSession()
         ApplyAccessRights();
     } else {
         DisableAllCommands();
+        // "Not connected" alone leaves the operator guessing; a database held by another program
+        // is common (a second Ortavel, a database tool) and easy to mend once it is named.
+        if (m_env.Connection && m_env.Connection->LastErrorIsInUseElsewhere()) {
+            UpdateStatusBar();
+            ShowError(DatabaseInUseText(DatabaseName()), this);
+        }
     }
     UpdateStatusBar();
     TimerShowScales->start();
@@ -181,11 +187,20 @@ void TFormMainBrimora::DisableAllCommands()
         action->setEnabled(false);
 }
 
+QString TFormMainBrimora::DatabaseName() const
+{
+    if (!m_env.Settings || m_env.Settings->Settings().DbIsLocal())
+        return TConnectionFb::LocalDatabasePath();
+    const TItemSettings& settings = m_env.Settings->Settings();
+    return TDbLocation{settings.DbServer(), settings.DbPath(), {}, {}}.ConnectionString();
+}
+
 void TFormMainBrimora::UpdateStatusBar()
 {
     const bool connected = IsDatabaseConnected();
     const bool isLocal = !m_env.Settings || m_env.Settings->Settings().DbIsLocal();
-    lblDatabase->setText(DatabaseStatusText(isLocal, connected));
+    lblDatabase->setText(DatabaseStatusText(
+        isLocal, connected, m_env.Connection && m_env.Connection->LastErrorIsInUseElsewhere()));
     lblDatabaseIcon->setPixmap(
         RibbonIcon(connected ? TRibbonIcon::DatabaseOn : TRibbonIcon::DatabaseOff).pixmap(16, 16));
     const bool loggedIn = connected && m_env.Access && m_env.Access->Users.CurrentUser().Id() > 0;

@@ -84,6 +84,8 @@ public:
     void ApplyAccessRights();
     void DisableAllCommands();
     void UpdateStatusBar();
+    // The database file of the settings (server and path in remote mode), as messages name it.
+    QString DatabaseName() const;
     void BuildScaleButtons();
     void BuildElementTypeButtons();
     void BuildReportButtons();

@@ -22,7 +22,7 @@ struct TCaption {
 
 // English captions; tr() gives the active language's.
 const TCaption Captions[] = {
-    {"actWeightings", QT_TRANSLATE_NOOP("TFormMainBrimora", "Weighings list")},
+    {"actWeightings", QT_TRANSLATE_NOOP("TFormMainBrimora", "Weighing list")},
     {"actElements", QT_TRANSLATE_NOOP("TFormMainBrimora", "All elements")},
     {"actReportCreator", QT_TRANSLATE_NOOP("TFormMainBrimora", "Report wizard")},
     {"actReportTemplates", QT_TRANSLATE_NOOP("TFormMainBrimora", "Templates")},
@@ -31,8 +31,8 @@ const TCaption Captions[] = {
     {"actManagingUsers", QT_TRANSLATE_NOOP("TFormMainBrimora", "Users")},
     {"actManagingDictionaries", QT_TRANSLATE_NOOP("TFormMainBrimora", "Dictionaries")},
     {"actManagingAccess", QT_TRANSLATE_NOOP("TFormMainBrimora", "Access rights")},
-    {"actManagingElemTypes", QT_TRANSLATE_NOOP("TFormMainBrimora", "Elements types")},
-    {"actManagingWeightTypes", QT_TRANSLATE_NOOP("TFormMainBrimora", "Weighings types")},
+    {"actManagingElemTypes", QT_TRANSLATE_NOOP("TFormMainBrimora", "Element types")},
+    {"actManagingWeightTypes", QT_TRANSLATE_NOOP("TFormMainBrimora", "Weighing types")},
     {"actSettings", QT_TRANSLATE_NOOP("TFormMainBrimora", "Settings")},
     {"actViewStyleBlue", QT_TRANSLATE_NOOP("TFormMainBrimora", "Blue")},
     {"actViewStyleBlack", QT_TRANSLATE_NOOP("TFormMainBrimora", "Black")},
@@ -41,8 +41,8 @@ const TCaption Captions[] = {
     {"actWindowTileHoriz", QT_TRANSLATE_NOOP("TFormMainBrimora", "Horizontal")},
     {"actWindowTileVert", QT_TRANSLATE_NOOP("TFormMainBrimora", "Vertical")},
     {"actWindowCascade", QT_TRANSLATE_NOOP("TFormMainBrimora", "Cascade")},
-    {"actWindowMax", QT_TRANSLATE_NOOP("TFormMainBrimora", "Maximalize")},
-    {"actWindowMin", QT_TRANSLATE_NOOP("TFormMainBrimora", "Minimalize")},
+    {"actWindowMax", QT_TRANSLATE_NOOP("TFormMainBrimora", "Maximise")},
+    {"actWindowMin", QT_TRANSLATE_NOOP("TFormMainBrimora", "Minimise")},
     {"actAppAbout", QT_TRANSLATE_NOOP("TFormMainBrimora", "About Ortavel")},
     {"actAppHelp", QT_TRANSLATE_NOOP("TFormMainBrimora", "User's guide")},
     {"actSupportOnline", QT_TRANSLATE_NOOP("TFormMainBrimora", "Online Support")},
@@ -206,7 +206,7 @@ void TFormMainBrimora::Retranslate()
     bmbSettings->SetCaption(tr("Settings"));
     bmbWindowsMDI->SetCaption(tr("MDI Windows"));
     bmbHelp->SetCaption(tr("Help"));
-    actViewStyle->setText(tr("Color"));
+    actViewStyle->setText(tr("Colour"));
     lblWindows->setText(tr("Windows") + QLatin1Char(':'));
     UpdateStatusBar();
 }

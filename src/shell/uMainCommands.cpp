@@ -5,6 +5,7 @@
 #include "helpers/uHelpFunctions.h"
 #include "uMessageText.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 const QList<TMainCommand>& TMainCommands::Commands()
@@ -64,22 +65,35 @@ bool TMainCommands::IsAllowed(const QString& name, bool connected, IAccessRights
     return access && access->GetAccessLevel(right) >= TAccessLevels::ReadOnly;
 }
 
-QString DatabaseStatusText(bool isLocal, bool connected)
+QString DatabaseStatusText(bool isLocal, bool connected, bool inUseElsewhere)
 {
     //% "Local database"
     const QString mode = isLocal ? qtTrId("strtxtFormMain010")
                                  //% "Remote database"
                                  : qtTrId("strtxtFormMain011");
-    //% "Connected"
-    const QString state = connected ? qtTrId("strtxtFormMain001")
-                                    //% "Not connected"
-                                    : qtTrId("strtxtFormMain002");
+    QString state;
+    if (connected)
+        //% "Connected"
+        state = qtTrId("strtxtFormMain001");
+    else if (inUseElsewhere)
+        //% "Open in another program"
+        state = qtTrId("strtxtDatabaseInUseStatus");
+    else
+        //% "Not connected"
+        state = qtTrId("strtxtFormMain002");
     return FormatMessage(QStringLiteral("%s - %s"), {mode, state});
+}
+
+QString DatabaseInUseText(const QString& database)
+{
+    //% "The database %s is open in another program (a second Ortavel or a database tool), "
+    //% "which keeps it for itself. Close that program and start Ortavel again."
+    return FormatMessage(qtTrId("strtxtDatabaseInUse"), {QDir::toNativeSeparators(database)});
 }
 
 QString UserStatusText(bool connected, const QString& userName)
 {
-    //% "Not logged"
+    //% "Not logged in"
     return connected ? userName : qtTrId("strtxtFormMain003");
 }
 

@@ -35,9 +35,13 @@ public:
     static constexpr const char* ReportButton = "actReport";
 };
 
-// The two texts of the status bar.
-QString DatabaseStatusText(bool isLocal, bool connected);
+// The two texts of the status bar. inUseElsewhere: not connected because another program holds
+// the database.
+QString DatabaseStatusText(bool isLocal, bool connected, bool inUseElsewhere = false);
 QString UserStatusText(bool connected, const QString& userName);
+// The message of a start whose database another program holds; database names its file (or
+// server and path).
+QString DatabaseInUseText(const QString& database);
 
 // A child window keeps at least 400 x 300, except that one made smaller by arranging may stay as
 // small as it is: the rule never grows a window.

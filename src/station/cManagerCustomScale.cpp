@@ -77,24 +77,24 @@ void TManagerCustomScale::ValidateWeighting(const TCustomScale& scale, TResultRe
     result.Reset();
     if (!scale.IsTestScale()) {
         if (scale.IdMeasurer() < 1) {
-            //% "Weighting failed - connection with weight meter configured incorrect."
+            //% "Weighing failed - connection with weight meter configured incorrectly."
             result.ErrorMessage = qtTrId("strtxtManagerCustomScale001");
             return;
         }
         if (scale.IdMeasurerConnection() < 1) {
-            //% "Weighting failed - weight meter connection type not set up in scale configuration"
+            //% "Weighing failed - weight meter connection type not set up in scale configuration"
             result.ErrorMessage = qtTrId("strtxtManagerCustomScale002");
             return;
         }
     }
     const TCustomWeighting& weighting = scale.WeightingItem();
     if (weighting.WeightingKind() == wkDouble && weighting.WeightingIdent().trimmed().isEmpty()) {
-        //% "Weighting failed - no vehicle number!"
+        //% "Weighing failed - no vehicle number!"
         result.ErrorMessage = qtTrId("strtxtManagerCustomScale004");
         return;
     }
     if (scale.IdUnit() <= 0) {
-        //% "Weighting failed - unit not set up in scale configuration"
+        //% "Weighing failed - unit not set up in scale configuration"
         result.ErrorMessage = qtTrId("strtxtManagerCustomScale003");
         return;
     }

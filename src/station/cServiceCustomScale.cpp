@@ -96,7 +96,7 @@ QString TServiceCustomScale::NewWhileAwaitingSecondText()
 
 QString TServiceCustomScale::SecondRefusedText(int idWeighting)
 {
-    //% "Weighing No. %d has been removed or have already done a second weighing!"
+    //% "Weighing No. %d has been removed or already has a second weighing!"
     return qtTrId("strtxtManagerCustomScale005").replace(QLatin1String("%d"), QString::number(idWeighting));
 }
 
@@ -193,7 +193,7 @@ void TServiceCustomScale::WriteAttributeValues(TCustomScale& scale, TStatements&
         procedure.SetParam("IS_DELETED", value->IsDeleted() ? 1 : 0);
         procedure.SetParam("ID_USER", idUser);
         AttributeValue::SetParams(procedure, value->IdDictDataType(), value->AttrValue());
-        //% "An error has occured while adding attribute %s!"
+        //% "An error has occurred while adding attribute %s!"
         TServiceBase::ExecuteWrite(procedure, statements.Transaction(), *value, result,
                                    qtTrId("strtxtServiceCustomScale001"));
     }

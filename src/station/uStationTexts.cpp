@@ -13,25 +13,25 @@ namespace StationTexts {
 
 QString WeightingOkDetail()
 {
-    //% "WEIGHTING OK"
+    //% "WEIGHING OK"
     return qtTrId("strtxtFormScale001");
 }
 
 QString ProcessError()
 {
-    //% "An error has occured during the process of weighing!"
+    //% "An error has occurred during the process of weighing!"
     return qtTrId("strtxtFormScale002");
 }
 
 QString AxisCaption()
 {
-    //% "Axis"
+    //% "Axle"
     return qtTrId("strtxtFormScale012");
 }
 
 QString SelectType()
 {
-    //% "Select the type of weighting!"
+    //% "Select the type of weighing!"
     return qtTrId("strtxtFormScale013");
 }
 
@@ -79,13 +79,13 @@ QString TimeExceeded()
 
 QString WeightingError()
 {
-    //% "Weighting Error!"
+    //% "Weighing Error!"
     return qtTrId("strtxtFormScale024");
 }
 
 QString WeightingOk()
 {
-    //% "Weighting OK"
+    //% "Weighing OK"
     return qtTrId("strtxtFormScale025");
 }
 
@@ -103,7 +103,7 @@ QString WheelList()
 
 QString WheelCaption()
 {
-    //% "Wheel nbr"
+    //% "Wheel no."
     return qtTrId("strtxtFormScale029");
 }
 
@@ -127,7 +127,7 @@ QString ChannelWeighing()
 
 QString ChannelCaption()
 {
-    //% "Channel nr"
+    //% "Channel no."
     return qtTrId("strtxtFormScale033");
 }
 
@@ -157,7 +157,8 @@ QString DoubleSecond(const QString& ident)
 
 QString PortOpenError(const QString& port)
 {
-    //% "An error has occured while attempt to open Port %s.Check if Port is not used for another program"
+    //% "An error has occurred while attempting to open port %s. "
+    //% "Check that the port is not used by another program"
     return Fill(qtTrId("strtxtCOM_Open_Error"), port);
 }
 

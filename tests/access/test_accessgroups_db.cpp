@@ -115,8 +115,7 @@ TEST(AccessGroups, RefusalsWithTheirMessages)
     EXPECT_EQ(f.groups.DeleteGroup(0).ErrorMessage, QStringLiteral("Default group deleting not possible."));
     EXPECT_EQ(f.groups.DeleteGroup(7).ErrorMessage,
               QStringLiteral("Select element which you want to delete"));
-    EXPECT_EQ(f.groups.AddUserToGroup(301, {}).ErrorMessage,
-              QStringLiteral("To add element to choosen group expand and select elements list."));
+    EXPECT_EQ(f.groups.AddUserToGroup(301, {}).ErrorMessage, qtTrId("strtxtManagerAccessGroup009"));
     EXPECT_EQ(f.groups.RemoveUserFromGroup(0).ErrorMessage,
               QStringLiteral("Select element which you want to delete."));
     f.groups.SetFocusedGroup(0);

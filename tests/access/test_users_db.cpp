@@ -196,7 +196,7 @@ TEST(Users, RefusalsAndRollback)
     f.users.GetDataSource();
     const int row = f.Add(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("p"));
     f.Working(row).SetFirstName(QStringLiteral(" "));
-    EXPECT_EQ(f.users.SaveUsers().ErrorMessage, QStringLiteral("No firstname for user!"));
+    EXPECT_EQ(f.users.SaveUsers().ErrorMessage, qtTrId("strtxtManagerUsers003"));
     EXPECT_EQ(f.Count("select count(*) from USERS"), 1);
 
     // The same login twice: the second fails and nothing of the save is committed.
@@ -206,7 +206,8 @@ TEST(Users, RefusalsAndRollback)
     TResultRec result = f.users.SaveUsers();
     EXPECT_FALSE(result.Success);
     EXPECT_EQ(result.Status, second);
-    EXPECT_EQ(result.ErrorMessage, QStringLiteral("User's login TWIN already  exist in database!"));
+    EXPECT_EQ(result.ErrorMessage,
+              TServiceBase::FormatRefusal(qtTrId("strtxtServiceUser004"), QStringLiteral("TWIN")));
     EXPECT_EQ(f.Count("select count(*) from USERS"), 1);
     EXPECT_EQ(f.Working(0).Id(), 0); // as before the save
     EXPECT_TRUE(f.Working(0).IsModified());

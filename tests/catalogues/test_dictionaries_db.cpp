@@ -135,7 +135,8 @@ TEST(Dictionaries, RefusalsWithTheirMessages)
     result = f.dictionaries.SaveAllDictionaries();
     EXPECT_FALSE(result.Success);
     EXPECT_EQ(result.Status, entry);
-    EXPECT_EQ(result.ErrorMessage, QStringLiteral("Dictionary element named RED already exist in database!"));
+    EXPECT_EQ(result.ErrorMessage,
+              TServiceBase::FormatRefusal(qtTrId("strtxtServiceDictionary002"), QStringLiteral("RED")));
 
     // Names are required, of entries too when their dictionary itself is unchanged.
     f.dictionaries.GetDictionariesSource();
@@ -157,8 +158,7 @@ TEST(Dictionaries, RefusalsWithTheirMessages)
     EXPECT_EQ(f.dictionaries.DeleteDictionary(5).ErrorMessage,
               QStringLiteral("Select element which you want to delete"));
     f.dictionaries.SetFocusedDictionary(-1);
-    EXPECT_EQ(f.dictionaries.AddEntry().ErrorMessage,
-              QStringLiteral("To add element to choosen dictionary expand and select elements list."));
+    EXPECT_EQ(f.dictionaries.AddEntry().ErrorMessage, qtTrId("strtxtManagerDictionaries007"));
     ExecSql(f.db.Connection(),
             "insert into DICTIONARY_ITEMS (ID, ID_DICTIONARY, NAME) values (150, ?, 'Shipped')",
             {f.Working(0).Id()});

@@ -1,8 +1,8 @@
 // ortavel-setup on this computer: makes a station, is harmless when run again, and refuses
 // clearly whatever it must not touch.
 #include "SetupTool.h"
-#include "access/cServiceUser.h"
 #include "TestDatabase.h"
+#include "access/cServiceUser.h"
 #include "data/uDbSchema.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
@@ -144,7 +144,8 @@ TEST(StationSetup, AdministratorPassword)
 
     const auto logIn = [&](const QString& password) {
         TConnectionFb connection;
-        connection.Open(TDbLocation{{}, dataDir + QStringLiteral("/database/Brimora.fdb"), QStringLiteral("SYSDBA"), {}});
+        connection.Open(
+            TDbLocation{{}, dataDir + QStringLiteral("/database/Brimora.fdb"), QStringLiteral("SYSDBA"), {}});
         TUser admin;
         admin.SetLogin(QStringLiteral("admin"));
         admin.SetPassword(password);
@@ -166,9 +167,46 @@ TEST(StationSetup, AdministratorPassword)
     ASSERT_EQ(again.ExitCode, 0) << again.Err.toStdString();
     EXPECT_TRUE(again.Out.contains(QStringLiteral("password is set; kept"))) << again.Out.toStdString();
 
-    const TSetupRun empty =
-        RunSetup({QStringLiteral("--data-dir"), dataDir, QStringLiteral("--admin-password"), QStringLiteral(" ")});
+    const TSetupRun empty = RunSetup(
+        {QStringLiteral("--data-dir"), dataDir, QStringLiteral("--admin-password"), QStringLiteral(" ")});
     EXPECT_EQ(empty.ExitCode, 1);
     EXPECT_TRUE(empty.Err.contains(QStringLiteral("must not be empty"))) << empty.Err.toStdString();
     EXPECT_TRUE(logIn(QStringLiteral("Wa g3 'x%")).Success) << "a refused run changes nothing";
+
+    // A lost password: a new one replaces it, and setup says that it did.
+    const TSetupRun reset = RunSetup({QStringLiteral("--data-dir"), dataDir,
+                                      QStringLiteral("--admin-password"), QStringLiteral("after-the-loss")});
+    ASSERT_EQ(reset.ExitCode, 0) << reset.Err.toStdString();
+    EXPECT_TRUE(reset.Out.contains(QStringLiteral("password is reset"))) << reset.Out.toStdString();
+    EXPECT_TRUE(logIn(QStringLiteral("after-the-loss")).Success);
+    EXPECT_FALSE(logIn(QStringLiteral("Wa g3 'x%")).Success) << "the old password still works";
+}
+
+// Another program has the station's database open through its own embedded engine (here: this
+// test): setup says so in words and changes nothing.
+TEST(StationSetup, DatabaseHeldByAnotherProgram)
+{
+    QTemporaryDir data;
+    const QString dataDir = data.filePath(QStringLiteral("station"));
+    const TSetupRun first = RunSetup({QStringLiteral("--data-dir"), dataDir,
+                                      QStringLiteral("--admin-password"), QStringLiteral("kept-pass")});
+    ASSERT_EQ(first.ExitCode, 0) << first.Err.toStdString();
+    const QString database = dataDir + QStringLiteral("/database/Brimora.fdb");
+    {
+        TConnectionFb holder;
+        holder.Open(TDbLocation{{}, database, QStringLiteral("SYSDBA"), {}});
+        const TSetupRun held = RunSetup({QStringLiteral("--data-dir"), dataDir,
+                                         QStringLiteral("--admin-password"), QStringLiteral("other-pass")});
+        EXPECT_EQ(held.ExitCode, 1);
+        EXPECT_TRUE(
+            held.Err.contains(QStringLiteral("The database %1 is open in another program").arg(database)))
+            << held.Err.toStdString();
+        EXPECT_FALSE(held.Out.contains(QStringLiteral("password is"))) << held.Out.toStdString();
+    }
+    TConnectionFb connection;
+    connection.Open(TDbLocation{{}, database, QStringLiteral("SYSDBA"), {}});
+    TUser admin;
+    admin.SetLogin(QStringLiteral("admin"));
+    admin.SetPassword(QStringLiteral("kept-pass"));
+    EXPECT_TRUE(TServiceUser(&connection).LogIn(admin).Success) << "the held run changed the password";
 }

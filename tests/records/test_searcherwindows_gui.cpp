@@ -156,7 +156,7 @@ TEST_F(SearcherWindows, WeighingSearchFillsTheResult)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     TFilterGrid* grid = form.Grid();
     EXPECT_EQ(grid->View()->model()->headerData(TFormSearcherWeight::ColumnVehicle, Qt::Horizontal),
-              QVariant(QStringLiteral("Vehicle nbr.")));
+              QVariant(QStringLiteral("Vehicle no.")));
     EXPECT_EQ(Shown(grid, TFormSearcherWeight::ColumnKind), QStringList({"kind 2", "kind 2", "kind 2"}));
     QLineEdit* vehicle = grid->FilterEdit(TFormSearcherWeight::ColumnVehicle);
     EXPECT_EQ(QApplication::focusWidget(), vehicle);

@@ -46,8 +46,8 @@ TEST(ScaleMon, APortThatCannotBeOpenedIsReportedWithExitCode1)
     const TRun run = Collect(monitor);
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(run.Errors.trimmed().toStdString(),
-              "An error has occured while attempt to open Port "
-              "/nonexistent/ttyX.Check if Port is not used for another program");
+              "An error has occurred while attempting to open port "
+              "/nonexistent/ttyX. Check that the port is not used by another program");
     EXPECT_TRUE(run.Lines.isEmpty());
 }
 

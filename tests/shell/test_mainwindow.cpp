@@ -15,6 +15,7 @@
 #include "shell/dmLang.h"
 #include "shell/frmMainBrimora.h"
 #include "shell/uAncestorForMDIChild.h"
+#include "shell/uMainCommands.h"
 #include "shell/uProgram.h"
 #include "station/uStationTexts.h"
 #include "station/ui/frmScale.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -133,7 +135,7 @@ TEST_F(ProgramStart, UnreachableDatabaseLeavesOnlyTheCommandsWithoutDatabase)
             QTest::qWait(50); // the session start is queued after the show
             // No language in the settings and no installation file: English.
             EXPECT_EQ(Label(main, "lblDatabase"), QStringLiteral("Local database - Not connected"));
-            EXPECT_EQ(Label(main, "lblUser"), QStringLiteral("Not logged"));
+            EXPECT_EQ(Label(main, "lblUser"), qtTrId("strtxtFormMain003"));
             for (const char* command :
                  {"actWeightings", "actElements", "actReportCreator", "actReportTemplates",
                   "actManagingUsers", "actManagingDictionaries", "actManagingAccess", "actManagingElemTypes",
@@ -152,6 +154,59 @@ TEST_F(ProgramStart, UnreachableDatabaseLeavesOnlyTheCommandsWithoutDatabase)
     EXPECT_EQ(RunOrtavel(), 0);
     EXPECT_TRUE(checked) << "the main window never came up";
     EXPECT_EQ(settingsMessage, QStringLiteral("Chosen option is unavailable in current version!"));
+}
+
+// A second Ortavel on the same station: the first one's embedded engine keeps the database for
+// itself, and the second says so in words, naming the file, instead of only "Not connected".
+TEST_F(ProgramStart, DatabaseHeldByAnotherProgramIsNamedInTheMessageAndTheStatusBar)
+{
+    const TSetupRun setup = RunSetup({QStringLiteral("--data-dir"), dir.path(),
+                                      QStringLiteral("--admin-password"), QStringLiteral("first-pass")});
+    ASSERT_EQ(setup.ExitCode, 0) << setup.Err.toStdString();
+    const QString database = dir.filePath(QStringLiteral("database/Brimora.fdb"));
+
+    // The first program waits at its login with the database open.
+    QProcess first;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORTAVEL_DATA_DIR"), dir.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    first.setProcessEnvironment(environment);
+    first.start(qEnvironmentVariable("ORTAVEL_BIN_DIR") + QStringLiteral("/ortavel"), QStringList{});
+    const auto stop = qScopeGuard([&first] {
+        first.kill();
+        first.waitForFinished(5000);
+    });
+    QByteArray said;
+    const bool holds = QTest::qWaitFor(
+        [&] {
+            first.waitForReadyRead(20);
+            said += first.readAllStandardError();
+            return said.contains("connected to") || first.state() == QProcess::NotRunning;
+        },
+        20000);
+    ASSERT_TRUE(holds && said.contains("connected to"))
+        << "the first program did not open the database: " << said.toStdString();
+
+    QString shown, expectedMessage, status, expectedStatus, notConnected;
+    WhenModalShown([&](QWidget* box) {
+        shown = MessageText(box);
+        expectedMessage = DatabaseInUseText(database);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    WhenProgramReady([&](TFormMainBrimora&) { return !shown.isEmpty(); },
+                     [&](TFormMainBrimora& main) {
+                         status = Label(main, "lblDatabase");
+                         expectedStatus = DatabaseStatusText(true, false, true);
+                         notConnected = DatabaseStatusText(true, false);
+                         EXPECT_FALSE(main.Action(QStringLiteral("actWeightings"))->isEnabled());
+                         EXPECT_TRUE(main.Action(QStringLiteral("actSettings"))->isEnabled());
+                         main.Action(QStringLiteral("actAppClose"))->trigger();
+                     });
+    EXPECT_EQ(RunOrtavel(), 0);
+    EXPECT_EQ(shown, expectedMessage);
+    EXPECT_TRUE(shown.contains(database)) << shown.toStdString();
+    EXPECT_EQ(status, expectedStatus);
+    EXPECT_NE(status, notConnected);
 }
 
 // The whole program on a demo station: the real station window behind the scale button, with

@@ -8,6 +8,7 @@
 #include "catalogues/cManagerElemAttribTypes.h"
 #include "catalogues/cManagerElements.h"
 #include "catalogues/cManagerWeightingTypes.h"
+#include "catalogues/ui/uAncestorForFormAttribute.h"
 #include "catalogues/ui/uAttributePanelStack.h"
 #include "records/ui/frmSearcherWeight.h"
 #include "records/ui/uFilterGrid.h"
@@ -131,6 +132,10 @@ TEST_F(StationWindow, TestScaleWeighingTypedInAxleByAxleIsStoredThroughTheWindow
     EXPECT_EQ(w.pcDisplay->currentIndex(), int(TDisplayPage::TestScale));
     EXPECT_EQ(w.Engine().Weighting().IdWeightingType(), kDelivery);
     ASSERT_EQ(w.scrollBoxData->Panels().size(), 1);
+    // The shipped attribute is labelled in the operator's language, not with its stored name.
+    auto* vehiclePanel = qobject_cast<TFormAttributeValue*>(w.scrollBoxData->Panels()[0]);
+    ASSERT_NE(vehiclePanel, nullptr);
+    EXPECT_EQ(vehiclePanel->Label()->text(), QStringLiteral("Vehicle number"));
     auto* vehicle = w.scrollBoxData->Panels()[0]->findChild<QLineEdit*>();
     ASSERT_NE(vehicle, nullptr);
     QTest::keyClicks(vehicle, QStringLiteral("KR 4711"));

@@ -6,6 +6,8 @@
 #include <QProcessEnvironment>
 #include <QUuid>
 
+#include <csignal>
+
 QString BuiltProgram(const QString& name)
 {
     // CTest sets ORTAVEL_BIN_DIR; a test started by hand finds the build's own bin folder.
@@ -78,6 +80,7 @@ bool TIndicatorSimProcess::WaitForPublished(int times, int timeoutMs)
     const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         const QByteArray output = m_process.readAllStandardOutput();
+        m_output += output;
         m_published += int(output.count("ready "));
         if (m_published >= times)
             return true;
@@ -85,4 +88,36 @@ bool TIndicatorSimProcess::WaitForPublished(int times, int timeoutMs)
             return false;
         m_process.waitForReadyRead(20);
     }
+}
+
+bool TIndicatorSimProcess::WaitForLine(const QByteArray& start, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const QByteArray output = m_process.readAllStandardOutput();
+        m_published += int(output.count("ready "));
+        m_output += output;
+        for (const QByteArray& line : m_output.split('\n')) {
+            if (line.startsWith(start)) {
+                m_output.clear();
+                return true;
+            }
+        }
+        if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+            return false;
+        m_process.waitForReadyRead(20);
+    }
+}
+
+void TIndicatorSimProcess::Signal(int number)
+{
+    if (m_process.processId() > 0)
+        ::kill(pid_t(m_process.processId()), number);
+}
+
+bool TIndicatorSimProcess::WaitForCleanEnd(int timeoutMs)
+{
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs))
+        return false;
+    return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }

@@ -31,6 +31,15 @@ public:
     // Waits until the simulator has published its device `times` times in all (1 after Start,
     // one more after every hang-up).
     bool WaitForPublished(int times, int timeoutMs = 5000);
+    // Waits until the simulator printed a line starting with `start` (e.g. "hangup").
+    bool WaitForLine(const QByteArray& start, int timeoutMs = 5000);
+    // Ends its standard input, as a closed pipe does.
+    void CloseInput() { m_process.closeWriteChannel(); }
+    // Sends a signal (SIGTERM, SIGINT, ...) to the simulator.
+    void Signal(int number);
+    // Waits until the simulator has ended; true when it ended by itself with exit code 0 (not
+    // killed by a signal it did not handle).
+    bool WaitForCleanEnd(int timeoutMs = 5000);
 
 private:
     int m_model;
@@ -40,4 +49,5 @@ private:
     QString m_link;
     QProcess m_process;
     int m_published = 0;
+    QByteArray m_output; // standard output not yet looked at by WaitForLine
 };

@@ -34,7 +34,9 @@ TSimIndicator::TSimIndicator(const TSimOptions& options) : m_options(options)
 
 TSimIndicator::~TSimIndicator()
 {
-    if (m_pty.IsOpen())
+    // Also between a hang-up and the new device: the link still names the old one then. A link
+    // that another simulator took over in the meantime stays.
+    if (!m_pty.DevicePath().isEmpty())
         RemoveSymlink(m_pty.DevicePath(), m_options.LinkPath);
 }
 

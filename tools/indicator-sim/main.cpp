@@ -1,5 +1,6 @@
 // indicator-sim: one weighing indicator on a pseudo-terminal, for tests, demos and training.
 #include "SimIndicator.h"
+#include "uQuitSignals.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -73,6 +74,10 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "indicator-sim: --model with a known id and --link are required" << Qt::endl;
         return 2;
     }
+    // Every way of ending goes through the event loop, so the simulator takes its link away; the
+    // handlers are in place before the link appears.
+    TQuitSignals quitSignals;
+    QObject::connect(&quitSignals, &TQuitSignals::Quit, &app, &QCoreApplication::quit);
     TSimIndicator sim(options);
     QString error;
     if (!sim.Start(error)) {

@@ -11,8 +11,8 @@ namespace {
 QString ComOpenError(const QString& port)
 {
     return QStringLiteral(
-               "An error has occured while attempt to open Port %1.Check if Port is not used for another "
-               "program")
+               "An error has occurred while attempting to open port %1. Check that the port is not used by "
+               "another program")
         .arg(port);
 }
 } // namespace

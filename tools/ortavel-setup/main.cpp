@@ -127,21 +127,24 @@ void EnsureSettings(const QString& fileName, const TWanted& wanted)
 }
 
 // The administrator (user 1) ships without a password, so no station has a known one. Sets the
-// given password; without one asks at a terminal when none is stored yet.
+// given password, replacing one that was set before (the way back from a lost password); without
+// one asks at a terminal when none is stored yet.
 void EnsureAdminPassword(const TWanted& wanted, const QString& given, bool isGiven)
 {
     TConnectionFb connection;
     connection.Open(wanted.Location);
     const TServiceUser users(&connection);
+    const bool hadPassword = users.HasPassword(1);
     QString password = given;
     if (!isGiven) {
-        if (users.HasPassword(1)) {
+        if (hadPassword) {
             Say(QStringLiteral("The administrator's password is set; kept as it is."));
             return;
         }
         if (!StandardInputIsTerminal()) {
-            Say(QStringLiteral("The administrator (login \"admin\") has no password yet, so nobody can log in. "
-                               "Set one with: ortavel-setup --admin-password PASSWORD"));
+            Say(QStringLiteral(
+                "The administrator (login \"admin\") has no password yet, so nobody can log in. "
+                "Set one with: ortavel-setup --admin-password PASSWORD"));
             return;
         }
         QString again;
@@ -156,7 +159,9 @@ void EnsureAdminPassword(const TWanted& wanted, const QString& given, bool isGiv
     const TResultRec result = users.SetPassword(1, password, 1);
     if (!result.Success)
         throw ESetup(QStringLiteral("Cannot set the administrator's password: %1").arg(result.ErrorMessage));
-    Say(QStringLiteral("The administrator's password is set."));
+    Say(hadPassword
+            ? QStringLiteral("The administrator's password is reset: the new one replaces the old one.")
+            : QStringLiteral("The administrator's password is set."));
 }
 
 // A password nobody can guess, for a demo station whose administrator has none yet.
@@ -239,8 +244,9 @@ int main(int argc, char* argv[])
                                      QStringLiteral("DIR"));
     const QCommandLineOption adminPassword(
         QStringLiteral("admin-password"),
-        QStringLiteral("Sets the password of the administrator (login \"admin\"). Without it, setup asks at a "
-                       "terminal when the administrator has none yet."),
+        QStringLiteral(
+            "Sets the password of the administrator (login \"admin\"), replacing one that was set (or "
+            "lost) before. Without it, setup asks at a terminal when the administrator has none yet."),
         QStringLiteral("PASSWORD"));
     const QCommandLineOption demo(
         QStringLiteral("demo"),
@@ -249,12 +255,12 @@ int main(int argc, char* argv[])
     parser.addOptions({dataDir, remote, user, password, scripts, adminPassword, demo});
     parser.process(app);
 
+    TWanted wanted;
     try {
         if (!parser.positionalArguments().isEmpty())
             throw ESetup(QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first()));
         if (parser.isSet(dataDir))
             qputenv("ORTAVEL_DATA_DIR", QFile::encodeName(QDir(parser.value(dataDir)).absolutePath()));
-        TWanted wanted;
         if (parser.isSet(remote)) {
             wanted.IsLocal = false;
             if (!TDbLocation::ParseRemote(parser.value(remote), wanted.Location.Server, wanted.Location.Path))
@@ -295,7 +301,13 @@ int main(int argc, char* argv[])
         Say(QStringLiteral("Station ready: %1").arg(Native(THelpFunctions::DataFolder())));
         return 0;
     } catch (const std::exception& error) {
-        QTextStream(stderr) << "ortavel-setup: " << QString::fromUtf8(error.what()) << Qt::endl;
+        QString text = QString::fromUtf8(error.what());
+        if (TConnectionFb::IsInUseElsewhere(error))
+            text =
+                QStringLiteral("The database %1 is open in another program (Ortavel or a database tool), "
+                               "which keeps it for itself. Close that program and run ortavel-setup again.")
+                    .arg(Native(wanted.Location.ConnectionString()));
+        QTextStream(stderr) << "ortavel-setup: " << text << Qt::endl;
         return 1;
     }
 }

@@ -119,7 +119,7 @@ void Configure(TScale& scale, const TDemoScale& demo, const QString& portFolder)
     scale.SetIdUnit(kKg);
     scale.SetAccuracy(0);
     // A static indicator's cycle is started by hand ("Start measurement"); its axles are taken on
-    // request ("WEIGH AXIS"), a button of the page of a running weighing. Channels are weighed
+    // request ("WEIGH AXLE"), a button of the page of a running weighing. Channels are weighed
     // the same way: started by hand, ended with "END WEIGHING".
     scale.SetAutoStartWeighing(demo.IdMeasurer != 18 && demo.IdMeasurer != 17);
     scale.SetWeighSingleDoubleIsEnabled(true);

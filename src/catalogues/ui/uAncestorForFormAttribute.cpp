@@ -141,6 +141,8 @@ TFormAttributeValue::TFormAttributeValue(TItemDBBase& value, int componentSize, 
     layout->addWidget(lblAttrName);
 }
 
+// The host keeps the value alive for as long as the panel (it clears its panels before it frees
+// or replaces the values), so the editor is let go of here, while both exist.
 TFormAttributeValue::~TFormAttributeValue()
 {
     if (m_value && m_editor)

@@ -52,7 +52,7 @@ TFormSearcherWeight::TKindName TFormSearcherWeight::ProgramKindNames()
 void TFormSearcherWeight::Retranslate()
 {
     TFormSearcherBase::Retranslate();
-    m_model->SetTitles({QStringLiteral("ID"), tr("Vehicle nbr."), tr("Weighing date"), tr("Weighing type"),
+    m_model->SetTitles({QStringLiteral("ID"), tr("Vehicle no."), tr("Weighing date"), tr("Weighing type"),
                         tr("Weighing kind")});
 }
 

@@ -185,18 +185,18 @@ void TFormScale::Retranslate()
     btnSaveWeighting->setText(actDoWeighting->text());
     actFinishWeighting->setText(tr("END WEIGHING"));
     btnDoWeighting->setText(actFinishWeighting->text());
-    actManualAxis->setToolTip(tr("Add another axis"));
+    actManualAxis->setToolTip(tr("Add another axle"));
     actManualStart->setText(tr("Start measurement"));
     actSearcher->setText(tr("Search for weighing (Ctrl+F)"));
     actTestStart->setText(tr("Start TEST"));
-    actTestAddAxis->setText(tr("Add axis"));
-    actWeightTypeVehicle->setText(tr("Vehicles weighing"));
+    actTestAddAxis->setText(tr("Add axle"));
+    actWeightTypeVehicle->setText(tr("Vehicle weighing"));
     actWeightTypeVehicle->setToolTip(actWeightTypeVehicle->text());
     actRefreshIdent->setToolTip(tr("Refresh"));
-    lblTare->setText(tr("Tara vehicle"));
+    lblTare->setText(tr("Vehicle tare"));
     lblTimer->setText(tr("Time to next axle"));
     lblTestAxis->setText(tr("Axle weight"));
-    gridAxes->setHorizontalHeaderLabels({QString(), tr("Axle nbr"), tr("The measured value"), tr("Unit")});
+    gridAxes->setHorizontalHeaderLabels({QString(), tr("Axle no."), tr("The measured value"), tr("Unit")});
     m_rendered.reset(); // the captions of the new language
     Render();
 }
@@ -281,11 +281,11 @@ void TFormScale::RenderControls(const TStationView& v)
         b->setFont(f);
     }
     // The engine names wheels and channels; axles keep the window's own captions.
-    pnlAxisListTitle->setText(v.AxisListTitle.isEmpty() ? tr("AXES LIST") : v.AxisListTitle);
+    pnlAxisListTitle->setText(v.AxisListTitle.isEmpty() ? tr("AXLE LIST") : v.AxisListTitle);
     const QString kindCaption = v.AxisWeighingCaption.isEmpty() ? tr("Axle weighing") : v.AxisWeighingCaption;
     actWeightTypeAxis->setText(kindCaption);
     actWeightTypeAxis->setToolTip(kindCaption);
-    actManualAxis->setText(tr("WEIGH AXIS"));
+    actManualAxis->setText(tr("WEIGH AXLE"));
 }
 
 TMassState TFormScale::MassState() const

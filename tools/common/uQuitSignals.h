@@ -4,7 +4,9 @@
 
 #include <memory>
 
-// Turns SIGINT and SIGTERM into a Qt signal on the main thread (the only POSIX part of the tool).
+// Turns SIGINT, SIGTERM and SIGHUP (its terminal closed) into a Qt signal on the main thread, so
+// a tool ends through its event loop and cleans up after itself. The only POSIX part of the tools
+// that use it.
 class TQuitSignals : public QObject {
     Q_OBJECT
 public:

@@ -23,8 +23,8 @@ TQuitSignals::TQuitSignals()
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int quit : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(quit, &action, nullptr);
     m_notifier = std::make_unique<QSocketNotifier>(g_pipe[0], QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] {
         char byte = 0;
@@ -36,8 +36,8 @@ TQuitSignals::TQuitSignals()
 TQuitSignals::~TQuitSignals()
 {
     m_notifier.reset();
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    for (int quit : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(quit, SIG_DFL);
     for (int& fd : g_pipe) {
         if (fd >= 0)
             ::close(fd);
