@@ -171,6 +171,12 @@ void TStationShots::PlanSteps(int model)
 void TStationShots::NextStep()
 {
     if (m_step >= m_steps.size()) {
+        // The pictures' weighing is thrown away with its window, so that the program closes
+        // without asking about it.
+        if (m_station->Engine().HasWeighingInProgress()) {
+            delete m_station->parentWidget();
+            m_station = nullptr;
+        }
         Q_EMIT Finished(true, m_saved.join(QLatin1Char('\n')));
         return;
     }
