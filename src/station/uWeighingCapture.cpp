@@ -83,8 +83,12 @@ void TWeighingEngine::RefreshMassState()
         m_view.Mass = TMassState::NoCommunication;
     else if (m_link->IsOutOfRange)
         m_view.Mass = TMassState::OutOfRange;
-    else
-        m_view.Mass = m_link->IsStable ? TMassState::Stable : TMassState::Unstable;
+    else {
+        // A channel indicator is as stable as its channels, each of which says so itself.
+        const bool stable =
+            m_scale->IdMeasurer() == IndicatorModel::DiniDFWKR ? m_channelsStable : m_link->IsStable;
+        m_view.Mass = stable ? TMassState::Stable : TMassState::Unstable;
+    }
 }
 
 void TWeighingEngine::DisconnectTransmission()
@@ -196,8 +200,10 @@ void TWeighingEngine::OnChannelData()
     auto& axles = Weighting().Axles();
     if (channels.size() < axles.size())
         axles.clear();
+    m_channelsStable = !channels.empty();
     for (std::size_t i = 0; i < channels.size(); ++i) {
         const TDiniDFWKRCanal& channel = channels[i];
+        m_channelsStable = m_channelsStable && channel.ChannelStatus > 0;
         if (i >= axles.size())
             axles.push_back(NewAxis(channel.ChannelNumber));
         TItemWeightAxis& axis = *axles[i];
@@ -207,6 +213,7 @@ void TWeighingEngine::OnChannelData()
         axis.SetChannelStatus(channel.ChannelStatus);
     }
     RecalcTotals();
+    RefreshMassState();
     SetMassTexts(THelpFunctions::FormatWeight(m_scale->Accuracy(), Weighting().ValueGross()));
     Q_EMIT AxlesChanged(-1);
     UpdateStatus();

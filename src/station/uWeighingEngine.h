@@ -211,5 +211,6 @@ private:
     QString m_unitName;
     QString m_actionError;
     bool m_readingOverdue = false;
+    bool m_channelsStable = false; // every channel of a channel indicator reports a stable weight
     double m_tare = 0;
 };

@@ -561,10 +561,12 @@ TEST(WeighingEngine, ChannelsMirrorTheIndicatorAndTheOperatorEndsTheCycle)
     EXPECT_EQ(st.Weighing().Axles()[2]->ChannelStatus(), -1);
     EXPECT_EQ(st.Weighing().Axles()[0]->Caption().trimmed(), StationTexts::ChannelCaption());
     EXPECT_EQ(st.Engine->View().MassText, "3100") << "the channels' total shows before the start";
+    EXPECT_EQ(st.Engine->View().Mass, TMassState::OutOfRange) << "a channel is over its range";
     st.Engine->ManualStart();
     ASSERT_TRUE(st.Engine->InProgress());
     answer(DiniDFWKR({{"ST", "1510"}, {"ST", "1610"}, {"ST", "1700"}}));
     EXPECT_EQ(st.Weighing().ValueGross(), 4820);
+    EXPECT_EQ(st.Engine->View().Mass, TMassState::Stable);
     EXPECT_EQ(st.Engine->View().MassText2, "4820");
     EXPECT_EQ(st.Weighing().Axles()[0]->Details().size(), 1u); // replaced, not appended
     for (int i = 0; i < 30; ++i)
@@ -581,6 +583,12 @@ TEST(WeighingEngine, ChannelsMirrorTheIndicatorAndTheOperatorEndsTheCycle)
     TStation automatic(IndicatorModel::DiniDFWKR, [](TCustomScale& s) { s.SetAutoStartWeighing(true); });
     EXPECT_EQ(automatic.Engine->View().Display, TDisplayPage::ManualStart);
     EXPECT_TRUE(automatic.Engine->View().Actions.ManualStart);
+    // A channel still moving keeps the display unstable.
+    automatic.Open();
+    automatic.Time.Advance(300);
+    automatic.Feed(DiniDFWKR({{"ST", "1500"}, {"US", "1600"}}));
+    EXPECT_EQ(automatic.Engine->View().MassText, "3100");
+    EXPECT_EQ(automatic.Engine->View().Mass, TMassState::Unstable);
 }
 
 // ---- Store-less mode, test scale, double weighing ---------------------------------------
