@@ -334,6 +334,8 @@ void TWeighingEngine::ResetWeighingIdentity()
     }
     m_firstWeighingIdent.clear();
     m_firstPassGross = 0;
+    // A new weighing chooses its type: the lock of a first pass being completed ends with it.
+    m_view.WeightTypeChoiceEnabled = true;
 }
 
 QString TWeighingEngine::ResultText() const

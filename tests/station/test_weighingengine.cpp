@@ -710,9 +710,10 @@ TEST(WeighingEngine, SecondPassOfADoubleWeighing)
                   StationTexts::Result(StationTexts::DoubleSecond(QStringLiteral("WX 123")),
                                        QStringLiteral("9000 kg"), QStringLiteral("7000 kg"),
                                        QStringLiteral("2000 kg")));
-    // The next vehicle is a new first pass.
+    // The next vehicle is a new first pass, of whichever type the operator chooses.
     EXPECT_EQ(st.Weighing().Id(), 0);
     EXPECT_FALSE(st.Weighing().IsAwaitingSecond());
+    EXPECT_TRUE(st.Engine->View().WeightTypeChoiceEnabled);
 
     // The next vehicle starts a first pass.
     st.Feed(Dini3590E("1", "3000"));
