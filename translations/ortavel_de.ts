@@ -39,6 +39,24 @@
         <source>Open in another program</source>
         <translation>In einem anderen Programm geöffnet</translation>
     </message>
+    <message id="strtxtDatabaseNewerSchema">
+        <source>The database %1 was upgraded for a newer Ortavel (schema version %2; this program works with version %3). Nothing was changed. Install that newer Ortavel on this station.</source>
+        <translation>Die Datenbank %1 wurde für ein neueres Ortavel aktualisiert (Schemaversion %2; dieses Programm arbeitet mit Version %3). Es wurde nichts geändert. Installieren Sie dieses neuere Ortavel auf dieser Station.</translation>
+    </message>
+    <message id="strtxtDatabaseNewerStatus">
+        <source>Made for a newer Ortavel</source>
+        <translation>Für ein neueres Ortavel</translation>
+    </message>
+    <message id="strtxtDatabaseOlderSchema">
+        <source>The database %1 has the schema of an older Ortavel (version %2; this program works with version %3). Nothing was changed. Upgrade it with ortavel-setup, which makes a backup first:
+ortavel-setup --data-dir &quot;%4&quot;</source>
+        <translation>Die Datenbank %1 hat das Schema eines älteren Ortavel (Version %2; dieses Programm arbeitet mit Version %3). Es wurde nichts geändert. Aktualisieren Sie sie mit ortavel-setup, das zuerst eine Sicherung anlegt:
+ortavel-setup --data-dir &quot;%4&quot;</translation>
+    </message>
+    <message id="strtxtDatabaseOlderStatus">
+        <source>Needs an upgrade</source>
+        <translation>Aktualisierung nötig</translation>
+    </message>
     <message id="strtxtDeactivationMessage001">
         <source>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</source>
         <translation>Die zu löschenden Elemente sind mit anderen Daten in der Datenbank verknüpft – Löschen abgelehnt! Die Elemente wurden deaktiviert.</translation>

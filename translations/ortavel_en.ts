@@ -39,6 +39,24 @@
         <source>Open in another program</source>
         <translation>Open in another program</translation>
     </message>
+    <message id="strtxtDatabaseNewerSchema">
+        <source>The database %1 was upgraded for a newer Ortavel (schema version %2; this program works with version %3). Nothing was changed. Install that newer Ortavel on this station.</source>
+        <translation>The database %1 was upgraded for a newer Ortavel (schema version %2; this program works with version %3). Nothing was changed. Install that newer Ortavel on this station.</translation>
+    </message>
+    <message id="strtxtDatabaseNewerStatus">
+        <source>Made for a newer Ortavel</source>
+        <translation>Made for a newer Ortavel</translation>
+    </message>
+    <message id="strtxtDatabaseOlderSchema">
+        <source>The database %1 has the schema of an older Ortavel (version %2; this program works with version %3). Nothing was changed. Upgrade it with ortavel-setup, which makes a backup first:
+ortavel-setup --data-dir &quot;%4&quot;</source>
+        <translation>The database %1 has the schema of an older Ortavel (version %2; this program works with version %3). Nothing was changed. Upgrade it with ortavel-setup, which makes a backup first:
+ortavel-setup --data-dir &quot;%4&quot;</translation>
+    </message>
+    <message id="strtxtDatabaseOlderStatus">
+        <source>Needs an upgrade</source>
+        <translation>Needs an upgrade</translation>
+    </message>
     <message id="strtxtDeactivationMessage001">
         <source>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</source>
         <translation>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</translation>

@@ -39,6 +39,24 @@
         <source>Open in another program</source>
         <translation>Otwarta w innym programie</translation>
     </message>
+    <message id="strtxtDatabaseNewerSchema">
+        <source>The database %1 was upgraded for a newer Ortavel (schema version %2; this program works with version %3). Nothing was changed. Install that newer Ortavel on this station.</source>
+        <translation>Baza danych %1 została zaktualizowana dla nowszej wersji Ortavel (wersja schematu %2; ten program pracuje z wersją %3). Niczego nie zmieniono. Zainstaluj na tym stanowisku tę nowszą wersję Ortavel.</translation>
+    </message>
+    <message id="strtxtDatabaseNewerStatus">
+        <source>Made for a newer Ortavel</source>
+        <translation>Dla nowszej wersji Ortavel</translation>
+    </message>
+    <message id="strtxtDatabaseOlderSchema">
+        <source>The database %1 has the schema of an older Ortavel (version %2; this program works with version %3). Nothing was changed. Upgrade it with ortavel-setup, which makes a backup first:
+ortavel-setup --data-dir &quot;%4&quot;</source>
+        <translation>Baza danych %1 ma schemat starszej wersji Ortavel (wersja %2; ten program pracuje z wersją %3). Niczego nie zmieniono. Zaktualizuj ją programem ortavel-setup, który najpierw robi kopię zapasową:
+ortavel-setup --data-dir &quot;%4&quot;</translation>
+    </message>
+    <message id="strtxtDatabaseOlderStatus">
+        <source>Needs an upgrade</source>
+        <translation>Wymaga aktualizacji</translation>
+    </message>
     <message id="strtxtDeactivationMessage001">
         <source>Elements being deleted are linked to database - deleting refused! Elements have been deactivated.</source>
         <translation>Usuwane elementy są powiązane z innymi danymi w bazie – usunięcie odrzucono! Elementy zostały dezaktywowane.</translation>

@@ -1,5 +1,7 @@
 #include "uConnectionFb.h"
 
+#include "uDbSchema.h"
+
 #include "helpers/cItemSettings.h"
 #include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
@@ -166,7 +168,8 @@ bool TConnectionFb::Connect(const QString& server, const QString& path, const QS
     if (IsConnected())
         return true;
     m_lastError.clear();
-    m_inUseElsewhere = false;
+    m_refusal = TRefusal::None;
+    m_refusedVersion = 0;
     TDbLocation location;
     if (isLocal) {
         location.Path = LocalDatabasePath();
@@ -185,11 +188,23 @@ bool TConnectionFb::Connect(const QString& server, const QString& path, const QS
         m_charSet = ReadCharSet();
         if (m_charSet.isEmpty())
             throw EDatabaseError(QStringLiteral("The database names no character set"));
+        int version = 0;
+        QString reason;
+        if (!TDbSchema::IsOurs(*this, &version, &reason))
+            throw EDatabaseError(reason);
+        if (version != TDbSchema::ProgramVersion()) {
+            m_refusal = version < TDbSchema::ProgramVersion() ? TRefusal::OlderSchema : TRefusal::NewerSchema;
+            m_refusedVersion = version;
+            throw EDatabaseError(QStringLiteral("The database has schema version %1; this program works with %2")
+                                     .arg(version)
+                                     .arg(TDbSchema::ProgramVersion()));
+        }
         qCInfo(lcDatabase) << "connected to" << location.ConnectionString() << "character set" << m_charSet;
     } catch (const std::exception& error) {
         Disconnect();
         m_lastError = QString::fromUtf8(error.what());
-        m_inUseElsewhere = IsInUseElsewhere(error);
+        if (m_refusal == TRefusal::None && IsInUseElsewhere(error))
+            m_refusal = TRefusal::InUseElsewhere;
         qCWarning(lcDatabase) << "connect failed:" << m_lastError;
         LogException(error);
     }

@@ -42,6 +42,13 @@ struct TProcedureInfo {
 class TConnectionFb {
 public:
     enum TAccessRequest { arGet = 0, arCreate = 1, arForget = 2 };
+    // Why the last Connect left the connection closed, when it is something the user can mend.
+    enum class TRefusal {
+        None,
+        InUseElsewhere, // another program (a second Ortavel, a database tool) holds the local file
+        OlderSchema,    // the database must be upgraded (ortavel-setup) for this program
+        NewerSchema,    // the database was upgraded for a newer program
+    };
     // 0 returns the instance (maybe none), 1 creates it when needed, 2 frees and forgets it.
     static TConnectionFb* AccessInstance(int request);
     static TConnectionFb* Instance() { return AccessInstance(arGet); }
@@ -54,7 +61,9 @@ public:
     // Opens the connection from the settings' values. In local mode the embedded engine opens
     // LocalDatabasePath() with the local account, whatever server, path and account are passed.
     // Reads the database's character set (DB_CHARSET_SELECT); a database without one is not
-    // ours and stays closed. Failures are logged; returns whether the connection is open.
+    // ours and stays closed, and so does one whose schema version is not the program's (the
+    // program never upgrades a database by itself). Failures are logged; returns whether the
+    // connection is open.
     bool Connect(const QString& server, const QString& path, const QString& user, const QString& password,
                  bool isLocal);
     // Connect with every value taken from the settings (the local account too); fills the
@@ -71,9 +80,11 @@ public:
     bool IsConnected() const { return m_attachment != nullptr; }
     QString DbCharSet() const { return m_charSet; }
     QString LastError() const { return m_lastError; }
-    // The last Connect failed because another program (a second Ortavel, a database tool) has
-    // the database file open through its own embedded engine, which keeps it for itself.
-    bool LastErrorIsInUseElsewhere() const { return m_inUseElsewhere; }
+    TRefusal LastRefusal() const { return m_refusal; }
+    // The schema version of the database the last Connect refused for its version.
+    int RefusedSchemaVersion() const { return m_refusedVersion; }
+    // Another program has the database file open through its own embedded engine, which keeps
+    // it for itself.
     static bool IsInUseElsewhere(const std::exception& error);
     const TDbLocation& Location() const { return m_location; }
 
@@ -96,6 +107,7 @@ private:
     QString m_localPassword;
     QString m_charSet;
     QString m_lastError;
-    bool m_inUseElsewhere = false;
+    TRefusal m_refusal = TRefusal::None;
+    int m_refusedVersion = 0;
     QHash<QByteArray, TProcedureInfo> m_procedures;
 };

@@ -9,6 +9,52 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <ibase.h>
+
+namespace {
+// A waiting lock gives up after the transaction's lock time-out; a long upgrade elsewhere is
+// waited for this many times over.
+constexpr int MaxLockAttempts = 60;
+
+QString ReadScript(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDatabaseError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    return QString::fromUtf8(file.readAll());
+}
+
+bool IsBusy(const EDatabaseError& error)
+{
+    return error.HasCode(isc_lock_conflict) || error.HasCode(isc_lock_timeout) ||
+           error.HasCode(isc_update_conflict) || error.HasCode(isc_deadlock);
+}
+
+// The marker's version, its row locked for this transaction: one upgrade at a time.
+int LockMarker(TFbTransaction& transaction)
+{
+    TFbQuery query(transaction);
+    query.Prepare(QStringLiteral("select SCHEMA_VERSION from DB_SCHEMA where SCHEMA_NAME = ? with lock"));
+    query.SetParam(0, QString::fromLatin1(TDbSchema::SchemaName));
+    query.Execute();
+    if (!query.Next())
+        throw EDatabaseError(QStringLiteral("The database has no schema marker"));
+    return query.Value(0).toInt();
+}
+
+void SetMarker(TFbTransaction& transaction, int version)
+{
+    TFbQuery query(transaction);
+    query.Prepare(QStringLiteral("update DB_SCHEMA set SCHEMA_VERSION = ? where SCHEMA_NAME = ?"));
+    query.SetParam(0, version);
+    query.SetParam(1, QString::fromLatin1(TDbSchema::SchemaName));
+    query.Execute();
+}
+} // namespace
 
 QString TDbSchema::DefaultScriptFolder()
 {
@@ -27,21 +73,58 @@ QStringList TDbSchema::ScriptFiles(const QString& folder)
     return files;
 }
 
+QString TUpgradeStep::Name() const
+{
+    return QFileInfo(File).fileName();
+}
+
+QList<TUpgradeStep> TDbSchema::UpgradeSteps(const QString& folder)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d+)_[^/]*\\.sql$"));
+    const QDir dir(QDir(folder).filePath(QStringLiteral("upgrade")));
+    QList<TUpgradeStep> steps;
+    for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        const QRegularExpressionMatch match = pattern.match(name);
+        if (!match.hasMatch())
+            throw EDatabaseError(QStringLiteral("Upgrade script %1 is not named NNN_subject.sql").arg(name));
+        steps.append({match.captured(1).toInt(), dir.filePath(name)});
+    }
+    std::sort(steps.begin(), steps.end(),
+              [](const TUpgradeStep& a, const TUpgradeStep& b) { return a.Version < b.Version; });
+    for (int i = 0; i < steps.size(); ++i)
+        if (steps[i].Version != i + 2)
+            throw EDatabaseError(
+                QStringLiteral("Upgrade script %1 should take the database to version %2: the steps run "
+                               "2, 3, ... without gaps or repeats")
+                    .arg(steps[i].Name())
+                    .arg(i + 2));
+    return steps;
+}
+
+int TDbSchema::LatestVersion(const QString& folder)
+{
+    return 1 + int(UpgradeSteps(folder).size());
+}
+
+int TDbSchema::ProgramVersion()
+{
+    return ORTAVEL_SCHEMA_VERSION;
+}
+
 void TDbSchema::CreateDatabase(TConnectionFb& connection, const TDbLocation& location,
                                const QString& scriptFolder, bool forcedWrites)
 {
-    const QStringList files = ScriptFiles(scriptFolder); // before anything is created
+    // Both read before anything is created.
+    const QStringList files = ScriptFiles(scriptFolder);
+    UpgradeSteps(scriptFolder);
     connection.Create(location, forcedWrites);
     try {
-        for (const QString& path : files) {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                throw EDatabaseError(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-            TSqlScriptRunner::Run(connection, QString::fromUtf8(file.readAll()), QFileInfo(path).fileName());
-        }
+        for (const QString& path : files)
+            TSqlScriptRunner::Run(connection, ReadScript(path), QFileInfo(path).fileName());
         if (!IsOurs(connection))
             throw EDatabaseError(
                 QStringLiteral("The scripts in %1 wrote no schema marker").arg(scriptFolder));
+        Upgrade(connection, scriptFolder);
     } catch (...) {
         try {
             connection.Drop();
@@ -49,6 +132,47 @@ void TDbSchema::CreateDatabase(TConnectionFb& connection, const TDbLocation& loc
             connection.Disconnect();
         }
         throw;
+    }
+}
+
+void TDbSchema::Upgrade(TConnectionFb& connection, const QString& scriptFolder,
+                        const std::function<void(const TUpgradeStep&)>& done)
+{
+    const QList<TUpgradeStep> steps = UpgradeSteps(scriptFolder);
+    for (const TUpgradeStep& step : steps) {
+        const QString script = ReadScript(step.File);
+        for (int attempt = 0;; ++attempt) {
+            TFbTransaction transaction(connection);
+            int version = 0;
+            try {
+                version = LockMarker(transaction);
+            } catch (const EDatabaseError& e) {
+                // Another station holds the marker while it upgrades: wait for it to finish.
+                if (!IsBusy(e) || attempt >= MaxLockAttempts)
+                    throw;
+                qCInfo(lcDatabase) << "the schema marker is held by another upgrade; waiting";
+                continue;
+            }
+            if (version >= step.Version)
+                break; // made before, or by another station meanwhile
+            if (version != step.Version - 1)
+                throw EDatabaseError(QStringLiteral("The database is at version %1, below the step %2")
+                                         .arg(version)
+                                         .arg(step.Name()));
+            try {
+                TSqlScriptRunner::RunInTransaction(transaction, script, step.Name());
+                SetMarker(transaction, step.Version);
+                transaction.Commit();
+            } catch (const EDatabaseError& e) {
+                throw EDatabaseError(QStringLiteral("Upgrade step %1 failed: %2")
+                                         .arg(step.Name(), QString::fromUtf8(e.what())),
+                                     e.GdsCode());
+            }
+            qCInfo(lcDatabase) << "schema upgraded to version" << step.Version << "by" << step.Name();
+            if (done)
+                done(step);
+            break;
+        }
     }
 }
 

@@ -128,7 +128,11 @@ QList<TSqlStatement> TSqlScriptSplitter::Split(const QString& script, QString* e
     return statements;
 }
 
-void TSqlScriptRunner::Run(TConnectionFb& connection, const QString& script, const QString& scriptName)
+namespace {
+// The statements to execute: SET commands that change nothing here and COMMIT (every statement
+// is committed anyway) left out; COMMIT refused where allowCommit is off.
+QList<TSqlStatement> ExecutableStatements(const QString& script, const QString& scriptName,
+                                          bool allowCommit)
 {
     QString error;
     const QList<TSqlStatement> statements = TSqlScriptSplitter::Split(script, &error);
@@ -138,27 +142,56 @@ void TSqlScriptRunner::Run(TConnectionFb& connection, const QString& script, con
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression commit(QStringLiteral("^COMMIT(\\s+WORK)?$"),
                                            QRegularExpression::CaseInsensitiveOption);
+    QList<TSqlStatement> executable;
     for (const TSqlStatement& statement : statements) {
-        if (ignored.match(statement.Text).hasMatch() || commit.match(statement.Text).hasMatch())
+        if (ignored.match(statement.Text).hasMatch())
             continue;
+        if (commit.match(statement.Text).hasMatch()) {
+            if (!allowCommit)
+                throw EDatabaseError(QStringLiteral("%1, line %2: COMMIT in a script that runs in one transaction")
+                                         .arg(scriptName)
+                                         .arg(statement.Line));
+            continue;
+        }
         if (statement.Text.startsWith(QStringLiteral("SET "), Qt::CaseInsensitive))
             throw EDatabaseError(
                 QStringLiteral("%1, line %2: unsupported command").arg(scriptName).arg(statement.Line));
-        try {
-            TFbTransaction transaction(connection);
-            const QByteArray text = statement.Text.toUtf8();
-            FbClient::TStatus status;
-            connection.Attachment()->execute(&status, transaction.Handle(), unsigned(text.size()),
-                                             text.constData(), SQL_DIALECT_V6, nullptr, nullptr, nullptr,
-                                             nullptr);
-            status.Check();
-            transaction.Commit();
-        } catch (const EDatabaseError& e) {
-            throw EDatabaseError(QStringLiteral("%1, line %2: %3")
-                                     .arg(scriptName)
-                                     .arg(statement.Line)
-                                     .arg(QString::fromUtf8(e.what())),
-                                 e.GdsCode());
-        }
+        executable << statement;
     }
+    return executable;
+}
+
+void Execute(TFbTransaction& transaction, const TSqlStatement& statement, const QString& scriptName)
+{
+    try {
+        const QByteArray text = statement.Text.toUtf8();
+        FbClient::TStatus status;
+        transaction.Connection().Attachment()->execute(&status, transaction.Handle(), unsigned(text.size()),
+                                                       text.constData(), SQL_DIALECT_V6, nullptr, nullptr,
+                                                       nullptr, nullptr);
+        status.Check();
+    } catch (const EDatabaseError& e) {
+        throw EDatabaseError(QStringLiteral("%1, line %2: %3")
+                                 .arg(scriptName)
+                                 .arg(statement.Line)
+                                 .arg(QString::fromUtf8(e.what())),
+                             e.GdsCode());
+    }
+}
+} // namespace
+
+void TSqlScriptRunner::Run(TConnectionFb& connection, const QString& script, const QString& scriptName)
+{
+    for (const TSqlStatement& statement : ExecutableStatements(script, scriptName, true)) {
+        TFbTransaction transaction(connection);
+        Execute(transaction, statement, scriptName);
+        transaction.Commit();
+    }
+}
+
+void TSqlScriptRunner::RunInTransaction(TFbTransaction& transaction, const QString& script,
+                                        const QString& scriptName)
+{
+    for (const TSqlStatement& statement : ExecutableStatements(script, scriptName, false))
+        Execute(transaction, statement, scriptName);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class TConnectionFb;
+class TFbTransaction;
 
 // One statement of a script, with the line it starts on (for messages).
 struct TSqlStatement {
@@ -27,4 +28,9 @@ public:
 class TSqlScriptRunner {
 public:
     static void Run(TConnectionFb& connection, const QString& script, const QString& scriptName);
+    // Every statement in the one transaction given, which the caller commits or rolls back: all
+    // of the script or nothing. COMMIT is an error here. The engine applies new tables at commit,
+    // so the script may define them but not yet write rows into them.
+    static void RunInTransaction(TFbTransaction& transaction, const QString& script,
+                                 const QString& scriptName);
 };

@@ -36,6 +36,8 @@ public:
 
     // Writes the document if it changed; false (with ErrorString) when that failed.
     bool Save();
+    // Nothing read or written so far is saved: for a file that is only looked at.
+    void DiscardChanges() { m_changed = false; }
 
     // Number text as this station writes it (the locale's decimal mark, no grouping) and read
     // in the locale's format or the C format, whichever parses; 0.0 otherwise.

@@ -158,10 +158,15 @@ bool TFormMainBrimora::StartSession()
     } else {
         DisableAllCommands();
         // "Not connected" alone leaves the operator guessing; a database held by another program
-        // is common (a second Ortavel, a database tool) and easy to mend once it is named.
-        if (m_env.Connection && m_env.Connection->LastErrorIsInUseElsewhere()) {
-            UpdateStatusBar();
-            ShowError(DatabaseInUseText(DatabaseName()), this);
+        // or of another schema version is easy to mend once it is named.
+        if (m_env.Connection) {
+            const QString text =
+                DatabaseRefusalText(m_env.Connection->LastRefusal(), DatabaseName(),
+                                    m_env.Connection->RefusedSchemaVersion(), THelpFunctions::DataFolder());
+            if (!text.isEmpty()) {
+                UpdateStatusBar();
+                ShowError(text, this);
+            }
         }
     }
     UpdateStatusBar();
@@ -200,7 +205,7 @@ void TFormMainBrimora::UpdateStatusBar()
     const bool connected = IsDatabaseConnected();
     const bool isLocal = !m_env.Settings || m_env.Settings->Settings().DbIsLocal();
     lblDatabase->setText(DatabaseStatusText(
-        isLocal, connected, m_env.Connection && m_env.Connection->LastErrorIsInUseElsewhere()));
+        isLocal, connected, m_env.Connection ? m_env.Connection->LastRefusal() : TConnectionFb::TRefusal::None));
     lblDatabaseIcon->setPixmap(
         RibbonIcon(connected ? TRibbonIcon::DatabaseOn : TRibbonIcon::DatabaseOff).pixmap(16, 16));
     const bool loggedIn = connected && m_env.Access && m_env.Access->Users.CurrentUser().Id() > 0;

@@ -2,6 +2,7 @@
 
 #include "access/uAccessRights.h"
 #include "cManagerLanguages.h"
+#include "data/uDbSchema.h"
 #include "helpers/uHelpFunctions.h"
 #include "uMessageText.h"
 
@@ -65,8 +66,9 @@ bool TMainCommands::IsAllowed(const QString& name, bool connected, IAccessRights
     return access && access->GetAccessLevel(right) >= TAccessLevels::ReadOnly;
 }
 
-QString DatabaseStatusText(bool isLocal, bool connected, bool inUseElsewhere)
+QString DatabaseStatusText(bool isLocal, bool connected, TConnectionFb::TRefusal refusal)
 {
+    using R = TConnectionFb::TRefusal;
     //% "Local database"
     const QString mode = isLocal ? qtTrId("strtxtFormMain010")
                                  //% "Remote database"
@@ -75,20 +77,48 @@ QString DatabaseStatusText(bool isLocal, bool connected, bool inUseElsewhere)
     if (connected)
         //% "Connected"
         state = qtTrId("strtxtFormMain001");
-    else if (inUseElsewhere)
+    else if (refusal == R::InUseElsewhere)
         //% "Open in another program"
         state = qtTrId("strtxtDatabaseInUseStatus");
+    else if (refusal == R::OlderSchema)
+        //% "Needs an upgrade"
+        state = qtTrId("strtxtDatabaseOlderStatus");
+    else if (refusal == R::NewerSchema)
+        //% "Made for a newer Ortavel"
+        state = qtTrId("strtxtDatabaseNewerStatus");
     else
         //% "Not connected"
         state = qtTrId("strtxtFormMain002");
     return FormatMessage(QStringLiteral("%s - %s"), {mode, state});
 }
 
-QString DatabaseInUseText(const QString& database)
+QString DatabaseRefusalText(TConnectionFb::TRefusal refusal, const QString& database, int schemaVersion,
+                            const QString& dataFolder)
 {
-    //% "The database %s is open in another program (a second Ortavel or a database tool), "
-    //% "which keeps it for itself. Close that program and start Ortavel again."
-    return FormatMessage(qtTrId("strtxtDatabaseInUse"), {QDir::toNativeSeparators(database)});
+    using R = TConnectionFb::TRefusal;
+    const QString name = QDir::toNativeSeparators(database);
+    switch (refusal) {
+    case R::InUseElsewhere:
+        //% "The database %s is open in another program (a second Ortavel or a database tool), "
+        //% "which keeps it for itself. Close that program and start Ortavel again."
+        return FormatMessage(qtTrId("strtxtDatabaseInUse"), {name});
+    case R::OlderSchema:
+        //% "The database %1 has the schema of an older Ortavel (version %2; this program works with "
+        //% "version %3). Nothing was changed. Upgrade it with ortavel-setup, which makes a backup first:\n"
+        //% "ortavel-setup --data-dir \"%4\""
+        return qtTrId("strtxtDatabaseOlderSchema")
+            .arg(name)
+            .arg(schemaVersion)
+            .arg(TDbSchema::ProgramVersion())
+            .arg(QDir::toNativeSeparators(dataFolder));
+    case R::NewerSchema:
+        //% "The database %1 was upgraded for a newer Ortavel (schema version %2; this program works "
+        //% "with version %3). Nothing was changed. Install that newer Ortavel on this station."
+        return qtTrId("strtxtDatabaseNewerSchema").arg(name).arg(schemaVersion).arg(TDbSchema::ProgramVersion());
+    case R::None:
+        break;
+    }
+    return {};
 }
 
 QString UserStatusText(bool connected, const QString& userName)

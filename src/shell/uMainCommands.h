@@ -1,4 +1,6 @@
 #pragma once
+#include "data/uConnectionFb.h"
+
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -35,13 +37,14 @@ public:
     static constexpr const char* ReportButton = "actReport";
 };
 
-// The two texts of the status bar. inUseElsewhere: not connected because another program holds
-// the database.
-QString DatabaseStatusText(bool isLocal, bool connected, bool inUseElsewhere = false);
+// The two texts of the status bar; refusal: why the database is not connected, when known.
+QString DatabaseStatusText(bool isLocal, bool connected,
+                           TConnectionFb::TRefusal refusal = TConnectionFb::TRefusal::None);
 QString UserStatusText(bool connected, const QString& userName);
-// The message of a start whose database another program holds; database names its file (or
-// server and path).
-QString DatabaseInUseText(const QString& database);
+// What the operator is told when the connection was refused for a reason they can mend; empty
+// for none. dataFolder names the station for the upgrade command.
+QString DatabaseRefusalText(TConnectionFb::TRefusal refusal, const QString& database, int schemaVersion,
+                            const QString& dataFolder);
 
 // A child window keeps at least 400 x 300, except that one made smaller by arranging may stay as
 // small as it is: the rule never grows a window.

@@ -190,13 +190,13 @@ TEST_F(ProgramStart, DatabaseHeldByAnotherProgramIsNamedInTheMessageAndTheStatus
     QString shown, expectedMessage, status, expectedStatus, notConnected;
     WhenModalShown([&](QWidget* box) {
         shown = MessageText(box);
-        expectedMessage = DatabaseInUseText(database);
+        expectedMessage = DatabaseRefusalText(TConnectionFb::TRefusal::InUseElsewhere, database, 0, {});
         QTest::keyClick(box, Qt::Key_Escape);
     });
     WhenProgramReady([&](TFormMainBrimora&) { return !shown.isEmpty(); },
                      [&](TFormMainBrimora& main) {
                          status = Label(main, "lblDatabase");
-                         expectedStatus = DatabaseStatusText(true, false, true);
+                         expectedStatus = DatabaseStatusText(true, false, TConnectionFb::TRefusal::InUseElsewhere);
                          notConnected = DatabaseStatusText(true, false);
                          EXPECT_FALSE(main.Action(QStringLiteral("actWeightings"))->isEnabled());
                          EXPECT_TRUE(main.Action(QStringLiteral("actSettings"))->isEnabled());

@@ -2,6 +2,7 @@
 // it) and never overwrites anything. Every failure ends with a message and a non-zero exit.
 #include "access/cServiceUser.h"
 #include "data/uConnectionFb.h"
+#include "data/uDbBackup.h"
 #include "data/uDbSchema.h"
 #include "data/uFbClient.h"
 #include "helpers/cItemSettings.h"
@@ -13,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -52,37 +54,121 @@ struct TWanted {
     TDbLocation Location;
 };
 
-// Opens the database if it is there and checks that it is ours; creates it when it is missing.
-void EnsureDatabase(const TWanted& wanted, const QString& scriptFolder)
+// How an existing database is brought to the scripts' version.
+struct TUpgradeOptions {
+    bool Backup = true; // --no-backup turns it off
+};
+
+void ShowProgress(const QString& what, const QString& line)
+{
+    Say(QStringLiteral("  %1: %2").arg(what, line));
+}
+
+// A backup into <data>/backups, named with the version and the time. The database must not be
+// open here: the embedded engine keeps its file for itself.
+QString MakeBackup(const TWanted& wanted, int version)
+{
+    const QString folder = QDir(THelpFunctions::DataFolder()).filePath(QStringLiteral("backups"));
+    MakeFolder(folder);
+    const QString file = TDbBackup::BackupFileName(folder, version, QDateTime::currentDateTime());
+    Say(QStringLiteral("Backing up the database to %1 ...").arg(Native(file)));
+    TDbBackup::Backup(wanted.Location, file,
+                      [](const QString& line) { ShowProgress(QStringLiteral("backup"), line); });
+    Say(QStringLiteral("Backup written: %1").arg(Native(file)));
+    return file;
+}
+
+int SchemaVersion(const TWanted& wanted)
 {
     TConnectionFb connection;
+    connection.Open(wanted.Location);
+    int version = 0;
+    TDbSchema::IsOurs(connection, &version);
+    return version;
+}
+
+// Takes an older database to the scripts' version, step by step, after a backup.
+void UpgradeDatabase(const TWanted& wanted, const QString& scriptFolder, int version, int latest,
+                     const TUpgradeOptions& options)
+{
     const QString where = wanted.Location.ConnectionString();
-    bool exists = false;
-    if (wanted.IsLocal) {
-        exists = QFileInfo::exists(wanted.Location.Path);
-        if (exists)
-            connection.Open(wanted.Location);
-    } else {
+    Say(QStringLiteral("Database %1 has schema version %2; these scripts make version %3: upgrading.")
+            .arg(where)
+            .arg(version)
+            .arg(latest));
+    QString backup;
+    if (options.Backup)
+        backup = MakeBackup(wanted, version);
+    else
+        Say(QStringLiteral("No backup is made (--no-backup)."));
+    try {
+        TConnectionFb connection;
+        connection.Open(wanted.Location);
+        TDbSchema::Upgrade(connection, scriptFolder, [](const TUpgradeStep& step) {
+            Say(QStringLiteral("Upgraded to version %1 (%2).").arg(step.Version).arg(step.Name()));
+        });
+    } catch (const EDatabaseError& error) {
+        int reached = version;
         try {
-            connection.Open(wanted.Location);
-            exists = true;
-        } catch (const EDatabaseError& e) {
-            if (e.GdsCode() != isc_io_error) // unreachable server, refused login, ...
-                throw ESetup(QStringLiteral("Cannot reach the database %1: %2")
-                                 .arg(where, QString::fromUtf8(e.what())));
+            reached = SchemaVersion(wanted);
+        } catch (const std::exception&) {
         }
+        throw ESetup(QStringLiteral("%1\nThe database stays at schema version %2.%3 Mend the cause and run "
+                                    "ortavel-setup again: it goes on from version %2.")
+                         .arg(QString::fromUtf8(error.what()))
+                         .arg(reached)
+                         .arg(backup.isEmpty() ? QString()
+                                               : QStringLiteral(" The backup %1 is kept.").arg(Native(backup))));
     }
-    if (exists) {
+    Say(QStringLiteral("Database %1 upgraded to schema version %2.").arg(where).arg(SchemaVersion(wanted)));
+}
+
+// Opens the database if it is there, checks that it is ours and upgrades it when the scripts
+// make a newer version; creates it when it is missing.
+void EnsureDatabase(const TWanted& wanted, const QString& scriptFolder, const TUpgradeOptions& options)
+{
+    const QString where = wanted.Location.ConnectionString();
+    const int latest = TDbSchema::LatestVersion(scriptFolder);
+    int version = 0;
+    bool exists = false;
+    {
+        TConnectionFb connection;
+        if (wanted.IsLocal) {
+            exists = QFileInfo::exists(wanted.Location.Path);
+            if (exists)
+                connection.Open(wanted.Location);
+        } else {
+            try {
+                connection.Open(wanted.Location);
+                exists = true;
+            } catch (const EDatabaseError& e) {
+                if (e.GdsCode() != isc_io_error) // unreachable server, refused login, ...
+                    throw ESetup(QStringLiteral("Cannot reach the database %1: %2")
+                                     .arg(where, QString::fromUtf8(e.what())));
+            }
+        }
+        if (!exists) {
+            TDbSchema::CreateDatabase(connection, wanted.Location, scriptFolder);
+            Say(QStringLiteral("Database %1 created (schema version %2).").arg(where).arg(latest));
+            return;
+        }
         QString reason;
-        int version = 0;
         if (!TDbSchema::IsOurs(connection, &version, &reason))
             throw ESetup(QStringLiteral("The database %1 is of another schema: %2. It is left as it is.")
                              .arg(where, reason));
-        Say(QStringLiteral("Database %1 exists (schema version %2); kept as it is.").arg(where).arg(version));
+    }
+    if (version > latest)
+        throw ESetup(QStringLiteral("The database %1 has schema version %2, newer than these scripts make (%3): "
+                                    "a newer Ortavel upgraded it. It is left as it is; install that newer "
+                                    "Ortavel here.")
+                         .arg(where)
+                         .arg(version)
+                         .arg(latest));
+    if (version < latest) {
+        UpgradeDatabase(wanted, scriptFolder, version, latest, options);
         return;
     }
-    TDbSchema::CreateDatabase(connection, wanted.Location, scriptFolder);
-    Say(QStringLiteral("Database %1 created.").arg(where));
+    Say(QStringLiteral("Database %1 exists (schema version %2); kept as it is.").arg(where).arg(version));
 }
 
 // Writes settings.kvd when it is missing; an existing file must already point at this database.
@@ -95,7 +181,9 @@ void EnsureSettings(const QString& fileName, const TWanted& wanted)
                              .arg(ini.ErrorString()));
         TItemSettings present;
         SettingsKeys::ReadGroup(ini, {}, SettingsKeys::Database(), present);
-        if (ini.IsChanged()) // reading made missing keys; a file that lacks them is not ours to fill
+        const bool incomplete = ini.IsChanged(); // reading made the missing keys
+        ini.DiscardChanges();                    // and the file is not ours to fill
+        if (incomplete)
             throw ESetup(
                 QStringLiteral("The settings file %1 holds no complete database group; it is left as "
                                "it is. Remove it to let setup write a new one.")
@@ -162,6 +250,38 @@ void EnsureAdminPassword(const TWanted& wanted, const QString& given, bool isGiv
     Say(hadPassword
             ? QStringLiteral("The administrator's password is reset: the new one replaces the old one.")
             : QStringLiteral("The administrator's password is set."));
+}
+
+// The database of an existing station as its settings name it (remote mode with its account).
+void ReadStationDatabase(const QString& settingsFile, TWanted& wanted)
+{
+    TIniXml ini(settingsFile);
+    if (!ini.IsLoaded())
+        return; // EnsureSettings says why
+    TItemSettings present;
+    SettingsKeys::ReadGroup(ini, {}, SettingsKeys::Database(), present);
+    ini.DiscardChanges(); // only looked at
+    if (present.DbIsLocal())
+        return;
+    wanted.IsLocal = false;
+    wanted.Location = TDbLocation{present.DbServer(), present.DbPath(), present.DbUser(), present.DbPassword()};
+}
+
+// Makes the database from a backup file; never over an existing one.
+void RestoreDatabase(const TWanted& wanted, const QString& file)
+{
+    if (wanted.IsLocal && QFileInfo::exists(wanted.Location.Path))
+        throw ESetup(QStringLiteral("The station has a database already (%1); a restore never replaces one. "
+                                    "Restore into a new station folder (--data-dir).")
+                         .arg(Native(wanted.Location.Path)));
+    Say(QStringLiteral("Restoring %1 into %2 ...").arg(Native(file), wanted.Location.ConnectionString()));
+    try {
+        TDbBackup::Restore(file, wanted.Location,
+                           [](const QString& line) { ShowProgress(QStringLiteral("restore"), line); });
+    } catch (const EDatabaseError& error) {
+        throw ESetup(QString::fromUtf8(error.what()));
+    }
+    Say(QStringLiteral("Database %1 restored.").arg(wanted.Location.ConnectionString()));
 }
 
 // A password nobody can guess, for a demo station whose administrator has none yet.
@@ -252,7 +372,18 @@ int main(int argc, char* argv[])
         QStringLiteral("demo"),
         QStringLiteral("Adds a demo catalogue and demo scales (the test scale and one per indicator family, "
                        "each on a port in <data>/ports for indicator-sim) and prints a demo login."));
-    parser.addOptions({dataDir, remote, user, password, scripts, adminPassword, demo});
+    const QCommandLineOption noBackup(
+        QStringLiteral("no-backup"),
+        QStringLiteral("Upgrades an older database without making a backup of it first."));
+    const QCommandLineOption backup(
+        QStringLiteral("backup"),
+        QStringLiteral("Makes a backup of the station's database into <data>/backups and does nothing else."));
+    const QCommandLineOption restore(
+        QStringLiteral("restore"),
+        QStringLiteral("Makes the station's database from a backup file; the station must not have a "
+                       "database yet (a restore never replaces one)."),
+        QStringLiteral("FILE"));
+    parser.addOptions({dataDir, remote, user, password, scripts, adminPassword, demo, noBackup, backup, restore});
     parser.process(app);
 
     TWanted wanted;
@@ -274,6 +405,14 @@ int main(int argc, char* argv[])
             throw ESetup(QStringLiteral("--user and --password belong to --remote"));
         }
 
+        if (parser.isSet(backup) && parser.isSet(restore))
+            throw ESetup(QStringLiteral("--backup and --restore do not go together"));
+        // Without --remote an existing station's own settings say where its database is, so the
+        // same command upgrades a station on a server.
+        const QString settingsFile = THelpFunctions::SettingsFile();
+        if (!parser.isSet(remote) && QFileInfo::exists(settingsFile))
+            ReadStationDatabase(settingsFile, wanted);
+
         MakeFolder(THelpFunctions::DataFolder());
         if (wanted.IsLocal) {
             MakeFolder(THelpFunctions::DatabaseFolder());
@@ -282,13 +421,24 @@ int main(int argc, char* argv[])
         }
         const QString scriptFolder =
             parser.isSet(scripts) ? parser.value(scripts) : TDbSchema::DefaultScriptFolder();
+        TUpgradeOptions options;
+        options.Backup = !parser.isSet(noBackup);
+        if (parser.isSet(backup)) {
+            if (wanted.IsLocal && !QFileInfo::exists(wanted.Location.Path))
+                throw ESetup(QStringLiteral("There is no database to back up at %1").arg(Native(wanted.Location.Path)));
+            MakeBackup(wanted, SchemaVersion(wanted));
+            return 0;
+        }
+        if (parser.isSet(restore)) {
+            RestoreDatabase(wanted, parser.value(restore));
+            options.Backup = false; // the file it came from is its backup
+        }
         // The settings are checked before the database is touched, so a refused file stops early.
-        const QString settingsFile = THelpFunctions::SettingsFile();
         if (QFileInfo::exists(settingsFile)) {
             EnsureSettings(settingsFile, wanted);
-            EnsureDatabase(wanted, scriptFolder);
+            EnsureDatabase(wanted, scriptFolder, options);
         } else {
-            EnsureDatabase(wanted, scriptFolder);
+            EnsureDatabase(wanted, scriptFolder, options);
             EnsureSettings(settingsFile, wanted);
         }
         if (parser.isSet(demo) && !parser.isSet(adminPassword)) {
