@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -38,6 +39,7 @@ void Run(const QStringList& arguments, const TDbLocation& database, const QStrin
         throw EDatabaseError(QStringLiteral("%1: gbak did not start: %2").arg(what, process.errorString()));
     QStringList said;
     QByteArray pending;
+    QString currentTable;
     const auto readLines = [&] {
         pending += process.readAll();
         qsizetype end = 0;
@@ -47,9 +49,14 @@ void Run(const QStringList& arguments, const TDbLocation& database, const QStrin
             if (line.startsWith(QLatin1String("gbak:")))
                 line = line.mid(5).trimmed();
             said << line;
-            if (progress && (line.contains(QLatin1String("data for table")) ||
-                             line.contains(QLatin1String("records"))))
-                progress(line);
+            // "writing data for table X" then "N records written" (now and then on the way):
+            // one line per table and count, "X: N records".
+            static const QRegularExpression table(QStringLiteral("data for table (\\S+)"));
+            static const QRegularExpression records(QStringLiteral("^(\\d+) records"));
+            if (const QRegularExpressionMatch match = table.match(line); match.hasMatch())
+                currentTable = match.captured(1);
+            else if (const QRegularExpressionMatch count = records.match(line); count.hasMatch() && progress)
+                progress(QStringLiteral("%1: %2 records").arg(currentTable, count.captured(1)));
         }
     };
     while (!process.waitForFinished(200))

@@ -12,7 +12,7 @@
 // file for itself. A remote one is copied through the server into a file on this computer.
 class TDbBackup {
 public:
-    // Each line the tool reports about the data (a table begun, records written or restored).
+    // The tool's count of the rows of one table so far, "TABLE: N records".
     using TProgress = std::function<void(const QString& line)>;
 
     // <folder>/Brimora-v<version>-<yyyyMMdd-HHmmss>.fbk

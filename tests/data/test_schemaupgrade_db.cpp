@@ -1,6 +1,7 @@
 // Schema versions on real databases: a database made at version 1 and upgraded step by step
 // equals one made new, keeps its rows, stops cleanly at a failing step, is upgraded once when two
 // stations try at the same time; the program refuses a database of another version.
+#include "SchemaScripts.h"
 #include "SqlHelpers.h"
 #include "TestDatabase.h"
 #include "data/uConnectionFb.h"
@@ -17,23 +18,6 @@
 #include <thread>
 
 namespace {
-
-QString Fixture(const QString& step)
-{
-    return qEnvironmentVariable("ORTAVEL_SOURCE_DIR") + QStringLiteral("/tests/data/fixtures/schema/") + step;
-}
-
-// A script folder in dir: the base scripts of db/ (version 1) and the given steps as its upgrades.
-QString Scripts(const QTemporaryDir& dir, const QString& name, const QStringList& steps)
-{
-    const QString folder = dir.filePath(name);
-    QDir().mkpath(folder + QStringLiteral("/upgrade"));
-    for (const QString& base : TDbSchema::ScriptFiles(TTestDatabase::ScriptFolder()))
-        QFile::copy(base, QDir(folder).filePath(QFileInfo(base).fileName()));
-    for (const QString& step : steps)
-        QFile::copy(step, QDir(folder + QStringLiteral("/upgrade")).filePath(QFileInfo(step).fileName()));
-    return folder;
-}
 
 TDbLocation Location(const QTemporaryDir& dir, const QString& name)
 {
@@ -122,15 +106,15 @@ QVariant Scalar(TConnectionFb& connection, const QString& sql, const QVariantLis
 class SchemaUpgrade : public testing::Test {
 protected:
     QTemporaryDir dir;
-    const QString good2 = Fixture(QStringLiteral("good/002_test_licences.sql"));
-    const QString good3 = Fixture(QStringLiteral("good/003_test_licence_city.sql"));
-    const QString broken3 = Fixture(QStringLiteral("broken/003_test_licence_city.sql"));
+    const QString good2 = SchemaFixture(QStringLiteral("good/002_test_licences.sql"));
+    const QString good3 = SchemaFixture(QStringLiteral("good/003_test_licence_city.sql"));
+    const QString broken3 = SchemaFixture(QStringLiteral("broken/003_test_licence_city.sql"));
 };
 
 TEST_F(SchemaUpgrade, UpgradedDatabaseEqualsANewOneAndKeepsItsRows)
 {
-    const QString base = Scripts(dir, QStringLiteral("base"), {});
-    const QString full = Scripts(dir, QStringLiteral("full"), {good2, good3});
+    const QString base = SchemaScripts(dir, QStringLiteral("base"), {});
+    const QString full = SchemaScripts(dir, QStringLiteral("full"), {good2, good3});
     ASSERT_EQ(TDbSchema::LatestVersion(base), 1);
     ASSERT_EQ(TDbSchema::LatestVersion(full), 3);
 
@@ -183,7 +167,7 @@ TEST_F(SchemaUpgrade, ShippedStepsMakeTheFirstVersionWhatANewStationGets)
 {
     const QString shipped = TTestDatabase::ScriptFolder();
     EXPECT_EQ(TDbSchema::ProgramVersion(), TDbSchema::LatestVersion(shipped));
-    const QString base = Scripts(dir, QStringLiteral("base"), {});
+    const QString base = SchemaScripts(dir, QStringLiteral("base"), {});
     TConnectionFb old;
     TDbSchema::CreateDatabase(old, Location(dir, QStringLiteral("old.fdb")), base, false);
     TDbSchema::Upgrade(old, shipped);
@@ -198,11 +182,11 @@ TEST_F(SchemaUpgrade, ShippedStepsMakeTheFirstVersionWhatANewStationGets)
 TEST_F(SchemaUpgrade, FailingStepStopsAtTheLastGoodVersionAndARerunGoesOn)
 {
     TConnectionFb db;
-    TDbSchema::CreateDatabase(db, Location(dir, QStringLiteral("old.fdb")), Scripts(dir, QStringLiteral("base"), {}),
+    TDbSchema::CreateDatabase(db, Location(dir, QStringLiteral("old.fdb")), SchemaScripts(dir, QStringLiteral("base"), {}),
                               false);
     QString error;
     try {
-        TDbSchema::Upgrade(db, Scripts(dir, QStringLiteral("broken"), {good2, broken3}));
+        TDbSchema::Upgrade(db, SchemaScripts(dir, QStringLiteral("broken"), {good2, broken3}));
     } catch (const EDatabaseError& e) {
         error = QString::fromUtf8(e.what());
     }
@@ -216,7 +200,7 @@ TEST_F(SchemaUpgrade, FailingStepStopsAtTheLastGoodVersionAndARerunGoesOn)
         << "nothing of the failed step stays";
 
     QList<int> made;
-    TDbSchema::Upgrade(db, Scripts(dir, QStringLiteral("mended"), {good2, good3}),
+    TDbSchema::Upgrade(db, SchemaScripts(dir, QStringLiteral("mended"), {good2, good3}),
                        [&made](const TUpgradeStep& step) { made << step.Version; });
     EXPECT_EQ(made, QList<int>{3});
     EXPECT_EQ(Version(db), 3);
@@ -234,7 +218,7 @@ TEST_F(SchemaUpgrade, StepsAreNumberedWithoutGapsOrRepeats)
         {"unnamed", {QStringLiteral("two.sql")}},
     };
     for (const TCase& c : cases) {
-        const QString folder = Scripts(dir, QString::fromLatin1(c.Name), {});
+        const QString folder = SchemaScripts(dir, QString::fromLatin1(c.Name), {});
         for (const QString& file : c.Files) {
             QFile step(folder + QStringLiteral("/upgrade/") + file);
             ASSERT_TRUE(step.open(QIODevice::WriteOnly));
@@ -258,9 +242,9 @@ TEST_F(SchemaUpgrade, TwoStationsUpgradingAtOnceMakeEachStepOnce)
     const TDbLocation location = Location(dir, QStringLiteral("shared.fdb"));
     {
         TConnectionFb creator;
-        TDbSchema::CreateDatabase(creator, location, Scripts(dir, QStringLiteral("base"), {}), false);
+        TDbSchema::CreateDatabase(creator, location, SchemaScripts(dir, QStringLiteral("base"), {}), false);
     }
-    const QString slow = Scripts(dir, QStringLiteral("slow"), {Fixture(QStringLiteral("slow/002_test_slow.sql"))});
+    const QString slow = SchemaScripts(dir, QStringLiteral("slow"), {SchemaFixture(QStringLiteral("slow/002_test_slow.sql"))});
     std::atomic<int> made{0};
     std::atomic<int> failed{0};
     const auto station = [&] {

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -336,6 +337,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ortavel-setup"));
+    // Setup says itself what it does; the database layer's notes would only repeat it.
+    QLoggingCategory::setFilterRules(QStringLiteral("ortavel.data.info=false"));
     QCoreApplication::setApplicationVersion(THelpFunctions::VersionText());
 
     QCommandLineParser parser;
