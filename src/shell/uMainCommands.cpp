@@ -110,7 +110,7 @@ QString DatabaseRefusalText(TConnectionFb::TRefusal refusal, const QString& data
             .arg(name)
             .arg(schemaVersion)
             .arg(TDbSchema::ProgramVersion())
-            .arg(QDir::toNativeSeparators(dataFolder));
+            .arg(QDir::toNativeSeparators(QDir::cleanPath(dataFolder)));
     case R::NewerSchema:
         //% "The database %1 was upgraded for a newer Ortavel (schema version %2; this program works "
         //% "with version %3). Nothing was changed. Install that newer Ortavel on this station."

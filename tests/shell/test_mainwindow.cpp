@@ -2,10 +2,12 @@
 // few rights, commands without a window yet, and the colour scheme kept in the settings.
 #include "../data/SetupTool.h"
 #include "ModalDriver.h"
+#include "SqlHelpers.h"
 #include "TestDatabase.h"
 #include "access/cAccessManagers.h"
 #include "catalogues/cManagerElemAttribTypes.h"
 #include "catalogues/ui/uAttributePanelStack.h"
+#include "data/uDbSchema.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
 #include "helpers/cManagerSettings.h"
@@ -207,6 +209,49 @@ TEST_F(ProgramStart, DatabaseHeldByAnotherProgramIsNamedInTheMessageAndTheStatus
     EXPECT_TRUE(shown.contains(database)) << shown.toStdString();
     EXPECT_EQ(status, expectedStatus);
     EXPECT_NE(status, notConnected);
+}
+
+// A database of another schema version is never worked on: the program names the version and
+// what to do (the upgrade command, or a newer program), and keeps the database commands off.
+TEST_F(ProgramStart, DatabaseOfAnotherSchemaVersionIsNamedAndLeftAlone)
+{
+    const TSetupRun setup = RunSetup({QStringLiteral("--data-dir"), dir.path(), QStringLiteral("--admin-password"),
+                                      QStringLiteral("station-pass")});
+    ASSERT_EQ(setup.ExitCode, 0) << setup.Err.toStdString();
+    const QString database = dir.filePath(QStringLiteral("database/Brimora.fdb"));
+    const int program = TDbSchema::ProgramVersion();
+    for (const auto& [version, refusal] : {std::pair{program - 1, TConnectionFb::TRefusal::OlderSchema},
+                                          std::pair{program + 1, TConnectionFb::TRefusal::NewerSchema}}) {
+        {
+            TConnectionFb writer;
+            writer.Open(TDbLocation{{}, database, QStringLiteral("SYSDBA"), {}});
+            ExecSql(writer, QStringLiteral("update DB_SCHEMA set SCHEMA_VERSION = ?"), {version});
+        }
+        // The texts are read while the program runs: its language is gone after.
+        QString shown, expectedMessage, status, expectedStatus;
+        WhenModalShown([&](QWidget* box) {
+            shown = MessageText(box);
+            expectedMessage = DatabaseRefusalText(refusal, database, version, dir.path());
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        WhenProgramReady([&](TFormMainBrimora&) { return !shown.isEmpty(); },
+                         [&](TFormMainBrimora& main) {
+                             status = Label(main, "lblDatabase");
+                             expectedStatus = DatabaseStatusText(true, false, refusal);
+                             EXPECT_FALSE(main.Action(QStringLiteral("actWeightings"))->isEnabled());
+                             EXPECT_TRUE(main.Action(QStringLiteral("actSettings"))->isEnabled());
+                             main.Action(QStringLiteral("actAppClose"))->trigger();
+                         });
+        EXPECT_EQ(RunOrtavel(), 0);
+        EXPECT_EQ(shown.toStdString(), expectedMessage.toStdString());
+        EXPECT_TRUE(shown.contains(QString::number(version))) << shown.toStdString();
+        EXPECT_EQ(status.toStdString(), expectedStatus.toStdString());
+        EXPECT_NE(status, DatabaseStatusText(true, false)) << "more than \"not connected\"";
+        TConnectionFb reader;
+        reader.Open(TDbLocation{{}, database, QStringLiteral("SYSDBA"), {}});
+        EXPECT_EQ(SqlValue(reader, QStringLiteral("select SCHEMA_VERSION from DB_SCHEMA")).toInt(), version)
+            << "the program changed nothing";
+    }
 }
 
 // The whole program on a demo station: the real station window behind the scale button, with
