@@ -16,9 +16,10 @@
 #include <ibase.h>
 
 namespace {
-// A waiting lock gives up after the transaction's lock time-out; a long upgrade elsewhere is
-// waited for this many times over.
-constexpr int MaxLockAttempts = 60;
+// An upgrade waits for a lock a second at a time, so that a wait can be told at once; a long
+// upgrade elsewhere (or rows a station holds) is waited for up to ten minutes.
+constexpr int LockSliceSeconds = 1;
+constexpr int MaxLockAttempts = 600;
 
 QString ReadScript(const QString& path)
 {
@@ -136,22 +137,32 @@ void TDbSchema::CreateDatabase(TConnectionFb& connection, const TDbLocation& loc
 }
 
 void TDbSchema::Upgrade(TConnectionFb& connection, const QString& scriptFolder,
-                        const std::function<void(const TUpgradeStep&)>& done)
+                        const std::function<void(const TUpgradeStep&)>& done,
+                        const std::function<void()>& waiting)
 {
+    bool saidWaiting = false;
+    const auto wait = [&](int attempt, const EDatabaseError& e, const char* why) {
+        if (!IsBusy(e) || attempt >= MaxLockAttempts)
+            return false;
+        qCInfo(lcDatabase) << why << "; waiting";
+        if (waiting && !saidWaiting)
+            waiting();
+        saidWaiting = true;
+        return true;
+    };
     const QList<TUpgradeStep> steps = UpgradeSteps(scriptFolder);
     for (const TUpgradeStep& step : steps) {
         const QString script = ReadScript(step.File);
         for (int attempt = 0;; ++attempt) {
-            TFbTransaction transaction(connection);
+            TFbTransaction transaction(connection, false, LockSliceSeconds);
             int version = 0;
             try {
                 version = LockMarker(transaction);
             } catch (const EDatabaseError& e) {
                 // Another station holds the marker while it upgrades: wait for it to finish.
-                if (!IsBusy(e) || attempt >= MaxLockAttempts)
-                    throw;
-                qCInfo(lcDatabase) << "the schema marker is held by another upgrade; waiting";
-                continue;
+                if (wait(attempt, e, "the schema marker is held by another upgrade"))
+                    continue;
+                throw;
             }
             if (version >= step.Version)
                 break; // made before, or by another station meanwhile
@@ -164,6 +175,10 @@ void TDbSchema::Upgrade(TConnectionFb& connection, const QString& scriptFolder,
                 SetMarker(transaction, step.Version);
                 transaction.Commit();
             } catch (const EDatabaseError& e) {
+                // Rows the step changes are held by a station's open work: the step rolls back
+                // whole and runs again when they are free.
+                if (wait(attempt, e, "rows of the step are held by another transaction"))
+                    continue;
                 throw EDatabaseError(QStringLiteral("Upgrade step %1 failed: %2")
                                          .arg(step.Name(), QString::fromUtf8(e.what())),
                                      e.GdsCode());

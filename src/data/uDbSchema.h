@@ -48,8 +48,10 @@ public:
     // Runs the steps above the database's version, each in one transaction together with the
     // new version in the marker, and calls done after each. A step already made by someone else
     // meanwhile (another station upgrading the same database) is skipped; while they hold the
-    // marker, this waits. A failing step raises EDatabaseError naming the step; the database
-    // then stays at the last step that succeeded.
+    // marker, or rows a step changes are locked, this waits (up to ten minutes) and calls waiting
+    // once. A failing step raises EDatabaseError naming the step; the database then stays at the
+    // last step that succeeded.
     static void Upgrade(TConnectionFb& connection, const QString& scriptFolder,
-                        const std::function<void(const TUpgradeStep&)>& done = {});
+                        const std::function<void(const TUpgradeStep&)>& done = {},
+                        const std::function<void()>& waiting = {});
 };

@@ -8,7 +8,8 @@
 
 using namespace FbClient;
 
-TFbTransaction::TFbTransaction(TConnectionFb& connection, bool readOnly) : m_connection(connection)
+TFbTransaction::TFbTransaction(TConnectionFb& connection, bool readOnly, int lockTimeoutSeconds)
+    : m_connection(connection)
 {
     if (!connection.IsConnected())
         throw EDatabaseError(QStringLiteral("No database connection"));
@@ -17,7 +18,7 @@ TFbTransaction::TFbTransaction(TConnectionFb& connection, bool readOnly) : m_con
         .Tag(isc_tpb_read_committed)
         .Tag(isc_tpb_rec_version)
         .Tag(isc_tpb_wait)
-        .Int(isc_tpb_lock_timeout, 10);
+        .Int(isc_tpb_lock_timeout, lockTimeoutSeconds);
     TStatus status;
     m_handle = connection.Attachment()->startTransaction(&status, tpb.Length(), tpb.Buffer());
     status.Check("start transaction");

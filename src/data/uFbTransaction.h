@@ -8,12 +8,16 @@ class ITransaction;
 class TConnectionFb;
 class TItemDBBase;
 
-// One database transaction (read committed, waits up to 10 s for a locked row). It rolls back
+// One database transaction (read committed, waits up to 10 s for a locked row unless told
+// otherwise). It rolls back
 // when it goes out of scope uncommitted, so an exception can never leave work half-done.
 // Several may be open on one connection at once.
 class TFbTransaction {
 public:
-    explicit TFbTransaction(TConnectionFb& connection, bool readOnly = false);
+    static constexpr int DefaultLockTimeout = 10; // seconds
+
+    explicit TFbTransaction(TConnectionFb& connection, bool readOnly = false,
+                            int lockTimeoutSeconds = DefaultLockTimeout);
     ~TFbTransaction();
     TFbTransaction(const TFbTransaction&) = delete;
     TFbTransaction& operator=(const TFbTransaction&) = delete;

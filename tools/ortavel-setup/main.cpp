@@ -102,12 +102,20 @@ void UpgradeDatabase(const TWanted& wanted, const QString& scriptFolder, int ver
         backup = MakeBackup(wanted, version);
     else
         Say(QStringLiteral("No backup is made (--no-backup)."));
+    int made = 0;
     try {
         TConnectionFb connection;
         connection.Open(wanted.Location);
-        TDbSchema::Upgrade(connection, scriptFolder, [](const TUpgradeStep& step) {
-            Say(QStringLiteral("Upgraded to version %1 (%2).").arg(step.Version).arg(step.Name()));
-        });
+        TDbSchema::Upgrade(
+            connection, scriptFolder,
+            [&made](const TUpgradeStep& step) {
+                ++made;
+                Say(QStringLiteral("Upgraded to version %1 (%2).").arg(step.Version).arg(step.Name()));
+            },
+            [] {
+                Say(QStringLiteral("The database is busy: another station is upgrading it, or holds rows this "
+                                   "upgrade changes. Waiting for it ..."));
+            });
     } catch (const EDatabaseError& error) {
         int reached = version;
         try {
@@ -121,6 +129,8 @@ void UpgradeDatabase(const TWanted& wanted, const QString& scriptFolder, int ver
                          .arg(backup.isEmpty() ? QString()
                                                : QStringLiteral(" The backup %1 is kept.").arg(Native(backup))));
     }
+    if (made == 0)
+        Say(QStringLiteral("Another station upgraded it meanwhile: nothing was left to do here."));
     Say(QStringLiteral("Database %1 upgraded to schema version %2.").arg(where).arg(SchemaVersion(wanted)));
 }
 
