@@ -7,6 +7,8 @@
 #include "data/uConnectionFb.h"
 #include "data/uDbSchema.h"
 #include "data/uFbClient.h"
+#include "data/uFbQuery.h"
+#include "data/uFbTransaction.h"
 #include "helpers/cItemSettings.h"
 
 #include <QDir>
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -265,6 +269,45 @@ TEST_F(SchemaUpgrade, TwoStationsUpgradingAtOnceMakeEachStepOnce)
     TConnectionFb check;
     check.Open(location);
     EXPECT_EQ(Version(check), 2);
+}
+
+// A step whose rows a station holds in open work waits for them and then runs whole; it does
+// not fail for a moment's lock.
+TEST_F(SchemaUpgrade, StepWaitsForRowsAStationHolds)
+{
+    const TDbLocation location = Location(dir, QStringLiteral("held.fdb"));
+    TConnectionFb station;
+    TDbSchema::CreateDatabase(station, location, SchemaScripts(dir, QStringLiteral("base"), {}), false);
+    ExecSql(station, QStringLiteral("insert into DICTIONARIES (ID, NAME, ID_AUTHOR) values (901, 'Held by a station', 1)"));
+    const QString rows =
+        SchemaScripts(dir, QStringLiteral("rows"), {SchemaFixture(QStringLiteral("rows/002_test_rename.sql"))});
+
+    auto held = std::make_unique<TFbTransaction>(station);
+    {
+        TFbQuery touch(*held);
+        touch.Prepare(QStringLiteral("update DICTIONARIES set ID_AUTHOR = 1 where ID = 901"));
+        touch.Execute();
+    }
+    std::atomic<bool> waited{false};
+    std::string failure;
+    std::thread upgrade([&] {
+        try {
+            TConnectionFb connection;
+            connection.Open(location);
+            TDbSchema::Upgrade(connection, rows, {}, [&waited] { waited = true; });
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500)); // longer than one lock wait
+    held->Commit();
+    held.reset();
+    upgrade.join();
+    EXPECT_EQ(failure, "");
+    EXPECT_TRUE(waited.load());
+    EXPECT_EQ(Version(station), 2);
+    EXPECT_EQ(SqlValue(station, QStringLiteral("select NAME from DICTIONARIES where ID = 901")).toString(),
+              QStringLiteral("HELD BY A STATION"));
 }
 
 // The program never works on a database of another version, and says which way it differs.
