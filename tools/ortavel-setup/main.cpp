@@ -353,7 +353,8 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Sets up an Ortavel station: the database and settings.kvd. Never overwrites anything."));
+        "Sets up an Ortavel station: the database and settings.kvd; upgrades an older database after a "
+        "backup. Never overwrites anything."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption dataDir(
