@@ -56,7 +56,10 @@ void Run(const QStringList& arguments, const TDbLocation& database, const QStrin
             if (const QRegularExpressionMatch match = table.match(line); match.hasMatch())
                 currentTable = match.captured(1);
             else if (const QRegularExpressionMatch count = records.match(line); count.hasMatch() && progress)
-                progress(QStringLiteral("%1: %2 records").arg(currentTable, count.captured(1)));
+                progress(QStringLiteral("%1: %2 %3")
+                             .arg(currentTable, count.captured(1),
+                                  count.captured(1) == QLatin1String("1") ? QStringLiteral("record")
+                                                                          : QStringLiteral("records")));
         }
     };
     while (!process.waitForFinished(200))
