@@ -175,6 +175,18 @@ void TSerialTransmission::PortRxChar()
     PollTimer->Enable();
 }
 
+void TSerialTransmission::AxisStart()
+{
+    if (OnAxisStart)
+        OnAxisStart();
+}
+
+void TSerialTransmission::AxisEnd()
+{
+    if (OnAxisEnd)
+        OnAxisEnd();
+}
+
 void TSerialTransmission::FrameDone()
 {
     // The owner reads the flags in OnData: a fresh frame is never reported as lost.

@@ -17,6 +17,7 @@ enum class TLinkCycle {
 
 struct TLinkProfile {
     TLinkCycle Cycle = TLinkCycle::Polled;
+    TLinkOutput Output = TLinkOutput::StaticWeight;
     qint32 BaudRate = 9600;
     QByteArray Request; // what RequestData writes (Polled and Streaming)
     int RetryLimit = 3; // unanswered requests before the link gives up
@@ -56,12 +57,15 @@ public:
     virtual void Disconnect();
 
     const TLinkProfile& Profile() const { return m_profile; }
+    TLinkOutput Output() const override { return m_profile.Output; }
     ISerialPort& ComPort() { return *m_port; }
     qsizetype BufferedBytes() { return Parser().BufferedBytes(); }
 
 protected:
     virtual TFrameParser& Parser() = 0;
     void FrameDone() override;
+    void AxisStart() override;
+    void AxisEnd() override;
 
 private:
     void AfterOpen();
@@ -92,4 +96,11 @@ protected:
     }
     TFrameParser& Parser() override { return m_parser; }
     TParser m_parser;
+
+public:
+    // The model's parser on its own (tests, fuzzing, benchmarks).
+    static std::unique_ptr<TFrameParser> CreateParser(const TLinkTime& time)
+    {
+        return std::make_unique<TParser>(time);
+    }
 };

@@ -4,6 +4,29 @@
 #include <QDateTime>
 
 #include <functional>
+#include <span>
+
+// What a model's link delivers, and so how its readings become axles.
+enum class TLinkOutput {
+    StaticWeight, // one weight (WeightGross); an axle is taken when the operator asks
+    AxleRecords,  // one record per axle: Channel, DynamicWeight, DynamicTime
+    SampledAxles, // a curve per axle: Samples between the axle's start and end events
+    Channels,     // the load-cell channels, each with its weight and state
+};
+
+// One sample of a sampled axle's curve.
+struct TWeightSample {
+    double Value = 0;
+    qint64 Ms = 0; // since the start of the current axle (or of the last one, between axles)
+};
+
+// One load-cell channel of the last frame.
+struct TChannelReading {
+    qint32 ChannelNumber = 0; // position in the frame, from 1
+    double ChannelValue = 0;
+    qint32 ChannelStatus = 0; // 1 stable, -2 unstable, -1 over- or underload, 0 not reported
+    QDateTime ChannelTime;
+};
 
 // What a link last read from its indicator. Drivers write it, the owner reads it in OnData.
 struct TScaleReading {
@@ -38,6 +61,22 @@ public:
 
     const TLinkTime Time;
     std::function<void()> OnData; // called after every processed frame and when the link gives up
+    // Sampled axles: a curve begins (its samples follow with OnData) and ends.
+    std::function<void()> OnAxisStart;
+    std::function<void()> OnAxisEnd;
+
+    // What the model delivers besides the weights above; empty or false for other outputs.
+    virtual TLinkOutput Output() const = 0;
+    virtual std::span<const TWeightSample> Samples() const { return {}; } // of the last piece
+    virtual bool AxisInProgress() const { return false; }
+    virtual QDateTime AxisStartTime() const { return {}; }
+    virtual std::span<const TChannelReading> Channels() const { return {}; }
+    // Where a sampled axle starts (above start) and ends (below stop).
+    virtual void SetAxisThresholds(qint32 start, qint32 stop)
+    {
+        Q_UNUSED(start);
+        Q_UNUSED(stop);
+    }
 
     QDateTime StartTime() const { return Time.StartTime; }
     qint64 MilliSecondsSinceStart() const { return Time.MilliSecondsSinceStart(); }

@@ -42,15 +42,8 @@ void Dini3590EPairs(std::vector<TItemMeasurerSetting>& list)
 void TServiceMeasurer::GetMeasurers(TItemList<TMeasurer>& list)
 {
     list.clear();
-    Append(list, IndicatorModel::Dini3590E, "Dini Argeo 3590E");
-    Append(list, IndicatorModel::DiniDFWKR, "Dini Argeo DFWKR");
-    Append(list, IndicatorModel::FlintecLDU781, "Flintec LDU 78.1");
-    Append(list, IndicatorModel::RhewaEPD1, "Rhewa EPD1");
-    Append(list, IndicatorModel::RhewaDisplay, "Rhewa Display");
-    Append(list, IndicatorModel::SatisF1, "Satis STB-7 Auto Format1");
-    Append(list, IndicatorModel::SatisF2, "Satis STB-7 Auto Format2");
-    Append(list, IndicatorModel::TScaleBWSM, "T-Scale BWS-M");
-    Append(list, IndicatorModel::TScaleBWSMAuto, "T-Scale BWS-M Auto");
+    for (const TIndicatorDriver& driver : IndicatorDrivers())
+        Append(list, driver.Id, driver.Name);
 }
 
 void TServiceMeasurer::GetConnections(TItemList<TMeasurerConnection>& list)

@@ -33,6 +33,7 @@ TLinkProfile TSerial_Dini_3590E_Dynamic::LinkProfile()
 {
     TLinkProfile profile;
     profile.Cycle = TLinkCycle::Pushed;
+    profile.Output = TLinkOutput::AxleRecords;
     profile.ConnectSetsCommunicating = true;
     profile.SwallowCloseErrors = true;
     return profile;

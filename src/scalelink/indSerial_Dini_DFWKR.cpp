@@ -29,7 +29,7 @@ void TDiniDFWKRParser::Decode(QByteArrayView frame, TScaleReading& reading)
     for (qsizetype i = 0; i < count; ++i) {
         if (qsizetype(Channels.size()) <= i)
             Channels.emplace_back();
-        TDiniDFWKRCanal& channel = Channels[std::size_t(i)];
+        TChannelReading& channel = Channels[std::size_t(i)];
         const qsizetype p = ChannelLength * i;
         channel.ChannelNumber = qint32(i + 1);
         channel.ChannelTime = now;
@@ -56,6 +56,7 @@ TLinkProfile TSerial_Dini_DFWKR::LinkProfile()
 {
     TLinkProfile profile;
     profile.Cycle = TLinkCycle::Polled;
+    profile.Output = TLinkOutput::Channels;
     profile.Request = "REXT\r\n";
     profile.RetryLimit = 2;
     profile.GiveUpInvalidates = false;

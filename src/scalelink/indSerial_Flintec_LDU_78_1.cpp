@@ -88,6 +88,7 @@ TLinkProfile TSerial_Flintec_LDU_78_1::LinkProfile()
 {
     TLinkProfile profile;
     profile.Cycle = TLinkCycle::Streaming;
+    profile.Output = TLinkOutput::SampledAxles;
     profile.BaudRate = 115200;
     profile.Request = "SG\r";
     profile.TimeoutClearsOutOfRange = false;
@@ -100,16 +101,4 @@ TLinkProfile TSerial_Flintec_LDU_78_1::LinkProfile()
 TSerial_Flintec_LDU_78_1::TSerial_Flintec_LDU_78_1(const TLinkEnvironment& environment)
     : TSerialDriver(environment, LinkProfile())
 {
-}
-
-void TSerial_Flintec_LDU_78_1::AxisStart()
-{
-    if (OnAxisStart)
-        OnAxisStart();
-}
-
-void TSerial_Flintec_LDU_78_1::AxisEnd()
-{
-    if (OnAxisEnd)
-        OnAxisEnd();
 }

@@ -3,11 +3,6 @@
 
 #include <vector>
 
-struct TFlintecSample {
-    double Value = 0;
-    qint64 Ms = 0; // since the start of the current axle (or of the last one, between axles)
-};
-
 // A continuous stream of 9-character samples ending CR. Axles are found with two thresholds:
 // one starts above StartTreshold, and ends with the piece in which a sample falls below
 // StopTreshold.
@@ -21,7 +16,7 @@ public:
     void LinkLost() override;
     void Connecting() override { AxisInProgress = false; }
 
-    std::vector<TFlintecSample> Samples; // decoded from the last piece
+    std::vector<TWeightSample> Samples; // decoded from the last piece
     bool AxisInProgress = false;
     QDateTime AxisStartTime;
     QDateTime AxisEndTime;
@@ -41,16 +36,16 @@ public:
     explicit TSerial_Flintec_LDU_78_1(const TLinkEnvironment& environment = TLinkEnvironment::System());
     static TLinkProfile LinkProfile();
 
-    std::function<void()> OnAxisStart;
-    std::function<void()> OnAxisEnd;
     qint32& StartTreshold() { return m_parser.StartTreshold; }
     qint32& StopTreshold() { return m_parser.StopTreshold; }
-    const std::vector<TFlintecSample>& Samples() const { return m_parser.Samples; }
-    bool AxisInProgress() const { return m_parser.AxisInProgress; }
-    QDateTime AxisStartTime() const { return m_parser.AxisStartTime; }
     QDateTime AxisEndTime() const { return m_parser.AxisEndTime; }
 
-private:
-    void AxisStart() override;
-    void AxisEnd() override;
+    std::span<const TWeightSample> Samples() const override { return m_parser.Samples; }
+    bool AxisInProgress() const override { return m_parser.AxisInProgress; }
+    QDateTime AxisStartTime() const override { return m_parser.AxisStartTime; }
+    void SetAxisThresholds(qint32 start, qint32 stop) override
+    {
+        m_parser.StartTreshold = start;
+        m_parser.StopTreshold = stop;
+    }
 };

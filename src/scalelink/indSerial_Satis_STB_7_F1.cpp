@@ -33,6 +33,6 @@ TLinkProfile TSerial_Satis_STB_7_F1::LinkProfile()
 }
 
 TSerial_Satis_STB_7_F1::TSerial_Satis_STB_7_F1(const TLinkEnvironment& environment)
-    : TSerialDriver(environment, LinkProfile(), true)
+    : TSerialDriver(environment, LinkProfile(), ReportsOverload)
 {
 }

@@ -21,6 +21,11 @@ private:
 
 class TSerial_Satis_STB_7_F1 final : public TSerialDriver<TStatusWeightLineParser> {
 public:
+    static constexpr bool ReportsOverload = true;
     explicit TSerial_Satis_STB_7_F1(const TLinkEnvironment& environment = TLinkEnvironment::System());
     static TLinkProfile LinkProfile();
+    static std::unique_ptr<TFrameParser> CreateParser(const TLinkTime& time)
+    {
+        return std::make_unique<TStatusWeightLineParser>(time, ReportsOverload);
+    }
 };

@@ -9,6 +9,6 @@ TLinkProfile TSerial_TScale_BWS_M_Auto::LinkProfile()
 }
 
 TSerial_TScale_BWS_M_Auto::TSerial_TScale_BWS_M_Auto(const TLinkEnvironment& environment)
-    : TSerialDriver(environment, LinkProfile(), false)
+    : TSerialDriver(environment, LinkProfile(), ReportsOverload)
 {
 }

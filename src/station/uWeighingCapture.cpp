@@ -2,9 +2,6 @@
 // indicator delivers into axles.
 #include "helpers/uHelpFunctions.h"
 #include "scalelink/cItemMeasurer.h"
-#include "scalelink/indSerial_Dini_DFWKR.h"
-#include "scalelink/indSerial_Flintec_LDU_78_1.h"
-#include "scalelink/uIndicatorDrivers.h"
 #include "uStationTexts.h"
 #include "uWeighingEngine.h"
 
@@ -27,23 +24,20 @@ void TWeighingEngine::ConnectTransmission()
             (this->*handler)();
         };
     };
-    switch (s.IdMeasurer()) {
-    case IndicatorModel::Dini3590E:
+    switch (m_link->Output()) {
+    case TLinkOutput::AxleRecords:
         m_link->OnData = notify(&TWeighingEngine::OnDynamicRecord);
         break;
-    case IndicatorModel::FlintecLDU781:
-        if (auto* flintec = dynamic_cast<TSerial_Flintec_LDU_78_1*>(m_link.get())) {
-            m_link->OnData = notify(&TWeighingEngine::OnSampleData);
-            flintec->OnAxisStart = [this] { OnDynamicAxisStart(); };
-            flintec->OnAxisEnd = [this] { OnDynamicAxisEnd(); };
-            flintec->StartTreshold() = s.AxisStartTreshold();
-            flintec->StopTreshold() = s.AxisStopTreshold();
-        }
+    case TLinkOutput::SampledAxles:
+        m_link->OnData = notify(&TWeighingEngine::OnSampleData);
+        m_link->OnAxisStart = [this] { OnDynamicAxisStart(); };
+        m_link->OnAxisEnd = [this] { OnDynamicAxisEnd(); };
+        m_link->SetAxisThresholds(s.AxisStartTreshold(), s.AxisStopTreshold());
         break;
-    case IndicatorModel::DiniDFWKR:
+    case TLinkOutput::Channels:
         m_link->OnData = notify(&TWeighingEngine::OnChannelData);
         break;
-    default:
+    case TLinkOutput::StaticWeight:
         m_link->OnData = notify(&TWeighingEngine::OnStaticData);
         break;
     }
@@ -85,8 +79,7 @@ void TWeighingEngine::RefreshMassState()
         m_view.Mass = TMassState::OutOfRange;
     else {
         // A channel indicator is as stable as its channels, each of which says so itself.
-        const bool stable =
-            m_scale->IdMeasurer() == IndicatorModel::DiniDFWKR ? m_channelsStable : m_link->IsStable;
+        const bool stable = m_link->Output() == TLinkOutput::Channels ? m_channelsStable : m_link->IsStable;
         m_view.Mass = stable ? TMassState::Stable : TMassState::Unstable;
     }
 }
@@ -95,10 +88,8 @@ void TWeighingEngine::DisconnectTransmission()
 {
     if (!m_link)
         return;
-    if (auto* flintec = dynamic_cast<TSerial_Flintec_LDU_78_1*>(m_link.get())) {
-        flintec->OnAxisStart = nullptr;
-        flintec->OnAxisEnd = nullptr;
-    }
+    m_link->OnAxisStart = nullptr;
+    m_link->OnAxisEnd = nullptr;
     m_link->OnData = nullptr;
     m_readingTimer->Stop();
     m_link->Disconnect();
@@ -148,8 +139,8 @@ void TWeighingEngine::OnDynamicAxisStart()
 
 void TWeighingEngine::OnSampleData()
 {
-    auto* flintec = dynamic_cast<TSerial_Flintec_LDU_78_1*>(m_link.get());
-    if (!flintec || !flintec->IsCommunicating || !flintec->AxisInProgress()) {
+    const TSerialTransmission& link = *m_link;
+    if (!link.IsCommunicating || !link.AxisInProgress()) {
         SetMassTexts(NoValue);
         Q_EMIT Changed();
         return;
@@ -165,12 +156,12 @@ void TWeighingEngine::OnSampleData()
             ResetForNextWeighing();
             return;
         }
-        const QDateTime start = flintec->AxisStartTime();
-        for (const TFlintecSample& sample : flintec->Samples())
+        const QDateTime start = link.AxisStartTime();
+        for (const TWeightSample& sample : link.Samples())
             m_currentAxis->AddReading(false, start.addMSecs(sample.Ms), sample.Value);
     }
-    if (!flintec->Samples().empty())
-        SetMassTexts(THelpFunctions::FormatWeight(m_scale->Accuracy(), flintec->Samples().back().Value));
+    if (!link.Samples().empty())
+        SetMassTexts(THelpFunctions::FormatWeight(m_scale->Accuracy(), link.Samples().back().Value));
     Q_EMIT Changed();
 }
 
@@ -193,16 +184,13 @@ void TWeighingEngine::OnDynamicAxisEnd()
 // The axle list mirrors the indicator's channels; the operator starts and ends the cycle.
 void TWeighingEngine::OnChannelData()
 {
-    auto* dfwkr = dynamic_cast<TSerial_Dini_DFWKR*>(m_link.get());
-    if (!dfwkr)
-        return;
-    const auto& channels = dfwkr->Channels();
+    const std::span<const TChannelReading> channels = m_link->Channels();
     auto& axles = Weighting().Axles();
     if (channels.size() < axles.size())
         axles.clear();
     m_channelsStable = !channels.empty();
     for (std::size_t i = 0; i < channels.size(); ++i) {
-        const TDiniDFWKRCanal& channel = channels[i];
+        const TChannelReading& channel = channels[i];
         m_channelsStable = m_channelsStable && channel.ChannelStatus > 0;
         if (i >= axles.size())
             axles.push_back(NewAxis(channel.ChannelNumber));

@@ -47,7 +47,7 @@ TWeighingEngine::TWeighingEngine(std::unique_ptr<TCustomScale> scale, TEnvironme
 
     m_view.Caption = m_baseCaption;
     // Channels never start a cycle by themselves: the operator starts it, whatever the setting.
-    const bool startsByHand = !s.AutoStartWeighing() || s.IdMeasurer() == IndicatorModel::DiniDFWKR;
+    const bool startsByHand = !s.AutoStartWeighing() || IndicatorOutput(s.IdMeasurer()) == TLinkOutput::Channels;
     m_view.Display = s.IsTestScale() ? TDisplayPage::TestScale
                      : startsByHand  ? TDisplayPage::ManualStart
                                      : TDisplayPage::Display;

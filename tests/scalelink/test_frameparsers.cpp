@@ -208,7 +208,8 @@ TEST(FrameParsers, EverySplitPointGivesTheSameReadings)
 TEST(FrameParsers, BuffersStayBoundedUnderGarbage)
 {
     std::mt19937 random(7);
-    for (const int model : IM::All) {
+    for (const TIndicatorDriver& driver : IndicatorDrivers()) {
+        const int model = driver.Id;
         TParserRun run(model);
         for (int i = 0; i < 2000; ++i) {
             QByteArray piece(int(random() % 200), '\0');

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 using namespace Frames;
@@ -167,7 +168,8 @@ TEST(LinkController, PortClosedFromOutsideIsReopenedWithoutARetry)
 
 TEST(LinkController, AFailedReopenIsRetriedAtEveryTimeoutAndReported)
 {
-    for (const int model : IM::All) {
+    for (const TIndicatorDriver& driver : IndicatorDrivers()) {
+        const int model = driver.Id;
         TLinkRig rig(model);
         ASSERT_TRUE(rig.Link->Connect());
         rig.Time.AdvanceTo(500);
@@ -189,7 +191,8 @@ TEST(LinkController, AFailedReopenIsRetriedAtEveryTimeoutAndReported)
 
 TEST(LinkController, AFailingPortIsClosedAndReopenedAtTheTimeoutPace)
 {
-    for (const int model : IM::All) {
+    for (const TIndicatorDriver& driver : IndicatorDrivers()) {
+        const int model = driver.Id;
         TLinkRig rig(model);
         rig.Link->Connect();
         rig.Time.AdvanceTo(100);
@@ -322,4 +325,23 @@ TEST(LinkController, ClosingErrorsNeverLeaveADestructor)
         EXPECT_NO_THROW(rig.Link->Disconnect());
         EXPECT_NO_THROW(rig.Link.reset());
     }
+}
+
+// The station turns a link's readings into axles by what the link says it delivers, never by its
+// model: each model must say what it really sends, and say it before a link exists.
+TEST(LinkController, EachModelSaysWhatItDelivers)
+{
+    const std::map<int, TLinkOutput> dynamic{{IM::Dini3590E, TLinkOutput::AxleRecords},
+                                             {IM::FlintecLDU781, TLinkOutput::SampledAxles},
+                                             {IM::DiniDFWKR, TLinkOutput::Channels}};
+    for (const TIndicatorDriver& driver : IndicatorDrivers()) {
+        TLinkRig rig(driver.Id);
+        const auto expected = dynamic.find(driver.Id);
+        EXPECT_EQ(rig.Link->Output(), expected == dynamic.end() ? TLinkOutput::StaticWeight : expected->second)
+            << driver.Name;
+        EXPECT_EQ(IndicatorOutput(driver.Id), rig.Link->Output()) << driver.Name;
+        EXPECT_NE(CreateFrameParser(driver.Id, rig.Link->Time), nullptr) << driver.Name;
+    }
+    EXPECT_EQ(IndicatorOutput(0), TLinkOutput::StaticWeight) << "a model without a driver";
+    EXPECT_EQ(FindIndicatorDriver(0), nullptr);
 }

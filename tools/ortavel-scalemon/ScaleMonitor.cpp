@@ -1,8 +1,6 @@
 #include "ScaleMonitor.h"
 
 #include "helpers/uDecimalText.h"
-#include "scalelink/indSerial_Dini_DFWKR.h"
-#include "scalelink/indSerial_Flintec_LDU_78_1.h"
 #include "scalelink/uIndicatorDrivers.h"
 
 namespace {
@@ -25,20 +23,17 @@ TScaleMonitor::TScaleMonitor(int model, const QString& port, int startTreshold, 
         return;
     m_link->PortName = port;
     m_link->OnData = [this] { PrintReading(); };
-    if (auto* flintec = dynamic_cast<TSerial_Flintec_LDU_78_1*>(m_link.get())) {
-        flintec->StartTreshold() = startTreshold;
-        flintec->StopTreshold() = stopTreshold;
-        flintec->OnAxisStart = [this] { PrintEvent("axis_start"); };
-        flintec->OnAxisEnd = [this] { PrintEvent("axis_end"); };
+    if (m_link->Output() == TLinkOutput::SampledAxles) {
+        m_link->SetAxisThresholds(startTreshold, stopTreshold);
+        m_link->OnAxisStart = [this] { PrintEvent("axis_start"); };
+        m_link->OnAxisEnd = [this] { PrintEvent("axis_end"); };
     }
 }
 
 void TScaleMonitor::Disconnect()
 {
-    if (auto* flintec = dynamic_cast<TSerial_Flintec_LDU_78_1*>(m_link.get())) {
-        flintec->OnAxisStart = nullptr;
-        flintec->OnAxisEnd = nullptr;
-    }
+    m_link->OnAxisStart = nullptr;
+    m_link->OnAxisEnd = nullptr;
     m_link->Disconnect();
 }
 
@@ -50,20 +45,20 @@ void TScaleMonitor::PrintReading()
           << ",\"stable\":" << Bool(r.IsStable) << ",\"out_of_range\":" << Bool(r.IsOutOfRange)
           << ",\"communicating\":" << Bool(r.IsCommunicating) << ",\"valid\":" << Bool(r.IsValid)
           << ",\"channel\":" << r.Channel << ",\"dynamic_weight\":" << Number(r.DynamicWeight);
-    if (const auto* dfwkr = dynamic_cast<const TSerial_Dini_DFWKR*>(m_link.get())) {
+    if (r.Output() == TLinkOutput::Channels) {
         m_out << ",\"channels\":[";
         bool first = true;
-        for (const TDiniDFWKRCanal& c : dfwkr->Channels()) {
+        for (const TChannelReading& c : r.Channels()) {
             m_out << (first ? "" : ",") << "{\"channel\":" << c.ChannelNumber
                   << ",\"weight\":" << Number(c.ChannelValue) << ",\"status\":" << c.ChannelStatus << '}';
             first = false;
         }
         m_out << ']';
     }
-    if (const auto* flintec = dynamic_cast<const TSerial_Flintec_LDU_78_1*>(m_link.get())) {
+    if (r.Output() == TLinkOutput::SampledAxles) {
         m_out << ",\"samples\":[";
         bool first = true;
-        for (const TFlintecSample& s : flintec->Samples()) {
+        for (const TWeightSample& s : r.Samples()) {
             m_out << (first ? "" : ",") << Number(s.Value);
             first = false;
         }
