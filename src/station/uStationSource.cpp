@@ -42,3 +42,13 @@ bool TStationSource::IsWeighingTypeOfScale(int idScale, int idWeightingType)
             return true;
     return false;
 }
+
+int TStationSource::DefaultWeighingType(int idScale)
+{
+    TItemList<TWeightingForScale> assignments;
+    m_types.GetScaleWeightingTypes(idScale, 0, assignments);
+    for (const auto& a : assignments)
+        if (a->IsDefault())
+            return a->IdWeightingType();
+    return assignments.empty() ? 0 : assignments.front()->IdWeightingType();
+}

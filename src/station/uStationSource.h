@@ -16,6 +16,7 @@ public:
     void FillAttributeValues(int idWeightingType, TItemList<TWeightingAttribTypeValue>& list) override;
     bool LoadWeighing(TCustomScale& scale) override;
     bool IsWeighingTypeOfScale(int idScale, int idWeightingType) override;
+    int DefaultWeighingType(int idScale) override;
 
 private:
     TManagerWeightingTypes& m_types;

@@ -92,7 +92,40 @@ void TWeighingEngine::Start()
 {
     ConnectTransmission();
     WeightTypeAxis();
+    SelectDefaultWeighingType();
     Q_EMIT FocusFirstAttribute();
+}
+
+void TWeighingEngine::SelectDefaultWeighingType()
+{
+    if (!m_env.Source || Weighting().IdWeightingType() > 0)
+        return;
+    if (const int id = m_env.Source->DefaultWeighingType(m_scale->Id()); id > 0)
+        SetWeightingType(id);
+}
+
+TSearcherInput TWeighingEngine::SearcherInput() const
+{
+    TSearcherInput input;
+    input.Selector = m_scale->Id();
+    input.Source = m_scale->SearchOnlyFirstWeightings() ? 2 : 0;
+    input.OnlyActive = true;
+    input.ComponentSize = m_scale->IdComponentSize();
+    return input;
+}
+
+void TWeighingEngine::ClearAxles()
+{
+    BeginCommand();
+    m_timerOneSec->Stop();
+    m_currentAxis.reset();
+    m_dynamicAxisStartMs = -1;
+    m_manualAxisRequested = false;
+    Weighting().Axles().clear();
+    Weighting().SetIsModified(true);
+    RecalcTotals();
+    Q_EMIT AxlesChanged(-1);
+    ResetForNextWeighing();
 }
 
 // ---- Building the weighing -------------------------------------------------------------

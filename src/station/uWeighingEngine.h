@@ -1,5 +1,6 @@
 #pragma once
 #include "cItemCustomScale.h"
+#include "records/cItemSearcher.h"
 #include "scalelink/SerialTransmission.h"
 #include "scalelink/uLinkTime.h"
 #include "scalelink/uLinkTimer.h"
@@ -114,7 +115,8 @@ public:
     // The camera capture window, while it exists.
     void SetCamera(IWeighingCamera* camera) { m_camera = camera; }
 
-    // The window is shown: open the link and start with an axle weighing.
+    // The window is shown: open the link and start with an axle weighing of the scale's default
+    // weighing type.
     void Start();
     void ConnectTransmission();
     void DisconnectTransmission();
@@ -133,6 +135,12 @@ public:
     void SetWeightingType(int idWeightingType);
     // A weighing picked in the search window (id 0: none).
     void LoadFirstWeighing(int id, const QString& ident);
+    // The operator empties the axle list: a cycle under way ends unstored, and the totals, the
+    // countdown and the state follow.
+    void ClearAxles();
+
+    // What the search for a first pass of this scale lists.
+    TSearcherInput SearcherInput() const;
 
 Q_SIGNALS:
     void Changed();                  // re-read View()
@@ -159,6 +167,7 @@ private:
     void LinkNotified();
     void ReadingOverdue();
     void RefreshMassState();
+    void SelectDefaultWeighingType();
 
     std::unique_ptr<TItemWeightAxis> NewAxis(int number) const;
     void AddAxis(std::unique_ptr<TItemWeightAxis> axis);

@@ -27,6 +27,9 @@ public:
     // gross, tare and attribute values. False when it cannot be read.
     virtual bool LoadWeighing(TCustomScale& scale) = 0;
     virtual bool IsWeighingTypeOfScale(int idScale, int idWeightingType) = 0;
+    // The weighing type a new weighing of the scale starts with: the assignment marked default,
+    // else the first one; 0 when the scale has none.
+    virtual int DefaultWeighingType(int idScale) = 0;
 };
 
 // The camera capture window, when the station has one open.

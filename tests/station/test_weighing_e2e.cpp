@@ -186,6 +186,7 @@ public:
     }
     bool LoadWeighing(TCustomScale& scale) override { return m_loads.LoadWeighting(scale, true).Success; }
     bool IsWeighingTypeOfScale(int, int) override { return true; }
+    int DefaultWeighingType(int) override { return 0; } // each test chooses its type
 
 private:
     TServiceCustomScale m_loads;

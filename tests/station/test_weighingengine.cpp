@@ -103,6 +103,8 @@ public:
         return true;
     }
     bool IsWeighingTypeOfScale(int, int) override { return true; }
+    int DefaultWeighingType(int) override { return DefaultType; }
+    int DefaultType = 0; // most tests choose the type themselves
     bool Stored = true;
     int StoredKind = wkDouble;
     double StoredGross = 9000;
@@ -245,6 +247,65 @@ TEST(WeighingEngine, FailedCountdownCommitKeepsTheWeighingInProgress)
     EXPECT_EQ(st.Commit.Stored[0].Axles, (std::vector<double>{4000, 6000}));
     EXPECT_FALSE(st.Engine->InProgress());
     EXPECT_EQ(st.AxleCount(), 0u);
+}
+
+// Emptying the axle list (the operator's refresh) ends the cycle under way without storing it:
+// totals, running total, countdown, page and state all follow, and the next axle starts afresh.
+TEST(WeighingEngine, ClearingTheAxlesEndsTheCycleWithEverythingThatFollowsThem)
+{
+    TStation st(IndicatorModel::Dini3590E);
+    st.Open();
+    st.Feed(Dini3590E("1", "4000") + Dini3590E("2", "6000"));
+    st.Time.Advance(1000);
+    ASSERT_EQ(st.Engine->View().CountdownText, "2");
+    ASSERT_EQ(st.Weighing().ValueGross(), 10000);
+    QSignalSpy axles(st.Engine.get(), &TWeighingEngine::AxlesChanged);
+
+    st.Engine->ClearAxles();
+    EXPECT_EQ(st.AxleCount(), 0u);
+    EXPECT_EQ(st.Weighing().ValueGross(), 0);
+    EXPECT_EQ(st.Weighing().ValueNet(), 0);
+    EXPECT_TRUE(st.Engine->View().TotalText.isEmpty());
+    EXPECT_EQ(st.Engine->View().CountdownText, "---");
+    EXPECT_FALSE(st.Engine->InProgress());
+    EXPECT_FALSE(st.Engine->HasWeighingInProgress());
+    EXPECT_EQ(st.Engine->View().Page, TStationPage::BeforeWeighing);
+    EXPECT_FALSE(st.Engine->View().Actions.DoWeighting);
+    EXPECT_EQ(axles.size(), 1);
+    st.Time.Advance(10000);
+    EXPECT_EQ(st.Commit.Calls, 0) << "the countdown of the cleared cycle is gone";
+
+    st.Feed(Dini3590E("1", "5000"));
+    EXPECT_EQ(st.Engine->View().CountdownText, "3");
+    st.Time.Advance(3000);
+    ASSERT_EQ(st.Commit.Stored.size(), 1u);
+    EXPECT_EQ(st.Commit.Stored[0].Axles, (std::vector<double>{5000}));
+}
+
+// A new station starts with the scale's default weighing type; the search for a first pass is
+// the scale's own.
+TEST(WeighingEngine, StartTakesTheScalesDefaultTypeAndTheSearchIsTheScales)
+{
+    TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) {
+        s.SetSearchOnlyFirstWeightings(true);
+        s.SetIdComponentSize(3);
+    });
+    st.Source.DefaultType = TypeWithVehicle;
+    QSignalSpy rebuilt(st.Engine.get(), &TWeighingEngine::AttributesRebuilt);
+    st.Engine->Start();
+    EXPECT_EQ(st.Weighing().IdWeightingType(), TypeWithVehicle);
+    EXPECT_EQ(st.Engine->Scale().ListAttributeValues().size(), 1u);
+    EXPECT_GE(rebuilt.size(), 1);
+    const TSearcherInput input = st.Engine->SearcherInput();
+    EXPECT_EQ(input.Selector, 7);
+    EXPECT_EQ(input.Source, 2) << "only first passes awaiting their second";
+    EXPECT_TRUE(input.OnlyActive);
+    EXPECT_EQ(input.ComponentSize, 3);
+
+    TStation none(IndicatorModel::Dini3590E);
+    none.Engine->Start();
+    EXPECT_EQ(none.Weighing().IdWeightingType(), 0) << "a scale without types";
+    EXPECT_EQ(none.Engine->SearcherInput().Source, 0);
 }
 
 TEST(WeighingEngine, SaveEndsTheCycleSoALaterAxleStartsANewWeighing)

@@ -98,8 +98,7 @@ TFormScale::TFormScale(std::unique_ptr<TWeighingEngine> engine, TStationWindowCo
         FormAttributeWeight->SetRefreshHandler([this] {
             scrollBoxData->setFocus();
             BuildAttributeEditors();
-            m_engine->Weighting().Axles().clear();
-            FillAxes(-1);
+            m_engine->ClearAxles();
         });
         qobject_cast<QVBoxLayout*>(scrollBoxData->parentWidget()->layout())
             ->insertWidget(0, FormAttributeWeight);
@@ -385,12 +384,7 @@ void TFormScale::ShowSavedNotice(const QString& detail)
 
 void TFormScale::ActSearcher()
 {
-    const TCustomScale& scale = m_engine->Scale();
-    TSearcherInput input;
-    input.Selector = scale.Id();
-    input.Source = scale.SearchOnlyFirstWeightings() ? 2 : 0;
-    input.OnlyActive = true;
-    input.ComponentSize = scale.IdComponentSize();
+    const TSearcherInput input = m_engine->SearcherInput();
     TItemIdAndName result;
     bool chosen = false;
     if (m_context.Search) {
@@ -403,25 +397,6 @@ void TFormScale::ActSearcher()
     }
     if (chosen)
         m_engine->LoadFirstWeighing(result.Id, result.Name);
-}
-
-void TFormScale::SelectDefaultWeighingType()
-{
-    if (!m_context.Types || m_engine->Weighting().IdWeightingType() > 0)
-        return;
-    TItemList<TWeightingForScale> assignments;
-    m_context.Types->GetScaleWeightingTypes(ScaleId(), 0, assignments);
-    if (assignments.empty())
-        return;
-    int id = assignments.front()->IdWeightingType();
-    for (const auto& a : assignments)
-        if (a->IsDefault()) {
-            id = a->IdWeightingType();
-            break;
-        }
-    m_engine->SetWeightingType(id);
-    if (FormAttributeWeight)
-        FormAttributeWeight->RebuildEntries();
 }
 
 void TFormScale::RefreshData(const QString& className)
@@ -437,10 +412,9 @@ void TFormScale::showEvent(QShowEvent* event)
         return;
     m_shown = true;
     m_engine->Start();
-    SelectDefaultWeighingType();
+    if (FormAttributeWeight)
+        FormAttributeWeight->RebuildEntries(); // the scale's default type is chosen now
     Render();
-    // The engine asked for the first attribute before the default type had built the editors.
-    FocusAttributeEditor(1);
 }
 
 void TFormScale::closeEvent(QCloseEvent* event)

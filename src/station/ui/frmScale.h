@@ -117,7 +117,6 @@ private:
     void ShowStatusMessage(int kind, const QString& text, const QString& detail);
     void ShowSavedNotice(const QString& detail);
     void ActSearcher();
-    void SelectDefaultWeighingType();
     void FocusVehicleNumber();
 
     std::unique_ptr<IWeighingSource> m_source; // outlives the engine
