@@ -71,17 +71,7 @@ void TWeighingEngine::ReadingOverdue()
 
 void TWeighingEngine::RefreshMassState()
 {
-    if (m_scale->IsTestScale())
-        m_view.Mass = TMassState::Stable;
-    else if (!m_link || !m_link->IsCommunicating || m_readingOverdue)
-        m_view.Mass = TMassState::NoCommunication;
-    else if (m_link->IsOutOfRange)
-        m_view.Mass = TMassState::OutOfRange;
-    else {
-        // A channel indicator is as stable as its channels, each of which says so itself.
-        const bool stable = m_link->Output() == TLinkOutput::Channels ? m_channelsStable : m_link->IsStable;
-        m_view.Mass = stable ? TMassState::Stable : TMassState::Unstable;
-    }
+    m_view.Mass = StationView::Mass(*m_scale, LinkState());
 }
 
 void TWeighingEngine::DisconnectTransmission()

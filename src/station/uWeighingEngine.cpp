@@ -56,18 +56,7 @@ TWeighingEngine::TWeighingEngine(std::unique_ptr<TCustomScale> scale, TEnvironme
     m_view.ModeCaption = StationTexts::SavingEnabled();
     m_view.ModeDown = true;
     m_view.CountdownVisible = s.MaxAxisInterval() > 0;
-    switch (s.WeighAxisWheelCanal()) {
-    case TScale::ekWheels:
-        m_view.AxisListTitle = StationTexts::WheelList();
-        m_view.AxisWeighingCaption = StationTexts::WheelWeighing();
-        break;
-    case TScale::ekChannels:
-        m_view.AxisListTitle = StationTexts::ChannelList();
-        m_view.AxisWeighingCaption = StationTexts::ChannelWeighing();
-        break;
-    default:
-        break; // the window's own captions
-    }
+    StationView::AxisListTexts(s, m_view);
     WatchAttributeValues();
     ClearWeighingData(false, false);
     RefreshMassState();
@@ -135,22 +124,10 @@ double TWeighingEngine::Round(double value) const
     return THelpFunctions::RoundToAccuracy(m_scale->Accuracy(), value);
 }
 
-QString TWeighingEngine::AxisCaption() const
-{
-    switch (m_scale->WeighAxisWheelCanal()) {
-    case TScale::ekWheels:
-        return StationTexts::WheelCaption();
-    case TScale::ekChannels:
-        return StationTexts::ChannelCaption();
-    default:
-        return StationTexts::AxisCaption();
-    }
-}
-
 std::unique_ptr<TItemWeightAxis> TWeighingEngine::NewAxis(int number) const
 {
     auto axis = std::make_unique<TItemWeightAxis>();
-    axis->SetCaption(AxisCaption());
+    axis->SetCaption(StationView::AxisCaption(*m_scale));
     axis->SetUnitText(m_unitName);
     axis->SetAxisNumber(number);
     axis->SetWeighingNumber(m_scale->WeightingItem().IsAwaitingSecond() ? 2 : 1);
@@ -189,20 +166,8 @@ void TWeighingEngine::AddStaticAxis(double value)
 
 void TWeighingEngine::RecalcTotals()
 {
-    TCustomWeighting& weighting = Weighting();
-    double sum = 0;
-    for (const auto& axis : weighting.Axles())
-        sum += axis->ValueReal();
-    weighting.SetValueReal(Round(sum));
-    weighting.SetValueGross(Round(sum));
-    if (weighting.IsAwaitingSecond())
-        weighting.SetValueTare(Round(sum));
-    else if (weighting.WeightingKind() == wkSingle)
-        weighting.SetValueTare(Round(m_tare));
-    else
-        weighting.SetValueTare(0);
-    weighting.SetValueNet(std::fabs(Round(weighting.ValueGross() - weighting.ValueTare())));
-    m_view.TotalText = weighting.Axles().empty() ? QString() : StationTexts::Total(WeightText(sum));
+    const double sum = WeighingRules::ComputeTotals(Weighting(), m_tare, m_scale->Accuracy());
+    m_view.TotalText = Weighting().Axles().empty() ? QString() : StationTexts::Total(WeightText(sum));
     Q_EMIT Changed();
 }
 
@@ -375,7 +340,7 @@ QString TWeighingEngine::ResultText() const
 {
     const TCustomWeighting& weighting = m_scale->WeightingItem();
     bool isError = false;
-    QString kind = KindText(isError);
+    QString kind = StationView::KindText(*m_scale, m_firstWeighingIdent, isError);
     if (isError)
         kind = weighting.WeightingKind() == wkDouble ? StationTexts::DoubleFirst() : QString();
     if (weighting.WeightingKind() == wkDouble && !weighting.IsAwaitingSecond())
@@ -435,10 +400,7 @@ void TWeighingEngine::WeightTypeVehicle()
     BeginCommand();
     if (!m_scale->WeighSingleDoubleIsEnabled())
         return;
-    if (m_scale->HasVehicleNumberAttribute())
-        SetWeightingKind(m_tare == 0 ? wkDouble : wkSingle);
-    else
-        SetWeightingKind(wkSingle);
+    SetWeightingKind(WeighingRules::VehicleKind(m_scale->HasVehicleNumberAttribute(), m_tare));
 }
 
 void TWeighingEngine::SetWeightingKind(int kind)
@@ -452,24 +414,11 @@ void TWeighingEngine::SetWeightingKind(int kind)
 
 void TWeighingEngine::ApplyTareEdit()
 {
-    const TCustomWeighting& weighting = Weighting();
-    switch (weighting.WeightingKind()) {
-    case wkAxle:
-        m_tare = 0;
-        m_view.TareEnabled = false;
-        break;
-    case wkSingle:
-        m_view.TareEnabled = true;
-        m_view.TareMinimum = m_scale->HasVehicleNumberAttribute() ? 0 : 1;
-        if (m_tare <= 0)
-            m_tare = 1;
-        break;
-    default:
-        m_view.TareEnabled = !weighting.IsAwaitingSecond();
-        m_view.TareMinimum = 0;
-        m_tare = 0;
-        break;
-    }
+    const WeighingRules::TTareEdit edit =
+        WeighingRules::TareEdit(Weighting(), m_scale->HasVehicleNumberAttribute(), m_tare);
+    m_view.TareEnabled = edit.Enabled;
+    m_view.TareMinimum = edit.Minimum;
+    m_tare = edit.Tare;
 }
 
 void TWeighingEngine::SetTare(double value)
@@ -477,10 +426,8 @@ void TWeighingEngine::SetTare(double value)
     const double minimum = m_view.TareEnabled ? m_view.TareMinimum : 0;
     m_tare = std::clamp(value, minimum, TareMaximum);
     const int kind = Weighting().WeightingKind();
-    if (kind == wkSingle && m_tare == 0)
-        SetWeightingKind(wkDouble);
-    else if (kind == wkDouble && m_tare > 0)
-        SetWeightingKind(wkSingle);
+    if (const int next = WeighingRules::KindAfterTare(kind, m_tare); next != kind)
+        SetWeightingKind(next);
     else
         Q_EMIT Changed();
 }
@@ -495,9 +442,7 @@ void TWeighingEngine::SetWeightingType(int idWeightingType)
         m_env.Source->FillAttributeValues(idWeightingType, m_scale->ListAttributeValues());
     WatchAttributeValues();
     Q_EMIT AttributesRebuilt();
-    // A double weighing needs a vehicle number.
-    const int kind = weighting.WeightingKind();
-    SetWeightingKind(kind == wkDouble && !m_scale->HasVehicleNumberAttribute() ? wkAxle : kind);
+    SetWeightingKind(WeighingRules::KindForType(weighting.WeightingKind(), m_scale->HasVehicleNumberAttribute()));
 }
 
 void TWeighingEngine::LoadFirstWeighing(int id, const QString& ident)
@@ -567,22 +512,7 @@ void TWeighingEngine::SetInProgress(bool on)
 
 void TWeighingEngine::RefreshActions()
 {
-    const TCustomScale& s = *m_scale;
-    const bool off = !m_inProgress;
-    const bool typeChosen = Weighting().IdWeightingType() > 0;
-    TStationActions& a = m_view.Actions;
-    a.SettingsArea = off;
-    a.WeightTypeVehicle = off && s.WeighSingleDoubleIsEnabled();
-    a.Searcher = off;
-    a.RefreshIdent = off;
-    a.FinishWeighting = m_inProgress;
-    a.WeightTypeAxis = off && !Weighting().IsAwaitingSecond();
-    a.DoWeighting = m_inProgress && typeChosen;
-    a.SwitchMode = off && s.SwitchModeEnabled();
-    a.ManualAxis = s.WeighManualAxisIsEnabled() && !s.IsTestScale();
-    a.ManualStart = off && !s.IsTestScale();
-    a.TestStart = s.IsTestScale();
-    a.TestAddAxis = s.IsTestScale();
+    m_view.Actions = StationView::Actions(*m_scale, m_inProgress);
     Q_EMIT Changed();
 }
 
@@ -598,47 +528,24 @@ void TWeighingEngine::SetMassTexts(const QString& text)
     m_view.MassText2 = text;
 }
 
-QString TWeighingEngine::KindText(bool& isError) const
+TLinkState TWeighingEngine::LinkState() const
 {
-    const TCustomWeighting& weighting = m_scale->WeightingItem();
-    isError = false;
-    if (weighting.IdWeightingType() <= 0) {
-        isError = true;
-        return StationTexts::SelectType();
+    TLinkState state;
+    state.Present = m_link != nullptr;
+    if (m_link) {
+        state.Communicating = m_link->IsCommunicating;
+        state.Overdue = m_readingOverdue;
+        state.OutOfRange = m_link->IsOutOfRange;
+        // A channel indicator is as stable as its channels, each of which says so itself.
+        state.Stable = m_link->Output() == TLinkOutput::Channels ? m_channelsStable : m_link->IsStable;
     }
-    if (weighting.WeightingKind() == wkSingle)
-        return StationTexts::WeighingSingle();
-    if (weighting.WeightingKind() == wkAxle)
-        return StationTexts::AxleKind(m_scale->WeighAxisWheelCanal());
-    if (weighting.IsAwaitingSecond())
-        return StationTexts::DoubleSecond(m_firstWeighingIdent);
-    // The database refuses a first pass without a vehicle number: say so before it is weighed.
-    if (m_scale->CarNbr().isEmpty()) {
-        isError = true;
-        return StationTexts::DoubleFirst() + QStringLiteral(" - ") + StationTexts::VehicleNumberMissing();
-    }
-    return StationTexts::DoubleFirst();
+    return state;
 }
 
 void TWeighingEngine::UpdateStatus()
 {
     bool isError = false;
-    QString text;
-    if (!m_actionError.isEmpty()) {
-        text = m_actionError;
-        isError = true;
-    } else if (m_scale->IsTestScale()) {
-        text = KindText(isError) + StationTexts::TestSuffix();
-    } else if (!m_link || !m_link->IsCommunicating || m_readingOverdue) {
-        text = StationTexts::NoTransmission();
-        isError = true;
-    } else if (m_link->IsOutOfRange) {
-        text = StationTexts::BeyondRange();
-        isError = true;
-    } else {
-        text = KindText(isError);
-    }
-    m_view.InfoText = text;
+    m_view.InfoText = StationView::InfoLine(*m_scale, LinkState(), m_actionError, m_firstWeighingIdent, isError);
     m_view.InfoIsError = isError;
     Q_EMIT Changed();
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include "cItemCustomScale.h"
+#include "uStationView.h"
+#include "uWeighingRules.h"
 #include "records/cItemSearcher.h"
 #include "scalelink/SerialTransmission.h"
 #include "scalelink/uLinkTime.h"
@@ -14,60 +16,6 @@
 #include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcStation)
-
-// Pages of the station: before a cycle and during one; and what the display area shows before.
-enum class TStationPage { BeforeWeighing, InProgress };
-enum class TDisplayPage { Display, TestScale, ManualStart };
-// How current and how good the shown weight is.
-enum class TMassState { Stable, Unstable, OutOfRange, NoCommunication };
-
-// Commands of the station window and whether each may be used now.
-struct TStationActions {
-    bool DoWeighting = false;
-    bool FinishWeighting = false;
-    bool ManualAxis = false;
-    bool ManualStart = false;
-    bool TestStart = false;
-    bool TestAddAxis = false;
-    bool WeightTypeAxis = false;
-    bool WeightTypeVehicle = false;
-    bool Searcher = false;
-    bool SwitchMode = false;
-    bool RefreshIdent = false;
-    bool SettingsArea = false; // the weighing type, attributes and tare
-    bool operator==(const TStationActions&) const = default;
-};
-
-// Everything the station window shows; it renders this and sends commands back.
-struct TStationView {
-    QString Caption;
-    TStationPage Page = TStationPage::BeforeWeighing;
-    TDisplayPage Display = TDisplayPage::Display;
-    QString MassText;  // big display before a cycle
-    QString MassText2; // display during a cycle
-    TMassState Mass = TMassState::NoCommunication;
-    QString TotalText; // the axles' running total during a weighing; empty without axles
-    QString CountdownText = QStringLiteral("---");
-    bool CountdownVisible = false;
-    QString InfoText;
-    bool InfoIsError = false;
-    TStationActions Actions;
-    bool VehicleControlsVisible = false;
-    bool ModeVisible = false;
-    QString ModeCaption; // also its hint
-    bool ModeDown = false;
-    bool SavingDisabled = false; // shown so that nobody weighs unaware that nothing is stored
-    bool TareEnabled = false;
-    double TareMinimum = 0;
-    bool WeightTypeChoiceEnabled = true;
-    bool KindAxisActive = true; // the axle button is pressed; otherwise the vehicle button
-    QString AxisListTitle;
-    QString AxisWeighingCaption;
-    bool operator==(const TStationView&) const = default;
-};
-
-// Status bar kinds of ShowStatusMessage.
-enum TStatusKind { skInformation = 0, skInformation2 = 1, skError = 2 };
 
 // The weighing cycle of one scale, without a window: readings of the scale's link become axles,
 // the countdown or the operator ends the cycle, the finished weighing goes to the commit and the
@@ -196,8 +144,7 @@ private:
     void SetMassTexts(const QString& text);
     void ShowCountdown();
     void RefreshActions();
-    QString AxisCaption() const;
-    QString KindText(bool& isError) const;
+    TLinkState LinkState() const;
 
     std::unique_ptr<TCustomScale> m_scale;
     TEnvironment m_env;
