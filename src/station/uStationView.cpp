@@ -2,7 +2,6 @@
 
 #include "uStationTexts.h"
 
-
 namespace StationView {
 
 QString KindText(const TCustomScale& scale, const QString& firstWeighingIdent, bool& isError)

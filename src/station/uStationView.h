@@ -61,11 +61,11 @@ enum TStatusKind { skInformation = 0, skInformation2 = 1, skError = 2 };
 
 // The link as the information line and the mass display see it.
 struct TLinkState {
-    bool Present = false;     // the scale has a link at all
+    bool Present = false; // the scale has a link at all
     bool Communicating = false;
-    bool Overdue = false;     // the last answer is no longer current
+    bool Overdue = false; // the last answer is no longer current
     bool OutOfRange = false;
-    bool Stable = false;      // for a channel indicator: every channel is stable
+    bool Stable = false; // for a channel indicator: every channel is stable
 };
 
 namespace StationView {

@@ -47,7 +47,8 @@ TWeighingEngine::TWeighingEngine(std::unique_ptr<TCustomScale> scale, TEnvironme
 
     m_view.Caption = m_baseCaption;
     // Channels never start a cycle by themselves: the operator starts it, whatever the setting.
-    const bool startsByHand = !s.AutoStartWeighing() || IndicatorOutput(s.IdMeasurer()) == TLinkOutput::Channels;
+    const bool startsByHand =
+        !s.AutoStartWeighing() || IndicatorOutput(s.IdMeasurer()) == TLinkOutput::Channels;
     m_view.Display = s.IsTestScale() ? TDisplayPage::TestScale
                      : startsByHand  ? TDisplayPage::ManualStart
                                      : TDisplayPage::Display;
@@ -442,7 +443,8 @@ void TWeighingEngine::SetWeightingType(int idWeightingType)
         m_env.Source->FillAttributeValues(idWeightingType, m_scale->ListAttributeValues());
     WatchAttributeValues();
     Q_EMIT AttributesRebuilt();
-    SetWeightingKind(WeighingRules::KindForType(weighting.WeightingKind(), m_scale->HasVehicleNumberAttribute()));
+    SetWeightingKind(
+        WeighingRules::KindForType(weighting.WeightingKind(), m_scale->HasVehicleNumberAttribute()));
 }
 
 void TWeighingEngine::LoadFirstWeighing(int id, const QString& ident)
@@ -545,7 +547,8 @@ TLinkState TWeighingEngine::LinkState() const
 void TWeighingEngine::UpdateStatus()
 {
     bool isError = false;
-    m_view.InfoText = StationView::InfoLine(*m_scale, LinkState(), m_actionError, m_firstWeighingIdent, isError);
+    m_view.InfoText =
+        StationView::InfoLine(*m_scale, LinkState(), m_actionError, m_firstWeighingIdent, isError);
     m_view.InfoIsError = isError;
     Q_EMIT Changed();
 }

@@ -1,12 +1,12 @@
 #pragma once
 #include "cItemCustomScale.h"
-#include "uStationView.h"
-#include "uWeighingRules.h"
 #include "records/cItemSearcher.h"
 #include "scalelink/SerialTransmission.h"
 #include "scalelink/uLinkTime.h"
 #include "scalelink/uLinkTimer.h"
+#include "uStationView.h"
 #include "uWeighingPorts.h"
+#include "uWeighingRules.h"
 
 #include <QLoggingCategory>
 #include <QObject>
@@ -38,7 +38,8 @@ public:
     static constexpr int TimerInterval = 1000;
     // A reading is no longer current once its link's next answer is overdue: the request that
     // follows an answer, plus the time the link waits for the answer to it.
-    static constexpr int ReadingOverdueMs = TSerialTransmission::PollInterval + TSerialTransmission::TimeoutInterval;
+    static constexpr int ReadingOverdueMs =
+        TSerialTransmission::PollInterval + TSerialTransmission::TimeoutInterval;
     static constexpr double TareMaximum = 99999;
 
     // The scale is configured already (a copy of the active scale with its Id).
@@ -95,7 +96,7 @@ Q_SIGNALS:
     void AxlesChanged(int focusRow); // the axle list changed; -1 no row to focus
     void StatusMessage(int kind, const QString& text, const QString& detail);
     void WeighingSaved(const QString& detail); // the self-closing confirmation
-    void AttributesReset(bool clear); // attribute editors reset (clearing their values)
+    void AttributesReset(bool clear);          // attribute editors reset (clearing their values)
     // The attribute values are about to be freed and replaced: whatever is bound to them (the
     // editors) must let go now. AttributesRebuilt follows once the new values are in place.
     void AttributesAboutToBeReplaced();

@@ -131,9 +131,11 @@ TEST_F(SchemaUpgrade, UpgradedDatabaseEqualsANewOneAndKeepsItsRows)
     ExecSql(old, QStringLiteral("insert into DICTIONARIES (ID, NAME, ID_AUTHOR) values (301, 'Ładunki', 1)"));
     ExecSql(old, QStringLiteral("insert into SCALES (ID, NAME, AXIS_TO_WHEEL, IS_ACTIVE, ID_AUTHOR) values "
                                 "(2, 'Test scale', 0, 1, 1)"));
-    ExecSql(old, QStringLiteral("insert into WEIGHTINGS (ID, ID_SCALE, VALUE_GROSS, VALUE_TARE, VALUE_NET, WEIGHTING_KIND, "
-                                "WEIGHTING_IDENT, IS_DELETED, ID_AUTHOR) values (301, 2, 12000.5, 3500, 8500.5, 2, "
-                                "'KR 1', 0, 301)"));
+    ExecSql(old,
+            QStringLiteral(
+                "insert into WEIGHTINGS (ID, ID_SCALE, VALUE_GROSS, VALUE_TARE, VALUE_NET, WEIGHTING_KIND, "
+                "WEIGHTING_IDENT, IS_DELETED, ID_AUTHOR) values (301, 2, 12000.5, 3500, 8500.5, 2, "
+                "'KR 1', 0, 301)"));
 
     QList<int> made;
     TDbSchema::Upgrade(old, full, [&made](const TUpgradeStep& step) { made << step.Version; });
@@ -149,14 +151,17 @@ TEST_F(SchemaUpgrade, UpgradedDatabaseEqualsANewOneAndKeepsItsRows)
     EXPECT_FALSE(upgraded.filter(QStringLiteral("column|TEST_LICENCES|CITY|")).isEmpty());
     EXPECT_EQ(upgraded, made_new) << Difference(upgraded, made_new);
 
-    EXPECT_EQ(Scalar(old, QStringLiteral("select LOGIN from USERS where ID = 301")).toString(), QStringLiteral("jan"));
+    EXPECT_EQ(Scalar(old, QStringLiteral("select LOGIN from USERS where ID = 301")).toString(),
+              QStringLiteral("jan"));
     EXPECT_EQ(Scalar(old, QStringLiteral("select NAME from DICTIONARIES where ID = 301")).toString(),
               QStringLiteral("Ładunki"));
-    EXPECT_DOUBLE_EQ(Scalar(old, QStringLiteral("select VALUE_GROSS from WEIGHTINGS where ID = 301")).toDouble(),
-                     12000.5);
-    EXPECT_DOUBLE_EQ(Scalar(old, QStringLiteral("select VALUE_NET from WEIGHTINGS where ID = 301")).toDouble(), 8500.5);
-    EXPECT_EQ(Scalar(old, QStringLiteral("select trim(WEIGHTING_IDENT) from WEIGHTINGS where ID = 301")).toString(),
-              QStringLiteral("KR 1"));
+    EXPECT_DOUBLE_EQ(
+        Scalar(old, QStringLiteral("select VALUE_GROSS from WEIGHTINGS where ID = 301")).toDouble(), 12000.5);
+    EXPECT_DOUBLE_EQ(
+        Scalar(old, QStringLiteral("select VALUE_NET from WEIGHTINGS where ID = 301")).toDouble(), 8500.5);
+    EXPECT_EQ(
+        Scalar(old, QStringLiteral("select trim(WEIGHTING_IDENT) from WEIGHTINGS where ID = 301")).toString(),
+        QStringLiteral("KR 1"));
     // The step's own change of existing rows, and nothing again when run a second time.
     EXPECT_EQ(Scalar(old, QStringLiteral("select TEST_NOTE from DICTIONARIES where ID = 1")).toString(),
               QStringLiteral("upgraded"));
@@ -186,8 +191,8 @@ TEST_F(SchemaUpgrade, ShippedStepsMakeTheFirstVersionWhatANewStationGets)
 TEST_F(SchemaUpgrade, FailingStepStopsAtTheLastGoodVersionAndARerunGoesOn)
 {
     TConnectionFb db;
-    TDbSchema::CreateDatabase(db, Location(dir, QStringLiteral("old.fdb")), SchemaScripts(dir, QStringLiteral("base"), {}),
-                              false);
+    TDbSchema::CreateDatabase(db, Location(dir, QStringLiteral("old.fdb")),
+                              SchemaScripts(dir, QStringLiteral("base"), {}), false);
     QString error;
     try {
         TDbSchema::Upgrade(db, SchemaScripts(dir, QStringLiteral("broken"), {good2, broken3}));
@@ -231,8 +236,8 @@ TEST_F(SchemaUpgrade, StepsAreNumberedWithoutGapsOrRepeats)
         EXPECT_THROW(TDbSchema::UpgradeSteps(folder), EDatabaseError) << c.Name;
         // A creation never starts on such a folder.
         TConnectionFb connection;
-        EXPECT_THROW(TDbSchema::CreateDatabase(connection, Location(dir, QString::fromLatin1(c.Name) + ".fdb"),
-                                               folder, false),
+        EXPECT_THROW(TDbSchema::CreateDatabase(
+                         connection, Location(dir, QString::fromLatin1(c.Name) + ".fdb"), folder, false),
                      EDatabaseError)
             << c.Name;
         EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromLatin1(c.Name) + ".fdb"))) << c.Name;
@@ -248,7 +253,8 @@ TEST_F(SchemaUpgrade, TwoStationsUpgradingAtOnceMakeEachStepOnce)
         TConnectionFb creator;
         TDbSchema::CreateDatabase(creator, location, SchemaScripts(dir, QStringLiteral("base"), {}), false);
     }
-    const QString slow = SchemaScripts(dir, QStringLiteral("slow"), {SchemaFixture(QStringLiteral("slow/002_test_slow.sql"))});
+    const QString slow =
+        SchemaScripts(dir, QStringLiteral("slow"), {SchemaFixture(QStringLiteral("slow/002_test_slow.sql"))});
     std::atomic<int> made{0};
     std::atomic<int> failed{0};
     const auto station = [&] {
@@ -278,9 +284,11 @@ TEST_F(SchemaUpgrade, StepWaitsForRowsAStationHolds)
     const TDbLocation location = Location(dir, QStringLiteral("held.fdb"));
     TConnectionFb station;
     TDbSchema::CreateDatabase(station, location, SchemaScripts(dir, QStringLiteral("base"), {}), false);
-    ExecSql(station, QStringLiteral("insert into DICTIONARIES (ID, NAME, ID_AUTHOR) values (901, 'Held by a station', 1)"));
-    const QString rows =
-        SchemaScripts(dir, QStringLiteral("rows"), {SchemaFixture(QStringLiteral("rows/002_test_rename.sql"))});
+    ExecSql(station,
+            QStringLiteral(
+                "insert into DICTIONARIES (ID, NAME, ID_AUTHOR) values (901, 'Held by a station', 1)"));
+    const QString rows = SchemaScripts(dir, QStringLiteral("rows"),
+                                       {SchemaFixture(QStringLiteral("rows/002_test_rename.sql"))});
 
     auto held = std::make_unique<TFbTransaction>(station);
     {
@@ -317,7 +325,8 @@ TEST_F(SchemaUpgrade, ProgramRefusesADatabaseOfAnotherVersion)
     QDir().mkpath(dir.filePath(QStringLiteral("database")));
     {
         TConnectionFb creator;
-        TDbSchema::CreateDatabase(creator, {{}, TConnectionFb::LocalDatabasePath(), QStringLiteral("SYSDBA"), {}},
+        TDbSchema::CreateDatabase(creator,
+                                  {{}, TConnectionFb::LocalDatabasePath(), QStringLiteral("SYSDBA"), {}},
                                   TTestDatabase::ScriptFolder(), false);
     }
     TItemSettings settings;

@@ -171,7 +171,8 @@ TEST(ServerMode, TwoStationsSeeEachOthersCommittedRows)
 }
 
 // Two stations of an office are upgraded at once: the shared database is upgraded by one of them,
-// the other waits and finds the work done; a station looking meanwhile finds the old version whole. A backup of the server's database can be made from a station.
+// the other waits and finds the work done; a station looking meanwhile finds the old version whole. A backup
+// of the server's database can be made from a station.
 TEST(ServerMode, SharedDatabaseIsUpgradedOnceWhileOtherStationsWait)
 {
     TTestServer server;
@@ -183,15 +184,17 @@ TEST(ServerMode, SharedDatabaseIsUpgradedOnceWhileOtherStationsWait)
         SchemaScripts(dir, QStringLiteral("slow"), {SchemaFixture(QStringLiteral("slow/002_test_slow.sql"))});
     const QStringList stations{dir.filePath(QStringLiteral("a")), dir.filePath(QStringLiteral("b"))};
     for (const QString& station : stations) {
-        const TSetupRun run = RunSetup({QStringLiteral("--data-dir"), station, QStringLiteral("--remote"), remote,
-                                        QStringLiteral("--user"), QStringLiteral("SYSDBA"),
-                                        QStringLiteral("--password"), server.Password(), QStringLiteral("--scripts"),
-                                        base, QStringLiteral("--admin-password"), QStringLiteral("office-pass")});
+        const TSetupRun run =
+            RunSetup({QStringLiteral("--data-dir"), station, QStringLiteral("--remote"), remote,
+                      QStringLiteral("--user"), QStringLiteral("SYSDBA"), QStringLiteral("--password"),
+                      server.Password(), QStringLiteral("--scripts"), base,
+                      QStringLiteral("--admin-password"), QStringLiteral("office-pass")});
         ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     }
 
     // The station's settings name the server: the same command as on a local station.
-    const TSetupRun backup = RunSetup({QStringLiteral("--data-dir"), stations[0], QStringLiteral("--backup")});
+    const TSetupRun backup =
+        RunSetup({QStringLiteral("--data-dir"), stations[0], QStringLiteral("--backup")});
     ASSERT_EQ(backup.ExitCode, 0) << backup.Err.toStdString();
     const QStringList backups =
         QDir(stations[0] + QStringLiteral("/backups")).entryList({QStringLiteral("*-v1-*.fbk")}, QDir::Files);
@@ -200,8 +203,8 @@ TEST(ServerMode, SharedDatabaseIsUpgradedOnceWhileOtherStationsWait)
 
     std::vector<std::unique_ptr<QProcess>> upgrades;
     for (const QString& station : stations)
-        upgrades.push_back(StartSetup({QStringLiteral("--data-dir"), station, QStringLiteral("--scripts"), slow,
-                                       QStringLiteral("--no-backup")}));
+        upgrades.push_back(StartSetup({QStringLiteral("--data-dir"), station, QStringLiteral("--scripts"),
+                                       slow, QStringLiteral("--no-backup")}));
     ASSERT_TRUE(upgrades[0]->waitForStarted() && upgrades[1]->waitForStarted());
 
     // A station looking at the database meanwhile finds version 1 with nothing half-made, below
@@ -216,15 +219,16 @@ TEST(ServerMode, SharedDatabaseIsUpgradedOnceWhileOtherStationsWait)
         EXPECT_EQ(version, 1);
         EXPECT_LT(version, TDbSchema::LatestVersion(slow));
     }
-    const bool stillUpgrading = upgrades[0]->state() != QProcess::NotRunning ||
-                                upgrades[1]->state() != QProcess::NotRunning;
+    const bool stillUpgrading =
+        upgrades[0]->state() != QProcess::NotRunning || upgrades[1]->state() != QProcess::NotRunning;
 
     QString said;
     int upgradedHere = 0;
     for (auto& upgrade : upgrades) {
         ASSERT_TRUE(upgrade->waitForFinished(150000));
         const QString out = QString::fromUtf8(upgrade->readAllStandardOutput());
-        EXPECT_EQ(upgrade->exitCode(), 0) << out.toStdString() << upgrade->readAllStandardError().toStdString();
+        EXPECT_EQ(upgrade->exitCode(), 0)
+            << out.toStdString() << upgrade->readAllStandardError().toStdString();
         upgradedHere += int(out.count(QStringLiteral("Upgraded to version 2 (002_test_slow.sql).")));
         said += out;
     }
@@ -237,8 +241,8 @@ TEST(ServerMode, SharedDatabaseIsUpgradedOnceWhileOtherStationsWait)
 
     TConnectionFb check;
     const auto settings = StationSettings(stations[0]);
-    check.Open(TDbLocation{settings->Settings().DbServer(), settings->Settings().DbPath(), QStringLiteral("SYSDBA"),
-                           server.Password()});
+    check.Open(TDbLocation{settings->Settings().DbServer(), settings->Settings().DbPath(),
+                           QStringLiteral("SYSDBA"), server.Password()});
     int version = 0;
     EXPECT_TRUE(TDbSchema::IsOurs(check, &version));
     EXPECT_EQ(version, 2);

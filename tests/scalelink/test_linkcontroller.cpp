@@ -337,7 +337,8 @@ TEST(LinkController, EachModelSaysWhatItDelivers)
     for (const TIndicatorDriver& driver : IndicatorDrivers()) {
         TLinkRig rig(driver.Id);
         const auto expected = dynamic.find(driver.Id);
-        EXPECT_EQ(rig.Link->Output(), expected == dynamic.end() ? TLinkOutput::StaticWeight : expected->second)
+        EXPECT_EQ(rig.Link->Output(),
+                  expected == dynamic.end() ? TLinkOutput::StaticWeight : expected->second)
             << driver.Name;
         EXPECT_EQ(IndicatorOutput(driver.Id), rig.Link->Output()) << driver.Name;
         EXPECT_NE(CreateFrameParser(driver.Id, rig.Link->Time), nullptr) << driver.Name;

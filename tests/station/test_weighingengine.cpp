@@ -1,7 +1,7 @@
 // The weighing cycle in virtual time: real drivers over the fake port, the commit and the
 // station's data replaced by recorders.
-#include "IndicatorFrames.h"
 #include "FakeSerialPort.h"
+#include "IndicatorFrames.h"
 #include "VirtualTime.h"
 #include "scalelink/uIndicatorDrivers.h"
 #include "scalelink/uSignalFiltering.h"
@@ -674,9 +674,10 @@ TEST(WeighingEngine, StoreLessModeRunsTheCycleWithoutStoring)
     // No success, but never silence: the end of the weighing says it was not stored.
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0][0].toInt(), int(skInformation2));
-    EXPECT_EQ(messages[0][1].toString(), StationTexts::NotStored() + QStringLiteral(" - ") +
-                                             StationTexts::Result(StationTexts::AxleKind(0), QStringLiteral("4000 kg"),
-                                                                  QStringLiteral("0 kg"), QStringLiteral("4000 kg")));
+    EXPECT_EQ(messages[0][1].toString(),
+              StationTexts::NotStored() + QStringLiteral(" - ") +
+                  StationTexts::Result(StationTexts::AxleKind(0), QStringLiteral("4000 kg"),
+                                       QStringLiteral("0 kg"), QStringLiteral("4000 kg")));
     EXPECT_FALSE(st.Engine->InProgress());
     EXPECT_EQ(st.AxleCount(), 0u);
     st.Engine->SwitchMode();
@@ -731,9 +732,7 @@ TEST(WeighingEngine, TestScaleTakesTypedAxlesWithoutALink)
 
 TEST(WeighingEngine, SecondPassOfADoubleWeighing)
 {
-    TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) {
-        s.SetWeighSingleDoubleIsEnabled(true);
-    });
+    TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) { s.SetWeighSingleDoubleIsEnabled(true); });
     st.Open(TypeWithVehicle);
     st.Engine->WeightTypeVehicle();
     ASSERT_EQ(st.Weighing().WeightingKind(), wkDouble);
@@ -820,7 +819,8 @@ TEST(WeighingEngine, AttributeValuesAreAnnouncedBeforeTheyAreReplaced)
          }},
     };
     for (const auto& [name, command] : commands) {
-        TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) { s.SetWeighSingleDoubleIsEnabled(true); });
+        TStation st(IndicatorModel::Dini3590E,
+                    [](TCustomScale& s) { s.SetWeighSingleDoubleIsEnabled(true); });
         st.Open(TypeWithVehicle);
         auto& values = st.Engine->Scale().ListAttributeValues();
         ASSERT_FALSE(values.empty());

@@ -113,8 +113,9 @@ void UpgradeDatabase(const TWanted& wanted, const QString& scriptFolder, int ver
                 Say(QStringLiteral("Upgraded to version %1 (%2).").arg(step.Version).arg(step.Name()));
             },
             [] {
-                Say(QStringLiteral("The database is busy: another station is upgrading it, or holds rows this "
-                                   "upgrade changes. Waiting for it ..."));
+                Say(QStringLiteral(
+                    "The database is busy: another station is upgrading it, or holds rows this "
+                    "upgrade changes. Waiting for it ..."));
             });
     } catch (const EDatabaseError& error) {
         int reached = version;
@@ -126,8 +127,9 @@ void UpgradeDatabase(const TWanted& wanted, const QString& scriptFolder, int ver
                                     "ortavel-setup again: it goes on from version %2.")
                          .arg(QString::fromUtf8(error.what()))
                          .arg(reached)
-                         .arg(backup.isEmpty() ? QString()
-                                               : QStringLiteral(" The backup %1 is kept.").arg(Native(backup))));
+                         .arg(backup.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" The backup %1 is kept.").arg(Native(backup))));
     }
     if (made == 0)
         Say(QStringLiteral("Another station upgraded it meanwhile: nothing was left to do here."));
@@ -169,12 +171,13 @@ void EnsureDatabase(const TWanted& wanted, const QString& scriptFolder, const TU
                              .arg(where, reason));
     }
     if (version > latest)
-        throw ESetup(QStringLiteral("The database %1 has schema version %2, newer than these scripts make (%3): "
-                                    "a newer Ortavel upgraded it. It is left as it is; install that newer "
-                                    "Ortavel here.")
-                         .arg(where)
-                         .arg(version)
-                         .arg(latest));
+        throw ESetup(
+            QStringLiteral("The database %1 has schema version %2, newer than these scripts make (%3): "
+                           "a newer Ortavel upgraded it. It is left as it is; install that newer "
+                           "Ortavel here.")
+                .arg(where)
+                .arg(version)
+                .arg(latest));
     if (version < latest) {
         UpgradeDatabase(wanted, scriptFolder, version, latest, options);
         return;
@@ -275,7 +278,8 @@ void ReadStationDatabase(const QString& settingsFile, TWanted& wanted)
     if (present.DbIsLocal())
         return;
     wanted.IsLocal = false;
-    wanted.Location = TDbLocation{present.DbServer(), present.DbPath(), present.DbUser(), present.DbPassword()};
+    wanted.Location =
+        TDbLocation{present.DbServer(), present.DbPath(), present.DbUser(), present.DbPassword()};
 }
 
 // Makes the database from a backup file; never over an existing one.
@@ -391,13 +395,15 @@ int main(int argc, char* argv[])
         QStringLiteral("Upgrades an older database without making a backup of it first."));
     const QCommandLineOption backup(
         QStringLiteral("backup"),
-        QStringLiteral("Makes a backup of the station's database into <data>/backups and does nothing else."));
+        QStringLiteral(
+            "Makes a backup of the station's database into <data>/backups and does nothing else."));
     const QCommandLineOption restore(
         QStringLiteral("restore"),
         QStringLiteral("Makes the station's database from a backup file; the station must not have a "
                        "database yet (a restore never replaces one)."),
         QStringLiteral("FILE"));
-    parser.addOptions({dataDir, remote, user, password, scripts, adminPassword, demo, noBackup, backup, restore});
+    parser.addOptions(
+        {dataDir, remote, user, password, scripts, adminPassword, demo, noBackup, backup, restore});
     parser.process(app);
 
     TWanted wanted;
@@ -439,7 +445,8 @@ int main(int argc, char* argv[])
         options.Backup = !parser.isSet(noBackup);
         if (parser.isSet(backup)) {
             if (wanted.IsLocal && !QFileInfo::exists(wanted.Location.Path))
-                throw ESetup(QStringLiteral("There is no database to back up at %1").arg(Native(wanted.Location.Path)));
+                throw ESetup(QStringLiteral("There is no database to back up at %1")
+                                 .arg(Native(wanted.Location.Path)));
             MakeBackup(wanted, SchemaVersion(wanted));
             return 0;
         }

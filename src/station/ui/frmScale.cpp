@@ -13,12 +13,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -237,8 +237,9 @@ void TFormScale::RenderControls(const TStationView& v)
     if (!m_rendered || m_rendered->SavingDisabled != v.SavingDisabled) {
         lblSavingDisabled->setVisible(v.SavingDisabled);
         btnMode->setStyleSheet(
-            v.SavingDisabled ? QStringLiteral("QToolButton { background:#c62828; color:white; font-weight:bold; }")
-                             : QString());
+            v.SavingDisabled
+                ? QStringLiteral("QToolButton { background:#c62828; color:white; font-weight:bold; }")
+                : QString());
     }
     pnlScaleInfo->setText(v.InfoText);
     if (!m_rendered || m_rendered->InfoIsError != v.InfoIsError) {
