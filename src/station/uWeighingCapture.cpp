@@ -1,54 +1,96 @@
-// The link side of the weighing engine: opening the scale's link and turning what each kind of
-// indicator delivers into axles.
+#include "uWeighingCapture.h"
+
 #include "helpers/uHelpFunctions.h"
 #include "scalelink/cItemMeasurer.h"
-#include "uStationTexts.h"
-#include "uWeighingEngine.h"
 
-namespace {
-const QString NoValue = QStringLiteral("---");
+TWeighingCapture::TWeighingCapture(const TCustomScale& scale, ICaptureCycle& cycle, const ILinkClock& clock,
+                                   ILinkTimerFactory& timers, TLinkFactory createLink)
+    : m_scale(scale), m_cycle(cycle), m_clock(clock), m_createLink(std::move(createLink)),
+      m_readingTimer(timers.CreateTimer())
+{
+    m_readingTimer->SetInterval(ReadingOverdueMs);
+    m_readingTimer->OnTimeout = [this] { ReadingOverdue(); };
 }
 
-void TWeighingEngine::ConnectTransmission()
+TWeighingCapture::~TWeighingCapture()
 {
-    const TCustomScale& s = *m_scale;
+    Disconnect();
+}
+
+bool TWeighingCapture::Connect()
+{
+    const TCustomScale& s = m_scale;
     if (s.IsTestScale() || s.IdMeasurerConnection() != TMeasurerConnection::SerialPort || m_link)
-        return;
-    m_link = m_env.CreateLink(s.IdMeasurer());
+        return true;
+    m_link = m_createLink(s.IdMeasurer());
     if (!m_link)
-        return; // a model without a driver gets no link
-    // Every notification first tells whether the reading is current; then the kind's handler.
-    const auto notify = [this](void (TWeighingEngine::*handler)()) {
+        return true; // a model without a driver gets no link
+    // Every notification first tells whether the reading is current; then the output's handler.
+    const auto notify = [this](void (TWeighingCapture::*handler)()) {
         return [this, handler] {
-            LinkNotified();
+            Notified();
             (this->*handler)();
         };
     };
     switch (m_link->Output()) {
     case TLinkOutput::AxleRecords:
-        m_link->OnData = notify(&TWeighingEngine::OnDynamicRecord);
+        m_link->OnData = notify(&TWeighingCapture::OnAxleRecord);
         break;
     case TLinkOutput::SampledAxles:
-        m_link->OnData = notify(&TWeighingEngine::OnSampleData);
-        m_link->OnAxisStart = [this] { OnDynamicAxisStart(); };
-        m_link->OnAxisEnd = [this] { OnDynamicAxisEnd(); };
+        m_link->OnData = notify(&TWeighingCapture::OnSampleData);
+        m_link->OnAxisStart = [this] { OnSampledAxleStart(); };
+        m_link->OnAxisEnd = [this] { OnSampledAxleEnd(); };
         m_link->SetAxisThresholds(s.AxisStartTreshold(), s.AxisStopTreshold());
         break;
     case TLinkOutput::Channels:
-        m_link->OnData = notify(&TWeighingEngine::OnChannelData);
+        m_link->OnData = notify(&TWeighingCapture::OnChannelData);
         break;
     case TLinkOutput::StaticWeight:
-        m_link->OnData = notify(&TWeighingEngine::OnStaticData);
+        m_link->OnData = notify(&TWeighingCapture::OnStaticData);
         break;
     }
     m_link->PortName = s.PortCom();
-    if (!m_link->Connect())
-        ShowStatusMessage(skError, StationTexts::PortError(), StationTexts::PortOpenError(s.PortCom()));
-    RefreshMassState();
-    UpdateStatus();
+    return m_link->Connect();
 }
 
-void TWeighingEngine::LinkNotified()
+void TWeighingCapture::Disconnect()
+{
+    m_readingTimer->Stop();
+    if (!m_link)
+        return;
+    m_link->OnAxisStart = nullptr;
+    m_link->OnAxisEnd = nullptr;
+    m_link->OnData = nullptr;
+    m_link->Disconnect();
+}
+
+TLinkState TWeighingCapture::State() const
+{
+    TLinkState state;
+    state.Present = m_link != nullptr;
+    if (m_link) {
+        state.Communicating = m_link->IsCommunicating;
+        state.Overdue = m_readingOverdue;
+        state.OutOfRange = m_link->IsOutOfRange;
+        // A channel indicator is as stable as its channels, each of which says so itself.
+        state.Stable = m_link->Output() == TLinkOutput::Channels ? m_channelsStable : m_link->IsStable;
+    }
+    return state;
+}
+
+void TWeighingCapture::Reset()
+{
+    m_currentAxis.reset();
+    m_axleStartMs = -1;
+    m_manualAxleRequested = false;
+}
+
+double TWeighingCapture::Round(double value) const
+{
+    return THelpFunctions::RoundToAccuracy(m_scale.Accuracy(), value);
+}
+
+void TWeighingCapture::Notified()
 {
     m_readingOverdue = false;
     // A dynamic indicator sends a record now and then: its silence is no overdue answer.
@@ -56,94 +98,72 @@ void TWeighingEngine::LinkNotified()
         m_readingTimer->Start();
     else
         m_readingTimer->Stop();
-    RefreshMassState();
 }
 
-void TWeighingEngine::ReadingOverdue()
+void TWeighingCapture::ReadingOverdue()
 {
     // The link still waits for its answer (and retries), but the shown weight is not current.
     m_readingOverdue = true;
-    m_manualAxisRequested = false;
-    SetMassTexts(NoValue);
-    RefreshMassState();
-    UpdateStatus();
-}
-
-void TWeighingEngine::RefreshMassState()
-{
-    m_view.Mass = StationView::Mass(*m_scale, LinkState());
-}
-
-void TWeighingEngine::DisconnectTransmission()
-{
-    if (!m_link)
-        return;
-    m_link->OnAxisStart = nullptr;
-    m_link->OnAxisEnd = nullptr;
-    m_link->OnData = nullptr;
-    m_readingTimer->Stop();
-    m_link->Disconnect();
+    m_manualAxleRequested = false;
+    m_cycle.ShowMass(std::nullopt);
+    m_cycle.ReadingChanged(true);
 }
 
 // Static indicators: one weight; an axle only on the operator's request, at the first stable
 // and valid reading.
-void TWeighingEngine::OnStaticData()
+void TWeighingCapture::OnStaticData()
 {
     const TSerialTransmission& link = *m_link;
     if (!link.IsCommunicating || link.IsOutOfRange) {
-        SetMassTexts(NoValue);
-        m_manualAxisRequested = false;
+        m_cycle.ShowMass(std::nullopt);
+        m_manualAxleRequested = false;
     } else {
-        SetMassTexts(THelpFunctions::FormatWeight(m_scale->Accuracy(), link.WeightGross));
-        if (m_manualAxisRequested && link.IsStable && link.IsValid) {
-            m_manualAxisRequested = false;
-            AddStaticAxis(link.WeightGross);
+        m_cycle.ShowMass(link.WeightGross);
+        if (m_manualAxleRequested && link.IsStable && link.IsValid) {
+            m_manualAxleRequested = false;
+            auto axis = m_cycle.NewAxis(m_cycle.AxleCount() + 1);
+            axis->AddReading(false, m_clock.Now(), link.WeightGross);
+            axis->SetValueReal(Round(link.WeightGross));
+            m_cycle.AxleMeasured(std::move(axis));
         }
     }
-    UpdateStatus();
+    m_cycle.ReadingChanged(true);
 }
 
 // One record per axle from the indicator's dynamic program.
-void TWeighingEngine::OnDynamicRecord()
+void TWeighingCapture::OnAxleRecord()
 {
     const TSerialTransmission& link = *m_link;
-    if (!link.IsCommunicating || link.Channel <= 0)
-        return;
-    auto axis = NewAxis(link.Channel);
-    axis->AddReading(false, link.DynamicTime, link.DynamicWeight);
-    axis->SetValueReal(Round(link.DynamicWeight));
-    AddAxis(std::move(axis));
-    RecalcTotals();
+    if (link.IsCommunicating && link.Channel > 0) {
+        auto axis = m_cycle.NewAxis(link.Channel);
+        axis->AddReading(false, link.DynamicTime, link.DynamicWeight);
+        axis->SetValueReal(Round(link.DynamicWeight));
+        m_cycle.AxleMeasured(std::move(axis));
+    }
+    m_cycle.ReadingChanged(false);
 }
 
-void TWeighingEngine::OnDynamicAxisStart()
+void TWeighingCapture::OnSampledAxleStart()
 {
-    if (!m_armed || !m_link || Weighting().IdWeightingType() <= 0 || !m_link->IsCommunicating)
+    if (!m_link->IsCommunicating || !m_cycle.SampledAxleBegins())
         return;
-    m_timerOneSec->Stop();
-    m_view.CountdownText = NoValue;
-    SetInProgress(true);
-    m_currentAxis = NewAxis(int(Weighting().Axles().size()) + 1);
-    m_dynamicAxisStartMs = m_env.Clock->MonotonicMs();
+    m_currentAxis = m_cycle.NewAxis(m_cycle.AxleCount() + 1);
+    m_axleStartMs = m_clock.MonotonicMs();
 }
 
-void TWeighingEngine::OnSampleData()
+void TWeighingCapture::OnSampleData()
 {
     const TSerialTransmission& link = *m_link;
     if (!link.IsCommunicating || !link.AxisInProgress()) {
-        SetMassTexts(NoValue);
-        Q_EMIT Changed();
+        m_cycle.ShowMass(std::nullopt);
+        m_cycle.ReadingChanged(false);
         return;
     }
     if (m_currentAxis) {
-        const qint64 limitMs = m_scale->MaxAxisMeasureTimeMs();
-        const qint64 elapsedMs = m_env.Clock->MonotonicMs() - m_dynamicAxisStartMs;
-        if (m_dynamicAxisStartMs >= 0 && limitMs > 0 && elapsedMs > limitMs) {
-            m_currentAxis.reset();
-            m_dynamicAxisStartMs = -1;
-            m_actionError = StationTexts::TimeExceeded();
-            ClearWeighingData(true, false);
-            ResetForNextWeighing();
+        const qint64 limitMs = m_scale.MaxAxisMeasureTimeMs();
+        if (m_axleStartMs >= 0 && limitMs > 0 && m_clock.MonotonicMs() - m_axleStartMs > limitMs) {
+            Reset();
+            m_cycle.SampledAxleTooLong();
             return;
         }
         const QDateTime start = link.AxisStartTime();
@@ -151,48 +171,30 @@ void TWeighingEngine::OnSampleData()
             m_currentAxis->AddReading(false, start.addMSecs(sample.Ms), sample.Value);
     }
     if (!link.Samples().empty())
-        SetMassTexts(THelpFunctions::FormatWeight(m_scale->Accuracy(), link.Samples().back().Value));
-    Q_EMIT Changed();
+        m_cycle.ShowMass(link.Samples().back().Value);
+    m_cycle.ReadingChanged(false);
 }
 
-void TWeighingEngine::OnDynamicAxisEnd()
+void TWeighingCapture::OnSampledAxleEnd()
 {
-    if (m_armed && m_link && m_currentAxis && m_link->IsCommunicating) {
-        const TScale& s = *m_scale;
+    if (m_currentAxis && m_link->IsCommunicating) {
         // The peak of the (optionally smoothed) curve; a curve the filter cannot take is used raw.
         m_currentAxis->SetValueReal(
-            Round(m_currentAxis->CalcAxisValue(s.DoFilteringValues(), s.PlotValue())));
-        AddAxis(std::move(m_currentAxis));
-        RecalcTotals();
+            Round(m_currentAxis->CalcAxisValue(m_scale.DoFilteringValues(), m_scale.PlotValue())));
+        m_cycle.AxleMeasured(std::move(m_currentAxis));
     }
-    SetMassTexts(NoValue);
-    m_currentAxis.reset();
-    m_dynamicAxisStartMs = -1;
-    Q_EMIT Changed();
+    Reset();
+    m_cycle.ShowMass(std::nullopt);
+    m_cycle.ReadingChanged(false);
 }
 
 // The axle list mirrors the indicator's channels; the operator starts and ends the cycle.
-void TWeighingEngine::OnChannelData()
+void TWeighingCapture::OnChannelData()
 {
     const std::span<const TChannelReading> channels = m_link->Channels();
-    auto& axles = Weighting().Axles();
-    if (channels.size() < axles.size())
-        axles.clear();
     m_channelsStable = !channels.empty();
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        const TChannelReading& channel = channels[i];
+    for (const TChannelReading& channel : channels)
         m_channelsStable = m_channelsStable && channel.ChannelStatus > 0;
-        if (i >= axles.size())
-            axles.push_back(NewAxis(channel.ChannelNumber));
-        TItemWeightAxis& axis = *axles[i];
-        const double value = Round(channel.ChannelValue);
-        axis.AddReading(true, channel.ChannelTime, value);
-        axis.SetValueReal(value);
-        axis.SetChannelStatus(channel.ChannelStatus);
-    }
-    RecalcTotals();
-    RefreshMassState();
-    SetMassTexts(THelpFunctions::FormatWeight(m_scale->Accuracy(), Weighting().ValueGross()));
-    Q_EMIT AxlesChanged(-1);
-    UpdateStatus();
+    m_cycle.ChannelsRead(channels);
+    m_cycle.ReadingChanged(true);
 }

@@ -32,12 +32,12 @@ TWeighingEngine::TLinkFactory TWeighingEngine::SystemLinks()
 TWeighingEngine::TWeighingEngine(std::unique_ptr<TCustomScale> scale, TEnvironment environment,
                                  QObject* parent)
     : QObject(parent), m_scale(std::move(scale)), m_env(WithSystemDefaults(std::move(environment))),
-      m_timerOneSec(m_env.Timers->CreateTimer()), m_readingTimer(m_env.Timers->CreateTimer())
+      m_timerOneSec(m_env.Timers->CreateTimer()),
+      m_capture(std::make_unique<TWeighingCapture>(*m_scale, static_cast<ICaptureCycle&>(*this), *m_env.Clock,
+                                                   *m_env.Timers, m_env.CreateLink))
 {
     m_timerOneSec->SetInterval(TimerInterval);
     m_timerOneSec->OnTimeout = [this] { TimerOneSecTimer(); };
-    m_readingTimer->SetInterval(ReadingOverdueMs);
-    m_readingTimer->OnTimeout = [this] { ReadingOverdue(); };
 
     const TCustomScale& s = *m_scale;
     m_baseCaption = s.Name();
@@ -67,15 +67,14 @@ TWeighingEngine::TWeighingEngine(std::unique_ptr<TCustomScale> scale, TEnvironme
 TWeighingEngine::~TWeighingEngine()
 {
     m_timerOneSec->Stop();
-    m_readingTimer->Stop();
-    DisconnectTransmission();
+    m_capture.reset(); // its link reports to this engine
     for (auto& value : m_scale->ListAttributeValues())
         value->OnChangeProperty = nullptr;
 }
 
 bool TWeighingEngine::HasWeighingInProgress() const
 {
-    return m_inProgress || m_currentAxis;
+    return m_inProgress || m_capture->CurrentAxis();
 }
 
 void TWeighingEngine::Start()
@@ -108,9 +107,7 @@ void TWeighingEngine::ClearAxles()
 {
     BeginCommand();
     m_timerOneSec->Stop();
-    m_currentAxis.reset();
-    m_dynamicAxisStartMs = -1;
-    m_manualAxisRequested = false;
+    m_capture->Reset();
     Weighting().Axles().clear();
     Weighting().SetIsModified(true);
     RecalcTotals();
@@ -123,6 +120,89 @@ void TWeighingEngine::ClearAxles()
 double TWeighingEngine::Round(double value) const
 {
     return THelpFunctions::RoundToAccuracy(m_scale->Accuracy(), value);
+}
+
+// ---- The link -----------------------------------------------------------------------------
+
+void TWeighingEngine::ConnectTransmission()
+{
+    if (!m_capture->Connect())
+        ShowStatusMessage(skError, StationTexts::PortError(),
+                          StationTexts::PortOpenError(m_scale->PortCom()));
+    RefreshMassState();
+    UpdateStatus();
+}
+
+void TWeighingEngine::DisconnectTransmission()
+{
+    m_capture->Disconnect();
+}
+
+void TWeighingEngine::RefreshMassState()
+{
+    m_view.Mass = StationView::Mass(*m_scale, m_capture->State());
+}
+
+int TWeighingEngine::AxleCount() const
+{
+    return int(m_scale->WeightingItem().Axles().size());
+}
+
+void TWeighingEngine::AxleMeasured(std::unique_ptr<TItemWeightAxis> axis)
+{
+    AddAxis(std::move(axis));
+    RecalcTotals();
+}
+
+bool TWeighingEngine::SampledAxleBegins()
+{
+    if (!m_armed || Weighting().IdWeightingType() <= 0)
+        return false;
+    m_timerOneSec->Stop();
+    m_view.CountdownText = QStringLiteral("---");
+    SetInProgress(true);
+    return true;
+}
+
+void TWeighingEngine::SampledAxleTooLong()
+{
+    m_actionError = StationTexts::TimeExceeded();
+    ClearWeighingData(true, false);
+    ResetForNextWeighing();
+}
+
+void TWeighingEngine::ChannelsRead(std::span<const TChannelReading> channels)
+{
+    auto& axles = Weighting().Axles();
+    if (channels.size() < axles.size())
+        axles.clear();
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        const TChannelReading& channel = channels[i];
+        if (i >= axles.size())
+            axles.push_back(NewAxis(channel.ChannelNumber));
+        TItemWeightAxis& axis = *axles[i];
+        const double value = Round(channel.ChannelValue);
+        axis.AddReading(true, channel.ChannelTime, value);
+        axis.SetValueReal(value);
+        axis.SetChannelStatus(channel.ChannelStatus);
+    }
+    RecalcTotals();
+    ShowMass(Weighting().ValueGross());
+    Q_EMIT AxlesChanged(-1);
+}
+
+void TWeighingEngine::ShowMass(std::optional<double> weight)
+{
+    SetMassTexts(weight ? THelpFunctions::FormatWeight(m_scale->Accuracy(), *weight) : QStringLiteral("---"));
+}
+
+void TWeighingEngine::ReadingChanged(bool status)
+{
+    RefreshMassState();
+    if (status)
+        UpdateStatus();
+    else
+        Q_EMIT Changed();
 }
 
 std::unique_ptr<TItemWeightAxis> TWeighingEngine::NewAxis(int number) const
@@ -220,7 +300,7 @@ void TWeighingEngine::ManualAxis()
     BeginCommand();
     if (!m_view.Actions.ManualAxis)
         return;
-    m_manualAxisRequested = true;
+    m_capture->RequestManualAxle();
 }
 
 void TWeighingEngine::TimerOneSecTimer()
@@ -238,7 +318,7 @@ void TWeighingEngine::TimerOneSecTimer()
 void TWeighingEngine::FinishWeighting()
 {
     BeginCommand();
-    if (m_currentAxis || !m_inProgress)
+    if (m_capture->CurrentAxis() || !m_inProgress)
         return;
     m_countdown = 1;
     TimerOneSecTimer();
@@ -530,25 +610,11 @@ void TWeighingEngine::SetMassTexts(const QString& text)
     m_view.MassText2 = text;
 }
 
-TLinkState TWeighingEngine::LinkState() const
-{
-    TLinkState state;
-    state.Present = m_link != nullptr;
-    if (m_link) {
-        state.Communicating = m_link->IsCommunicating;
-        state.Overdue = m_readingOverdue;
-        state.OutOfRange = m_link->IsOutOfRange;
-        // A channel indicator is as stable as its channels, each of which says so itself.
-        state.Stable = m_link->Output() == TLinkOutput::Channels ? m_channelsStable : m_link->IsStable;
-    }
-    return state;
-}
-
 void TWeighingEngine::UpdateStatus()
 {
     bool isError = false;
     m_view.InfoText =
-        StationView::InfoLine(*m_scale, LinkState(), m_actionError, m_firstWeighingIdent, isError);
+        StationView::InfoLine(*m_scale, m_capture->State(), m_actionError, m_firstWeighingIdent, isError);
     m_view.InfoIsError = isError;
     Q_EMIT Changed();
 }

@@ -5,6 +5,7 @@
 #include "scalelink/uLinkTime.h"
 #include "scalelink/uLinkTimer.h"
 #include "uStationView.h"
+#include "uWeighingCapture.h"
 #include "uWeighingPorts.h"
 #include "uWeighingRules.h"
 
@@ -20,10 +21,10 @@ Q_DECLARE_LOGGING_CATEGORY(lcStation)
 // The weighing cycle of one scale, without a window: readings of the scale's link become axles,
 // the countdown or the operator ends the cycle, the finished weighing goes to the commit and the
 // next cycle is prepared. All on the owner's thread; time and timers come from the seams.
-class TWeighingEngine : public QObject {
+class TWeighingEngine : public QObject, private ICaptureCycle {
     Q_OBJECT
 public:
-    using TLinkFactory = std::function<std::unique_ptr<TSerialTransmission>(int idMeasurer)>;
+    using TLinkFactory = TWeighingCapture::TLinkFactory;
 
     struct TEnvironment {
         ICommitWeighing* Commit = nullptr; // the receipt of a completed weighing is the commit's
@@ -36,10 +37,7 @@ public:
     // Clock, Timers and CreateLink left empty in an environment get these.
     static TLinkFactory SystemLinks();
     static constexpr int TimerInterval = 1000;
-    // A reading is no longer current once its link's next answer is overdue: the request that
-    // follows an answer, plus the time the link waits for the answer to it.
-    static constexpr int ReadingOverdueMs =
-        TSerialTransmission::PollInterval + TSerialTransmission::TimeoutInterval;
+    static constexpr int ReadingOverdueMs = TWeighingCapture::ReadingOverdueMs;
     static constexpr double TareMaximum = 99999;
 
     // The scale is configured already (a copy of the active scale with its Id).
@@ -49,13 +47,13 @@ public:
     TCustomScale& Scale() { return *m_scale; }
     TCustomWeighting& Weighting() { return m_scale->WeightingItem(); }
     const TStationView& View() const { return m_view; }
-    TSerialTransmission* Transmission() const { return m_link.get(); }
-    const TItemWeightAxis* CurrentAxis() const { return m_currentAxis.get(); }
+    TSerialTransmission* Transmission() const { return m_capture->Link(); }
+    const TItemWeightAxis* CurrentAxis() const { return m_capture->CurrentAxis(); }
     bool Armed() const { return m_armed; }
     bool InProgress() const { return m_inProgress; }
     int Countdown() const { return m_countdown; }
     bool SavingDisabled() const { return m_savingDisabled; }
-    bool ManualAxisRequested() const { return m_manualAxisRequested; }
+    bool ManualAxisRequested() const { return m_capture->ManualAxleRequested(); }
     // Whether a weighing would be lost if the station closed now.
     bool HasWeighingInProgress() const;
     double Tare() const { return m_tare; }
@@ -105,20 +103,18 @@ Q_SIGNALS:
     void FocusVehicleNumber();
 
 private:
-    // Link handlers by indicator kind.
-    void OnStaticData();
-    void OnDynamicRecord();
-    void OnSampleData();
-    void OnDynamicAxisStart();
-    void OnDynamicAxisEnd();
-    void OnChannelData();
-    // Every notification of the link: the reading is current again (or lost).
-    void LinkNotified();
-    void ReadingOverdue();
+    // What the capture of the scale's link asks and tells.
+    std::unique_ptr<TItemWeightAxis> NewAxis(int number) const override;
+    int AxleCount() const override;
+    void AxleMeasured(std::unique_ptr<TItemWeightAxis> axis) override;
+    bool SampledAxleBegins() override;
+    void SampledAxleTooLong() override;
+    void ChannelsRead(std::span<const TChannelReading> channels) override;
+    void ShowMass(std::optional<double> weight) override;
+    void ReadingChanged(bool status) override;
     void RefreshMassState();
     void SelectDefaultWeighingType();
 
-    std::unique_ptr<TItemWeightAxis> NewAxis(int number) const;
     void AddAxis(std::unique_ptr<TItemWeightAxis> axis);
     void AddStaticAxis(double value);
     void RecalcTotals();
@@ -145,29 +141,22 @@ private:
     void SetMassTexts(const QString& text);
     void ShowCountdown();
     void RefreshActions();
-    TLinkState LinkState() const;
 
     std::unique_ptr<TCustomScale> m_scale;
     TEnvironment m_env;
     std::unique_ptr<ILinkTimer> m_timerOneSec;
-    std::unique_ptr<ILinkTimer> m_readingTimer; // the shown reading becomes overdue
-    std::unique_ptr<TSerialTransmission> m_link;
+    std::unique_ptr<TWeighingCapture> m_capture;
     IWeighingCamera* m_camera = nullptr;
     TStationView m_view;
 
     bool m_armed = false;
     bool m_inProgress = false;
     int m_countdown = 0;
-    bool m_manualAxisRequested = false;
-    std::unique_ptr<TItemWeightAxis> m_currentAxis;
-    qint64 m_dynamicAxisStartMs = -1; // monotonic; -1 none
     bool m_savingDisabled = false;
     QString m_firstWeighingIdent;
     double m_firstPassGross = 0; // of the first pass being completed
     QString m_baseCaption;
     QString m_unitName;
     QString m_actionError;
-    bool m_readingOverdue = false;
-    bool m_channelsStable = false; // every channel of a channel indicator reports a stable weight
     double m_tare = 0;
 };
