@@ -93,8 +93,12 @@ double TWeighingCapture::Round(double value) const
 void TWeighingCapture::Notified()
 {
     m_readingOverdue = false;
-    // A dynamic indicator sends a record now and then: its silence is no overdue answer.
-    if (m_link->IsCommunicating && m_link->Profile().Cycle != TLinkCycle::Pushed)
+    // Only a link whose every answer carries the weight can be late with it. Axle records and
+    // sampled axles come with vehicles: their quiet between vehicles is normal, and a line that
+    // is really lost is noticed by the link itself.
+    const TLinkOutput output = m_link->Output();
+    const bool answersCarryTheWeight = output == TLinkOutput::StaticWeight || output == TLinkOutput::Channels;
+    if (m_link->IsCommunicating && answersCarryTheWeight)
         m_readingTimer->Start();
     else
         m_readingTimer->Stop();

@@ -459,6 +459,31 @@ double FlintecAxle(bool filter, std::initializer_list<int> curve, double* expect
     return axis.ValueReal();
 }
 
+// A sampled-axle indicator streams all the time but reports samples only while an axle is on
+// the scale: the quiet between vehicles is no overdue reading (the link itself notices a lost
+// line). The station stays ready for the next vehicle instead of saying the scale is gone.
+TEST(WeighingEngine, ReadingsThatComeOnlyWithAxlesAreNeverOverdueBetweenVehicles)
+{
+    TStation st(IndicatorModel::FlintecLDU781, [](TCustomScale& s) {
+        s.SetAxisStartTreshold(500);
+        s.SetAxisStopTreshold(300);
+        s.SetMaxAxisInterval(0);
+    });
+    st.Open();
+    st.Feed(Samples({0, 1000, 6000, 6000, 1000, 0}));
+    ASSERT_EQ(st.AxleCount(), 1u);
+    for (int i = 0; i < 100; ++i) { // ten seconds of an empty scale, streamed
+        st.Time.Advance(100);
+        st.Feed(Samples({0, 0, 0}));
+    }
+    EXPECT_TRUE(st.Engine->Transmission()->IsCommunicating);
+    EXPECT_NE(st.Engine->View().Mass, TMassState::NoCommunication);
+    st.Engine->DoWeighting();
+    EXPECT_EQ(st.Commit.Stored.size(), 1u);
+    EXPECT_NE(st.Engine->View().InfoText, StationTexts::NoTransmission());
+    EXPECT_FALSE(st.Engine->View().InfoIsError) << st.Engine->View().InfoText.toStdString();
+}
+
 TEST(WeighingEngine, FlintecAxleIsThePeakOfItsSamplesFilteredOrNot)
 {
     const auto curve = {2000, 4000, 6000, 6100, 6000, 9900, 6050, 6000, 4000, 2000};
