@@ -66,6 +66,7 @@ struct TLinkState {
     bool Overdue = false; // the last answer is no longer current
     bool OutOfRange = false;
     bool Stable = false; // for a channel indicator: every channel is stable
+    bool operator==(const TLinkState&) const = default;
 };
 
 namespace StationView {

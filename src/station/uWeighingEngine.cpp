@@ -199,7 +199,8 @@ void TWeighingEngine::ShowMass(std::optional<double> weight)
 void TWeighingEngine::ReadingChanged(bool status)
 {
     RefreshMassState();
-    if (status)
+    // The information line follows the link's state whatever the kind of indicator.
+    if (status || m_capture->State() != m_statusLinkState)
         UpdateStatus();
     else
         Q_EMIT Changed();
@@ -613,8 +614,9 @@ void TWeighingEngine::SetMassTexts(const QString& text)
 void TWeighingEngine::UpdateStatus()
 {
     bool isError = false;
+    m_statusLinkState = m_capture->State();
     m_view.InfoText =
-        StationView::InfoLine(*m_scale, m_capture->State(), m_actionError, m_firstWeighingIdent, isError);
+        StationView::InfoLine(*m_scale, m_statusLinkState, m_actionError, m_firstWeighingIdent, isError);
     m_view.InfoIsError = isError;
     Q_EMIT Changed();
 }

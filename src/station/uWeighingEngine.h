@@ -146,6 +146,7 @@ private:
     TEnvironment m_env;
     std::unique_ptr<ILinkTimer> m_timerOneSec;
     std::unique_ptr<TWeighingCapture> m_capture;
+    TLinkState m_statusLinkState; // the link's state the information line was made from
     IWeighingCamera* m_camera = nullptr;
     TStationView m_view;
 

@@ -482,6 +482,12 @@ TEST(WeighingEngine, ReadingsThatComeOnlyWithAxlesAreNeverOverdueBetweenVehicles
     EXPECT_EQ(st.Commit.Stored.size(), 1u);
     EXPECT_NE(st.Engine->View().InfoText, StationTexts::NoTransmission());
     EXPECT_FALSE(st.Engine->View().InfoIsError) << st.Engine->View().InfoText.toStdString();
+
+    // A line that really goes quiet is given up by the link, and the information line says so.
+    st.Time.Advance(10000);
+    EXPECT_FALSE(st.Engine->Transmission()->IsCommunicating);
+    EXPECT_EQ(st.Engine->View().Mass, TMassState::NoCommunication);
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::NoTransmission());
 }
 
 TEST(WeighingEngine, FlintecAxleIsThePeakOfItsSamplesFilteredOrNot)
