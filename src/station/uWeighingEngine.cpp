@@ -4,6 +4,7 @@
 #include "helpers/uHelpFunctions.h"
 #include "scalelink/uIndicatorDrivers.h"
 #include "uStationTexts.h"
+#include "uWeighingRules.h"
 
 #include <cmath>
 

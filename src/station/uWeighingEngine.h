@@ -7,7 +7,6 @@
 #include "uStationView.h"
 #include "uWeighingCapture.h"
 #include "uWeighingPorts.h"
-#include "uWeighingRules.h"
 
 #include <QLoggingCategory>
 #include <QObject>
