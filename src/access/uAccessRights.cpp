@@ -36,11 +36,11 @@ bool UserCanWrite(TFbTransaction& transaction, int idUser, int right, const QVar
     return query.Next() && query.Value("ALLOWED").toInt() == 1;
 }
 
-void ExecuteGuardedWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item,
-                         TResultRec& result, const QString& refusalText, const TWriteGuard& guard)
+void ApplyGuardedWrite(const TProcedureResult& answer, TFbTransaction& transaction, TItemDBBase& item,
+                       TResultRec& result, const QString& refusalText, const TWriteGuard& guard)
 {
     try {
-        TServiceBase::ExecuteWrite(procedure, transaction, item, result, refusalText);
+        TServiceBase::ApplyWrite(answer, transaction, item, result, refusalText);
     } catch (const ERefusal&) {
         if (item.IsDeleted() && !THelpFunctions::IsDeletableId(item.Id()) &&
             !guard.DefaultDeleteText.isEmpty())
