@@ -4,8 +4,8 @@
 #include "cServiceAccessGroup.h"
 #include "catalogues/uDetailSource.h"
 #include "data/cItemListModel.h"
+#include "data/uAccessRights.h"
 #include "data/uResultRec.h"
-#include "uAccessRights.h"
 
 #include <QLoggingCategory>
 

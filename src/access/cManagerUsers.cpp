@@ -2,8 +2,8 @@
 
 #include "cAccessManagers.h"
 #include "catalogues/uItemColumns.h"
+#include "data/uAccessRights.h"
 #include "helpers/uHelpFunctions.h"
-#include "uAccessRights.h"
 
 Q_LOGGING_CATEGORY(lcUsers, "ortavel.access.users")
 

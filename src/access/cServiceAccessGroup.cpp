@@ -1,11 +1,11 @@
 #include "cServiceAccessGroup.h"
 
 #include "catalogues/uDictionaryWrites.h"
+#include "data/uAccessRights.h"
 #include "data/uDbRow.h"
 #include "data/uFbClient.h"
 #include "data/uServiceBase.h"
 #include "data/uWriteProcedure.h"
-#include "uAccessRights.h"
 #include "uAccessWrites.h"
 
 namespace {

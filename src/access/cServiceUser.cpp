@@ -1,5 +1,6 @@
 #include "cServiceUser.h"
 
+#include "data/uAccessRights.h"
 #include "data/uDbRow.h"
 #include "data/uFbClient.h"
 #include "data/uFbQuery.h"
@@ -7,7 +8,6 @@
 #include "data/uServiceBase.h"
 #include "data/uWriteProcedure.h"
 #include "helpers/uExceptionLog.h"
-#include "uAccessRights.h"
 #include "uAccessWrites.h"
 #include "uPasswordHash.h"
 

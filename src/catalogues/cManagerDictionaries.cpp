@@ -1,7 +1,7 @@
 #include "cManagerDictionaries.h"
 
 #include "access/cAccessManagers.h"
-#include "access/uAccessRights.h"
+#include "data/uAccessRights.h"
 #include "helpers/uHelpFunctions.h"
 #include "uItemColumns.h"
 

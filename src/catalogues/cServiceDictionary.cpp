@@ -1,6 +1,6 @@
 #include "cServiceDictionary.h"
 
-#include "access/uAccessRights.h"
+#include "data/uAccessRights.h"
 #include "data/uDbRow.h"
 #include "data/uFbClient.h"
 #include "data/uServiceBase.h"

@@ -1,7 +1,7 @@
 #include "cServiceSerializeDb.h"
 
-#include "access/uAccessRights.h"
 #include "helpers/uControlBind.h"
+#include "uAccessRights.h"
 #include "uDbRow.h"
 #include "uFbClient.h"
 #include "uPropertyText.h"

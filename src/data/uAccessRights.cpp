@@ -1,11 +1,11 @@
 #include "uAccessRights.h"
 
-#include "data/uFbClient.h"
-#include "data/uFbQuery.h"
-#include "data/uFbTransaction.h"
-#include "data/uItemDbBase.h"
-#include "data/uServiceBase.h"
 #include "helpers/uHelpFunctions.h"
+#include "uFbClient.h"
+#include "uFbQuery.h"
+#include "uFbTransaction.h"
+#include "uItemDbBase.h"
+#include "uServiceBase.h"
 
 QString TAccessTexts::NoAccessToDelete()
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/uResultRec.h"
+#include "uResultRec.h"
 
 #include <QString>
 #include <QVariant>
