@@ -2,9 +2,9 @@
 #include "cItemAccessGroup.h"
 #include "cItemUser.h"
 #include "cServiceAccessGroup.h"
-#include "catalogues/uDetailSource.h"
 #include "data/cItemListModel.h"
 #include "data/uAccessRights.h"
+#include "data/uDetailSource.h"
 #include "data/uResultRec.h"
 
 #include <QLoggingCategory>

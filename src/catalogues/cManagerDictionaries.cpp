@@ -2,8 +2,8 @@
 
 #include "access/cAccessManagers.h"
 #include "data/uAccessRights.h"
+#include "data/uItemColumns.h"
 #include "helpers/uHelpFunctions.h"
-#include "uItemColumns.h"
 
 Q_LOGGING_CATEGORY(lcDictionaries, "ortavel.catalogues.dictionaries")
 

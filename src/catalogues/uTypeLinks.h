@@ -1,9 +1,9 @@
 #pragma once
 #include "data/uDbRow.h"
+#include "data/uDetailSource.h"
 #include "data/uItemDbBase.h"
 #include "data/uServiceBase.h"
 #include "data/uWriteProcedure.h"
-#include "uDetailSource.h"
 
 #include <functional>
 
