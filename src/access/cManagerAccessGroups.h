@@ -5,7 +5,7 @@
 #include "data/cItemListModel.h"
 #include "data/uAccessRights.h"
 #include "data/uDetailSource.h"
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 
 #include <QLoggingCategory>
 

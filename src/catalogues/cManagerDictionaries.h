@@ -3,7 +3,7 @@
 #include "cServiceDictionary.h"
 #include "data/cItemListModel.h"
 #include "data/uDetailSource.h"
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 
 #include <QLoggingCategory>
 

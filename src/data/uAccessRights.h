@@ -1,5 +1,5 @@
 #pragma once
-#include "uResultRec.h"
+#include "helpers/uResultRec.h"
 
 #include <QString>
 #include <QVariant>

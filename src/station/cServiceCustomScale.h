@@ -1,5 +1,5 @@
 #pragma once
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 #include "records/uWeighingWrites.h"
 #include "uWeighingPorts.h"
 
