@@ -3,9 +3,10 @@
 // same fresh embedded database; the ratio is printed at the end.
 #include "SqlHelpers.h"
 #include "TestDatabase.h"
-#include "catalogues/uAttributeValue.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
+#include "data/uWriteProcedure.h"
+#include "records/uWeighingWrites.h"
 #include "station/cServiceCustomScale.h"
 
 #include <QDate>
@@ -210,8 +211,8 @@ void BM_BareInserts(benchmark::State& state)
     }
 }
 
-// Between the two: the commit's procedure calls (readings in blocks), each prepared once, without
-// any item work.
+// Between the two: the commit's procedure calls through their gateways (readings in blocks), each
+// prepared once, without any item work.
 void BM_BareProcedureCalls(benchmark::State& state)
 {
     TBenchDb& db = Bench();
@@ -221,63 +222,47 @@ void BM_BareProcedureCalls(benchmark::State& state)
         state.ResumeTiming();
         const TCustomWeighting& w = scale->WeightingItem();
         TFbTransaction t(db.Db.Connection());
-        auto call = [](TFbQuery& q, const QList<QPair<QByteArray, QVariant>>& params) {
-            for (const auto& [name, value] : params)
-                q.SetParam(name, value);
-            q.Execute();
-            q.Next();
-            return q.Value("NEW_ID").toInt();
-        };
-        TFbQuery weighing(t);
-        weighing.PrepareProcedure("WEIGHTING_INSERT_UPDATE");
-        const int idWeighting = call(weighing, {{"ID", 0},
-                                                {"IS_DELETED", 0},
-                                                {"ID_SCALE", scale->Id()},
-                                                {"ID_USER", kAdmin},
-                                                {"VALUE_REAL", w.ValueReal()},
-                                                {"VALUE_TARE", w.ValueTare()},
-                                                {"VALUE_GROSS", w.ValueGross()},
-                                                {"VALUE_NET", w.ValueNet()},
-                                                {"ID_UNIT", kKg},
-                                                {"WEIGHTING_KIND", w.WeightingKind()},
-                                                {"WEIGHTING_IDENT", w.WeightingIdent()},
-                                                {"IS_SECOND", 0}});
-        TFbQuery value(t);
-        value.PrepareProcedure("WEIGHT_ATTR_VALUE_INSERT_UPDATE");
+        TWriteProcedures procedures(t);
+        TWeightingWrite weighing;
+        weighing.IdScale = scale->Id();
+        weighing.IdUser = kAdmin;
+        weighing.ValueReal = w.ValueReal();
+        weighing.ValueTare = w.ValueTare();
+        weighing.ValueGross = w.ValueGross();
+        weighing.ValueNet = w.ValueNet();
+        weighing.IdUnit = kKg;
+        weighing.WeightingKind = w.WeightingKind();
+        weighing.WeightingIdent = w.WeightingIdent();
+        weighing.IsSecond = false;
+        const int idWeighting = weighing.Execute(procedures).NewId();
         for (const auto& v : scale->ListAttributeValues()) {
-            value.ClearParams();
-            AttributeValue::SetParams(value, v->IdDictDataType(), v->AttrValue());
-            call(value, {{"ID", 0},
-                         {"ID_WEIGHTING", idWeighting},
-                         {"ID_ATTRIBUTE_TYPE", v->IdAttributeType()},
-                         {"IS_DELETED", 0},
-                         {"ID_USER", kAdmin}});
+            TWeightingAttribValueWrite value;
+            value.IdWeighting = idWeighting;
+            value.IdAttributeType = v->IdAttributeType();
+            value.IdUser = kAdmin;
+            value.DataType = v->IdDictDataType();
+            value.Value = v->AttrValue();
+            benchmark::DoNotOptimize(value.Execute(procedures).NewId());
         }
-        TFbQuery axle(t);
-        axle.PrepareProcedure("WEIGHTING_AXES_INSERT_UPDATE");
-        TFbQuery block(t);
-        block.PrepareProcedure("WEIGHT_AXES_DET_INSERT_BLOCK");
-        constexpr int kSlots = TServiceCustomScale::DetailBlockSlots;
+        constexpr int kSlots = TAxisDetailBlockWrite::Slots;
         for (const auto& a : w.Axles()) {
-            const int idAxle = call(axle, {{"ID", 0},
-                                           {"ID_WEIGHTING", idWeighting},
-                                           {"AXIS_NUMBER", a->AxisNumber()},
-                                           {"VALUE_REAL", a->ValueReal()},
-                                           {"IS_DELETED", 0},
-                                           {"ID_USER", kAdmin},
-                                           {"WEIGHTING_NUMBER", 1}});
+            TWeightingAxisWrite axle;
+            axle.IdWeighting = idWeighting;
+            axle.AxisNumber = a->AxisNumber();
+            axle.ValueReal = a->ValueReal();
+            axle.IdUser = kAdmin;
+            const int idAxle = axle.Execute(procedures).NewId();
             const auto& details = a->Details();
             for (int first = 0; first < int(details.size()); first += kSlots) {
                 const int count = std::min(kSlots, int(details.size()) - first);
-                block.ClearParams();
+                TAxisDetailBlockWrite block;
+                block.IdWeightingAxes = idAxle;
+                block.IdUser = kAdmin;
                 for (int i = 0; i < count; ++i) {
                     const auto& d = details[first + i];
-                    const QByteArray slot = QByteArray::number(i + 1);
-                    block.SetParam("VALUE_REAL_" + slot, d->ValueReal());
-                    block.SetParam("MEASURE_TIME_" + slot, d->MeasureTime());
-                    block.SetParam("ITEM_INDEX_" + slot, d->ItemIndex());
+                    block.Readings.push_back({d->ValueReal(), d->MeasureTime(), d->ItemIndex()});
                 }
-                call(block, {{"ID_WEIGHTING_AXES", idAxle}, {"ID_USER", kAdmin}, {"ITEM_COUNT", count}});
+                benchmark::DoNotOptimize(block.Execute(procedures).NewId());
             }
         }
         t.Commit();

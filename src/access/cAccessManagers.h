@@ -2,7 +2,7 @@
 #include "cManagerAccessGroups.h"
 #include "cManagerUsers.h"
 #include "catalogues/cManagerDictionaries.h"
-#include "uAccessRights.h"
+#include "data/uAccessRights.h"
 
 class TConnectionFb;
 

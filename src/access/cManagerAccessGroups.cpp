@@ -3,7 +3,7 @@
 #include "cAccessManagers.h"
 #include "cManagerUsers.h"
 #include "catalogues/cManagerDictionaries.h"
-#include "catalogues/uItemColumns.h"
+#include "data/uItemColumns.h"
 #include "helpers/uHelpFunctions.h"
 
 #include <algorithm>

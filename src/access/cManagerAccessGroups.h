@@ -2,10 +2,10 @@
 #include "cItemAccessGroup.h"
 #include "cItemUser.h"
 #include "cServiceAccessGroup.h"
-#include "catalogues/uDetailSource.h"
 #include "data/cItemListModel.h"
-#include "data/uResultRec.h"
-#include "uAccessRights.h"
+#include "data/uAccessRights.h"
+#include "data/uDetailSource.h"
+#include "helpers/uResultRec.h"
 
 #include <QLoggingCategory>
 

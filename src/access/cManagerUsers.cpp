@@ -1,9 +1,9 @@
 #include "cManagerUsers.h"
 
 #include "cAccessManagers.h"
-#include "catalogues/uItemColumns.h"
+#include "data/uAccessRights.h"
+#include "data/uItemColumns.h"
 #include "helpers/uHelpFunctions.h"
-#include "uAccessRights.h"
 
 Q_LOGGING_CATEGORY(lcUsers, "ortavel.access.users")
 

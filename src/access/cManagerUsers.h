@@ -2,7 +2,7 @@
 #include "cItemUser.h"
 #include "cServiceUser.h"
 #include "data/cItemListModel.h"
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 
 #include <QLoggingCategory>
 

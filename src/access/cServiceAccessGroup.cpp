@@ -1,10 +1,12 @@
 #include "cServiceAccessGroup.h"
 
+#include "catalogues/uDictionaryWrites.h"
+#include "data/uAccessRights.h"
 #include "data/uDbRow.h"
 #include "data/uFbClient.h"
-#include "data/uFbQuery.h"
 #include "data/uServiceBase.h"
-#include "uAccessRights.h"
+#include "data/uWriteProcedure.h"
+#include "uAccessWrites.h"
 
 namespace {
 const QString kService = QStringLiteral("TServiceAccessGroup");
@@ -77,17 +79,16 @@ TResultRec TServiceAccessGroup::SaveGroup(TAccessGroup& group, int idUser, TFbTr
 {
     TResultRec result;
     TServiceBase::RunWrite(m_connection, &transaction, result, kService, [&](TFbTransaction& t) {
-        TFbQuery procedure(t);
-        procedure.PrepareProcedure("DICTIONARY_ITEM_INSERT_UPDATE");
-        TServiceBase::SetStandardParams(procedure, group, idUser);
-        procedure.SetParam("ID_DICTIONARY", TDictionary::AccessGroups);
-        procedure.SetParam("IS_ACTIVE", 1);
+        TWriteProcedures procedures(t);
+        auto inputs = ItemInputs<TDictionaryItemWrite>(group, idUser);
+        inputs.IdDictionary = TDictionary::AccessGroups;
+        inputs.IsActive = true;
         //% "Group named %s already exists in database!"
         const QString exists = qtTrId("strtxtServiceAccessGroup001");
         //% "Default group deleting not possible."
         const QString defaultGroup = qtTrId("strtxtManagerAccessGroup002");
-        ExecuteGuardedWrite(procedure, t, group, result, exists,
-                            {idUser, TRights::AccessRights, group.IdAuthor(), defaultGroup});
+        ApplyGuardedWrite(inputs.Execute(procedures), t, group, result, exists,
+                          {idUser, TRights::AccessRights, group.IdAuthor(), defaultGroup});
     });
     return result;
 }
@@ -97,17 +98,17 @@ TResultRec TServiceAccessGroup::SaveGroupUser(TUserAccessGroup& member, const TA
 {
     TResultRec result;
     TServiceBase::RunWrite(m_connection, &transaction, result, kService, [&](TFbTransaction& t) {
-        TFbQuery procedure(t);
-        procedure.PrepareProcedure("ACCESS_GR_USER_INSERT_UPDATE");
-        procedure.SetParam("ID_USER_IN", member.IdUser());
-        procedure.SetParam("ID_GROUP", member.IdGroup());
-        procedure.SetParam("IS_DELETED", member.IsDeleted() ? 1 : 0);
-        procedure.SetParam("ID_USER", idUser);
+        TWriteProcedures procedures(t);
+        TAccessGroupUserWrite inputs;
+        inputs.IdUserIn = member.IdUser();
+        inputs.IdGroup = member.IdGroup();
+        inputs.IsDeleted = member.IsDeleted();
+        inputs.IdUser = idUser;
         //% "Default group element deleting not possible."
         const QString defaultMember = qtTrId("strtxtManagerAccessGroup003");
-        ExecuteGuardedWrite(procedure, t, member, result,
-                            QStringLiteral("Error! IdUser = %1").arg(member.IdUser()),
-                            {idUser, TRights::AccessRights, group.IdAuthor(), defaultMember});
+        ApplyGuardedWrite(inputs.Execute(procedures), t, member, result,
+                          QStringLiteral("Error! IdUser = %1").arg(member.IdUser()),
+                          {idUser, TRights::AccessRights, group.IdAuthor(), defaultMember});
     });
     return result;
 }
@@ -117,16 +118,16 @@ TResultRec TServiceAccessGroup::SaveGroupRight(TAccessType& level, const TAccess
 {
     TResultRec result;
     TServiceBase::RunWrite(m_connection, &transaction, result, kService, [&](TFbTransaction& t) {
-        TFbQuery procedure(t);
-        procedure.PrepareProcedure("ACCESS_GR_RIGHT_INSERT_UPDATE");
-        procedure.SetParam("ID_RIGHT", level.IdRight());
-        procedure.SetParam("ID_STATUS", level.IdStatus());
-        procedure.SetParam("ID_GROUP", level.IdGroup());
-        procedure.SetParam("IS_DELETED", level.IsDeleted() ? 1 : 0);
-        procedure.SetParam("ID_USER", idUser);
-        ExecuteGuardedWrite(procedure, t, level, result,
-                            QStringLiteral("Error! [InsertUpdateAccessType] ID = %1").arg(level.Id()),
-                            {idUser, TRights::AccessRights, group.IdAuthor(), {}});
+        TWriteProcedures procedures(t);
+        TAccessGroupRightWrite inputs;
+        inputs.IdRight = level.IdRight();
+        inputs.IdStatus = level.IdStatus();
+        inputs.IdGroup = level.IdGroup();
+        inputs.IsDeleted = level.IsDeleted();
+        inputs.IdUser = idUser;
+        ApplyGuardedWrite(inputs.Execute(procedures), t, level, result,
+                          QStringLiteral("Error! [InsertUpdateAccessType] ID = %1").arg(level.Id()),
+                          {idUser, TRights::AccessRights, group.IdAuthor(), {}});
     });
     return result;
 }

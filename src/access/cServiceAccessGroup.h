@@ -1,7 +1,7 @@
 #pragma once
 #include "cItemAccessGroup.h"
 #include "catalogues/cItemDictionary.h"
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 
 class TConnectionFb;
 class TFbTransaction;

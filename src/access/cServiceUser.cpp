@@ -1,21 +1,26 @@
 #include "cServiceUser.h"
 
+#include "data/uAccessRights.h"
 #include "data/uDbRow.h"
 #include "data/uFbClient.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
 #include "data/uServiceBase.h"
+#include "data/uWriteProcedure.h"
 #include "helpers/uExceptionLog.h"
-#include "uAccessRights.h"
+#include "uAccessWrites.h"
 #include "uPasswordHash.h"
 
 namespace {
 const QString kService = QStringLiteral("TServiceUser");
 
-QVariant HashOrKeep(const QString& password)
+// No password typed keeps the stored one (a null PASSW).
+std::optional<QString> HashOrKeep(const QString& password)
 {
     const QString trimmed = password.trimmed();
-    return trimmed.isEmpty() ? QVariant() : QVariant(TPasswordHash::Hash(trimmed));
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return TPasswordHash::Hash(trimmed);
 }
 } // namespace
 
@@ -94,21 +99,19 @@ TResultRec TServiceUser::SaveUser(TUser& user, int idUser, TFbTransaction* trans
 {
     TResultRec result;
     TServiceBase::RunWrite(m_connection, transaction, result, kService, [&](TFbTransaction& t) {
-        TFbQuery procedure(t);
-        procedure.PrepareProcedure("USER_INSERT_UPDATE");
-        procedure.SetParam("ID", user.Id());
-        procedure.SetParam("FIRST_NAME", user.FirstName().trimmed());
-        procedure.SetParam("SURNAME", user.Surname().trimmed());
-        procedure.SetParam("LOGIN", user.Login().trimmed());
-        procedure.SetParam("PASSW", user.IsDeleted() ? QVariant() : HashOrKeep(user.Password()));
-        procedure.SetParam("IS_ENABLED", user.IsEnabled() ? 1 : 0);
-        procedure.SetParam("IS_DELETED", user.IsDeleted() ? 1 : 0);
-        procedure.SetParam("ID_USER", idUser);
+        TWriteProcedures procedures(t);
+        auto inputs = ItemInputs<TUserWrite>(user, idUser);
+        inputs.FirstName = user.FirstName().trimmed();
+        inputs.Surname = user.Surname().trimmed();
+        inputs.Login = user.Login().trimmed();
+        if (!user.IsDeleted())
+            inputs.Passw = HashOrKeep(user.Password());
+        inputs.IsEnabled = user.IsEnabled();
         //% "Default user deleting not possible!"
         const TWriteGuard guard{idUser, TRights::Users, user.IdAuthor(), qtTrId("strtxtManagerUsers001")};
         // The refusal names the login, not the display name.
-        ExecuteGuardedWrite(procedure, t, user, result,
-                            TServiceBase::FormatRefusal(LoginExistsText(), user.Login().trimmed()), guard);
+        ApplyGuardedWrite(inputs.Execute(procedures), t, user, result,
+                          TServiceBase::FormatRefusal(LoginExistsText(), user.Login().trimmed()), guard);
     });
     return result;
 }
@@ -147,15 +150,15 @@ TResultRec TServiceUser::SetPassword(int idTarget, const QString& password, int 
         return result;
     }
     TServiceBase::RunWrite(m_connection, nullptr, result, kService, [&](TFbTransaction& t) {
-        TFbQuery procedure(t);
-        procedure.PrepareProcedure("USER_PASSWORD_UPDATE");
-        procedure.SetParam("ID", idTarget);
-        procedure.SetParam("PASSW", TPasswordHash::Hash(password.trimmed()));
-        procedure.SetParam("ID_USER", idUser);
-        procedure.Execute();
-        result.Status = procedure.Next() ? procedure.Value("STATUS").toInt() : 0;
-        if (result.Status != 2)
-            throw ERefusal(TAccessTexts::NoAccessToEdit());
+        TWriteProcedures procedures(t);
+        TUserPasswordWrite inputs;
+        inputs.Id = idTarget;
+        inputs.Passw = TPasswordHash::Hash(password.trimmed());
+        inputs.IdUser = idUser;
+        const TProcedureResult answer = inputs.Execute(procedures);
+        result.Status = answer.Status();
+        // It only ever updates; any refusal is the user's level.
+        answer.Check(TAccessTexts::NoAccessToEdit(), {TProcedureResult::Updated});
     });
     return result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "cItemUser.h"
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 
 class TConnectionFb;
 class TFbTransaction;

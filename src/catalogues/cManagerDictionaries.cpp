@@ -1,9 +1,9 @@
 #include "cManagerDictionaries.h"
 
 #include "access/cAccessManagers.h"
-#include "access/uAccessRights.h"
+#include "data/uAccessRights.h"
+#include "data/uItemColumns.h"
 #include "helpers/uHelpFunctions.h"
-#include "uItemColumns.h"
 
 Q_LOGGING_CATEGORY(lcDictionaries, "ortavel.catalogues.dictionaries")
 

@@ -2,8 +2,8 @@
 #include "cItemDictionary.h"
 #include "cServiceDictionary.h"
 #include "data/cItemListModel.h"
-#include "data/uResultRec.h"
-#include "uDetailSource.h"
+#include "data/uDetailSource.h"
+#include "helpers/uResultRec.h"
 
 #include <QLoggingCategory>
 

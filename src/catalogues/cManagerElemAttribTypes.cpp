@@ -1,7 +1,7 @@
 #include "cManagerElemAttribTypes.h"
 
 #include "access/cAccessManagers.h"
-#include "access/uAccessRights.h"
+#include "data/uAccessRights.h"
 #include "data/uConnectionFb.h"
 #include "helpers/uHelpFunctions.h"
 #include "uTypeLinks.h"

@@ -1,8 +1,8 @@
 #include "cManagerWeightingTypes.h"
 
 #include "access/cAccessManagers.h"
-#include "access/uAccessRights.h"
 #include "cManagerElemAttribTypes.h"
+#include "data/uAccessRights.h"
 #include "data/uConnectionFb.h"
 #include "helpers/uHelpFunctions.h"
 #include "uTypeLinks.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "cDataSourceCatalogues.h"
 #include "cServiceWeightingType.h"
-#include "uDetailSource.h"
+#include "data/uDetailSource.h"
 
 #include <QLoggingCategory>
 

@@ -1,10 +1,11 @@
 #include "cServiceDictionary.h"
 
-#include "access/uAccessRights.h"
+#include "data/uAccessRights.h"
 #include "data/uDbRow.h"
 #include "data/uFbClient.h"
-#include "data/uFbQuery.h"
 #include "data/uServiceBase.h"
+#include "data/uWriteProcedure.h"
+#include "uDictionaryWrites.h"
 
 namespace {
 const QString kService = QStringLiteral("TServiceDictionary");
@@ -74,12 +75,11 @@ TResultRec TServiceDictionary::SaveDictionary(TDictionary& item, int idUser,
 {
     TResultRec result;
     TServiceBase::RunWrite(m_connection, transaction, result, kService, [&](TFbTransaction& t) {
-        TFbQuery procedure(t);
-        procedure.PrepareProcedure("DICTIONARY_INSERT_UPDATE");
-        TServiceBase::SetStandardParams(procedure, item, idUser);
-        procedure.SetParam("IS_ACTIVE", item.IsActive() ? 1 : 0);
-        ExecuteGuardedWrite(procedure, t, item, result, DictionaryExistsText(),
-                            {idUser, TRights::Dictionaries, item.IdAuthor(), DefaultDictionaryText()});
+        TWriteProcedures procedures(t);
+        auto inputs = ItemInputs<TDictionaryWrite>(item, idUser);
+        inputs.IsActive = item.IsActive();
+        ApplyGuardedWrite(inputs.Execute(procedures), t, item, result, DictionaryExistsText(),
+                          {idUser, TRights::Dictionaries, item.IdAuthor(), DefaultDictionaryText()});
     });
     return result;
 }
@@ -88,15 +88,14 @@ TResultRec TServiceDictionary::SaveEntry(TDictionaryItem& item, int idUser, TFbT
 {
     TResultRec result;
     TServiceBase::RunWrite(m_connection, transaction, result, kService, [&](TFbTransaction& t) {
-        TFbQuery procedure(t);
-        procedure.PrepareProcedure("DICTIONARY_ITEM_INSERT_UPDATE");
-        TServiceBase::SetStandardParams(procedure, item, idUser);
-        procedure.SetParam("ID_DICTIONARY", item.IdDictionary());
-        procedure.SetParam("IS_ACTIVE", item.IsActive() ? 1 : 0);
+        TWriteProcedures procedures(t);
+        auto inputs = ItemInputs<TDictionaryItemWrite>(item, idUser);
+        inputs.IdDictionary = item.IdDictionary();
+        inputs.IsActive = item.IsActive();
         const int right =
             item.IdDictionary() == TDictionary::AccessGroups ? TRights::AccessRights : TRights::Dictionaries;
-        ExecuteGuardedWrite(procedure, t, item, result, EntryExistsText(),
-                            {idUser, right, item.IdAuthor(), DefaultEntryText()});
+        ApplyGuardedWrite(inputs.Execute(procedures), t, item, result, EntryExistsText(),
+                          {idUser, right, item.IdAuthor(), DefaultEntryText()});
     });
     return result;
 }

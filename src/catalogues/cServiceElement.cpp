@@ -2,12 +2,13 @@
 
 #include "data/uConnectionFb.h"
 #include "data/uFbClient.h"
-#include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
+#include "data/uWriteProcedure.h"
 #include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
 #include "uAttributeValue.h"
 #include "uCatalogueWrite.h"
+#include "uElementWrites.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -17,6 +18,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUrl>
+
+#include <type_traits>
 
 namespace {
 const QString kService = QStringLiteral("TServiceCustomElement");
@@ -135,15 +138,7 @@ bool TServiceCustomElement::SaveElement(TCustomElement& element, int idUser, TFb
                                         TResultRec& result) const
 {
     const auto body = [&](TFbTransaction& t) {
-        const auto write = [&](TItemDBBase& item, const QByteArray& name, bool withName,
-                               const CatalogueWrite::TTexts& texts,
-                               const std::function<void(TFbQuery&)>& params) {
-            TFbQuery procedure(t);
-            procedure.PrepareProcedure(name);
-            TServiceBase::SetStandardParams(procedure, item, idUser, withName);
-            params(procedure);
-            CatalogueWrite::Execute(procedure, t, item, result, texts);
-        };
+        TWriteProcedures procedures(t);
         if (element.IsModified()) {
             //% "Element named %s already exists in database!"
             CatalogueWrite::TTexts texts{qtTrId("strtxtServiceCustomElement001"),
@@ -151,10 +146,10 @@ bool TServiceCustomElement::SaveElement(TCustomElement& element, int idUser, TFb
                                          qtTrId("strtxtManagerCustomElement004"),
                                          TServiceBase::ElementDeactivationText()};
             const bool wasDeleted = element.IsDeleted();
-            write(element, "ELEMENT_INSERT_UPDATE", true, texts, [&](TFbQuery& p) {
-                p.SetParam("ID_ELEMENT_TYPE", element.IdElementType());
-                p.SetParam("IS_ACTIVE", element.IsActive() ? 1 : 0);
-            });
+            auto inputs = ItemInputs<TElementWrite>(element, idUser);
+            inputs.IdElementType = element.IdElementType();
+            inputs.IsActive = element.IsActive();
+            CatalogueWrite::Apply(inputs.Execute(procedures), t, element, result, texts);
             if (wasDeleted) {
                 // Deleted: the database removed values, files and pictures with it. Deactivated:
                 // it keeps them, so none of them is written as deleted.
@@ -173,15 +168,19 @@ bool TServiceCustomElement::SaveElement(TCustomElement& element, int idUser, TFb
         for (auto& value : element.Values()) {
             if (!value->IsModified())
                 continue;
+            auto inputs = ItemInputs<TElemAttribValueWrite>(*value, idUser);
+            inputs.IdElement = element.Id();
+            inputs.IdAttributeType = value->IdAttributeType();
+            inputs.DataType = value->IdDictDataType();
+            inputs.Value = value->AttrValue();
             //% "An error has occurred while saving attribute value %s!"
-            write(*value, "ELEM_ATTR_VALUE_INSERT_UPDATE", false,
-                  {qtTrId("strtxtServiceCustomElement002"), {}}, [&](TFbQuery& p) {
-                      p.SetParam("ID_ELEMENT", element.Id());
-                      p.SetParam("ID_ATTRIBUTE_TYPE", value->IdAttributeType());
-                      AttributeValue::SetParams(p, value->IdDictDataType(), value->AttrValue());
-                  });
+            CatalogueWrite::Apply(inputs.Execute(procedures), t, *value, result,
+                                  {qtTrId("strtxtServiceCustomElement002"), {}});
         }
-        const auto writeFile = [&](TFile& file, bool isPicture) {
+        // A TFile goes to ELEM_FILES_INSERT_UPDATE, a TFilePicture with its thumbnail to
+        // ELEMENT_PICTURE_INSERT_UPDATE.
+        const auto writeFile = [&](auto& file) {
+            constexpr bool isPicture = std::is_same_v<std::decay_t<decltype(file)>, TFilePicture>;
             if (!file.IsModified())
                 return;
             const bool isNew = file.Id() < 1;
@@ -194,7 +193,7 @@ bool TServiceCustomElement::SaveElement(TCustomElement& element, int idUser, TFb
             const QString refusal = isPicture ? qtTrId("strtxtServiceCustomElement004")
                                               //% "An error has occurred while adding file %s!"
                                               : qtTrId("strtxtServiceCustomElement003");
-            QVariant content;
+            std::optional<QByteArray> content;
             if (isNew && !file.IsDeleted()) {
                 QFile source(file.FilePath());
                 if (!source.open(QIODevice::ReadOnly))
@@ -203,23 +202,24 @@ bool TServiceCustomElement::SaveElement(TCustomElement& element, int idUser, TFb
                 if (source.error() != QFileDevice::NoError)
                     throw ERefusal(TServiceBase::FormatRefusal(refusal, file.Name()));
             }
-            write(file, isPicture ? "ELEMENT_PICTURE_INSERT_UPDATE" : "ELEM_FILES_INSERT_UPDATE", true,
-                  {refusal, {}}, [&](TFbQuery& p) {
-                      p.SetParam("ID_ELEMENT", element.Id());
-                      p.SetParam("ID_ATTRIBUTE_TYPE", file.IdOwner());
-                      p.SetParam("DESCRIPTION", file.Description().trimmed());
-                      p.SetParam("FILE_SIZE", file.FileSize());
-                      p.SetParam("FILE_VALUE", content);
-                      if (auto* picture = dynamic_cast<TFilePicture*>(&file)) {
-                          p.SetParam("FILE_MINI_SIZE", picture->MiniSize());
-                          p.SetParam("FILE_MINI_VALUE", isNew ? QVariant(picture->Content()) : QVariant());
-                      }
-                  });
+            using TInputs = std::conditional_t<isPicture, TElementPictureWrite, TElementFileWrite>;
+            auto inputs = ItemInputs<TInputs>(file, idUser);
+            inputs.IdElement = element.Id();
+            inputs.IdAttributeType = file.IdOwner();
+            inputs.Description = file.Description().trimmed();
+            inputs.FileSize = file.FileSize();
+            inputs.FileValue = content;
+            if constexpr (isPicture) {
+                inputs.FileMiniSize = file.MiniSize();
+                if (isNew)
+                    inputs.FileMiniValue = file.Content();
+            }
+            CatalogueWrite::Apply(inputs.Execute(procedures), t, file, result, {refusal, {}});
         };
         for (auto& file : element.Files())
-            writeFile(*file, false);
+            writeFile(*file);
         for (auto& picture : element.Pictures())
-            writeFile(*picture, true);
+            writeFile(*picture);
         if (element.IsModified()) {
             t.RememberItem(element);
             element.SetIsModified(false);

@@ -1,9 +1,10 @@
 #include "cServiceElementType.h"
 
-#include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
+#include "data/uWriteProcedure.h"
 #include "uCatalogueWrite.h"
 #include "uTypeLinks.h"
+#include "uTypeWrites.h"
 
 #include <QCoreApplication>
 
@@ -69,13 +70,14 @@ bool TServiceElementType::SaveAttributeType(TAttributeType& item, int idUser, TF
                                             TResultRec& result) const
 {
     return CatalogueWrite::SaveItem(
-        m_connection, transaction, result, kService, item, "ATTRIBUTE_TYPE_INSERT_UPDATE", idUser,
-        [&](TFbQuery& procedure) {
-            procedure.SetParam("ID_DICT_DATA_TYPE", item.IdDictDataType());
-            procedure.SetParam("IS_ACTIVE", item.IsActive() ? 1 : 0);
-            procedure.SetParam("ID_KIND", DataTypeHasKind(item.IdDictDataType()) && item.IdKind() > 0
-                                              ? QVariant(item.IdKind())
-                                              : QVariant());
+        m_connection, transaction, result, kService, item,
+        [&](TWriteProcedures& procedures) {
+            auto inputs = ItemInputs<TAttributeTypeWrite>(item, idUser);
+            inputs.IdDictDataType = item.IdDictDataType();
+            inputs.IsActive = item.IsActive();
+            if (DataTypeHasKind(item.IdDictDataType()) && item.IdKind() > 0)
+                inputs.IdKind = item.IdKind();
+            return inputs.Execute(procedures);
         },
         AttributeTypeTexts());
 }
@@ -84,8 +86,12 @@ bool TServiceElementType::SaveElementType(TElementType& item, int idUser, TFbTra
                                           TResultRec& result) const
 {
     return CatalogueWrite::SaveItem(
-        m_connection, transaction, result, kService, item, "ELEMENT_TYPE_INSERT_UPDATE", idUser,
-        [&](TFbQuery& procedure) { procedure.SetParam("IS_ACTIVE", item.IsActive() ? 1 : 0); },
+        m_connection, transaction, result, kService, item,
+        [&](TWriteProcedures& procedures) {
+            auto inputs = ItemInputs<TElementTypeWrite>(item, idUser);
+            inputs.IsActive = item.IsActive();
+            return inputs.Execute(procedures);
+        },
         ElementTypeTexts());
 }
 
@@ -93,12 +99,14 @@ bool TServiceElementType::SaveElementTypeAttribute(TElemAttribType& item, int id
                                                    TFbTransaction* transaction, TResultRec& result) const
 {
     return CatalogueWrite::SaveItem(
-        m_connection, transaction, result, kService, item, "ELEM_ATTR_TYPE_INSERT_UPDATE", idUser,
-        [&](TFbQuery& procedure) {
-            procedure.SetParam("ID_ELEMENT_TYPE", item.IdElementType());
-            procedure.SetParam("ID_ATTRIBUTE_TYPE", item.IdAttributeType());
+        m_connection, transaction, result, kService, item,
+        [&](TWriteProcedures& procedures) {
+            auto inputs = ItemInputs<TElemAttribTypeWrite>(item, idUser);
+            inputs.IdElementType = item.IdElementType();
+            inputs.IdAttributeType = item.IdAttributeType();
+            return inputs.Execute(procedures);
         },
-        LinkTexts(), false);
+        LinkTexts());
 }
 
 bool TServiceElementType::SaveAll(TItemList<TElementType>& elementTypes,
@@ -135,5 +143,5 @@ bool TServiceElementType::SaveAll(TItemList<TElementType>& elementTypes,
 void TServiceElementType::UpdateAttributeOrder(const TItemList<TElementType>& elementTypes,
                                                TFbTransaction& transaction) const
 {
-    TypeLinks::StorePositions(elementTypes, transaction, "ELEM_ATTR_TYPE_QUEUE_UPDATE");
+    TypeLinks::StorePositions<TElemAttribTypePosition>(elementTypes, transaction);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "cItemAttributeType.h"
 #include "cItemElementType.h"
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 
 class TConnectionFb;
 class TFbTransaction;

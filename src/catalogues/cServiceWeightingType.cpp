@@ -1,9 +1,10 @@
 #include "cServiceWeightingType.h"
 
-#include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
+#include "data/uWriteProcedure.h"
 #include "uCatalogueWrite.h"
 #include "uTypeLinks.h"
+#include "uTypeWrites.h"
 
 #include <QCoreApplication>
 
@@ -61,14 +62,16 @@ bool TServiceWeightingType::SaveScaleAssignment(TWeightingForScale& item, int id
     //% "Weighing type %s already added to scale!"
     const CatalogueWrite::TTexts texts{qtTrId("strtxtServiceWeightingType001"), DefaultRowText()};
     return CatalogueWrite::SaveItem(
-        m_connection, transaction, result, kService, item, "SCALE_WEIGHT_TYPE_INSERT_UPDATE", idUser,
-        [&](TFbQuery& procedure) {
-            procedure.SetParam("ID_WEIGHTING_TYPE", item.IdWeightingType());
-            procedure.SetParam("ID_SCALE", item.IdScale());
-            procedure.SetParam("IS_ACTIVE", item.IsActive() ? 1 : 0);
-            procedure.SetParam("IS_DEFAULT", item.IsDefault() ? 1 : 0);
+        m_connection, transaction, result, kService, item,
+        [&](TWriteProcedures& procedures) {
+            auto inputs = ItemInputs<TScaleWeightingTypeWrite>(item, idUser);
+            inputs.IdWeightingType = item.IdWeightingType();
+            inputs.IdScale = item.IdScale();
+            inputs.IsActive = item.IsActive();
+            inputs.IsDefault = item.IsDefault();
+            return inputs.Execute(procedures);
         },
-        texts, false);
+        texts);
 }
 
 bool TServiceWeightingType::SaveTypeAttribute(TWeightingAttribType& item, int idUser,
@@ -77,12 +80,14 @@ bool TServiceWeightingType::SaveTypeAttribute(TWeightingAttribType& item, int id
     //% "Attribute %s already added to weighing type!"
     const CatalogueWrite::TTexts texts{qtTrId("strtxtServiceWeightingType002"), DefaultRowText()};
     return CatalogueWrite::SaveItem(
-        m_connection, transaction, result, kService, item, "WEIGHT_ATTR_TYPE_INSERT_UPDATE", idUser,
-        [&](TFbQuery& procedure) {
-            procedure.SetParam("ID_WEIGHTING_TYPE", item.IdWeightingType());
-            procedure.SetParam("ID_ATTRIBUTE_TYPE", item.IdAttributeType());
+        m_connection, transaction, result, kService, item,
+        [&](TWriteProcedures& procedures) {
+            auto inputs = ItemInputs<TWeightingAttribTypeWrite>(item, idUser);
+            inputs.IdWeightingType = item.IdWeightingType();
+            inputs.IdAttributeType = item.IdAttributeType();
+            return inputs.Execute(procedures);
         },
-        texts, false);
+        texts);
 }
 
 bool TServiceWeightingType::SaveWeightingType(TWeightingType& item, int idUser, TFbTransaction* transaction,
@@ -91,8 +96,13 @@ bool TServiceWeightingType::SaveWeightingType(TWeightingType& item, int idUser, 
     //% "Weighing type %s already exists in database!"
     const CatalogueWrite::TTexts texts{qtTrId("strtxtServiceWeightingType003"), DefaultRowText()};
     return CatalogueWrite::SaveItem(
-        m_connection, transaction, result, kService, item, "WEIGHT_TYPES_INSERT_UPDATE", idUser,
-        [&](TFbQuery& procedure) { procedure.SetParam("IS_ACTIVE", item.IsActive() ? 1 : 0); }, texts);
+        m_connection, transaction, result, kService, item,
+        [&](TWriteProcedures& procedures) {
+            auto inputs = ItemInputs<TWeightingTypeWrite>(item, idUser);
+            inputs.IsActive = item.IsActive();
+            return inputs.Execute(procedures);
+        },
+        texts);
 }
 
 bool TServiceWeightingType::SaveAll(TItemList<TWeightingType>& types, TItemList<TScaleWeighting>& scales,
@@ -130,5 +140,5 @@ bool TServiceWeightingType::SaveAll(TItemList<TWeightingType>& types, TItemList<
 void TServiceWeightingType::UpdateAttributeOrder(const TItemList<TWeightingType>& types,
                                                  TFbTransaction& transaction) const
 {
-    TypeLinks::StorePositions(types, transaction, "WEIGHT_ATTR_TYPE_QUEUE_UPDATE");
+    TypeLinks::StorePositions<TWeightingAttribTypePosition>(types, transaction);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "cItemWeightingType.h"
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 
 #include <functional>
 

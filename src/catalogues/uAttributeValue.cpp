@@ -2,7 +2,7 @@
 
 #include "cItemAttributeType.h"
 #include "data/uDbRow.h"
-#include "data/uFbQuery.h"
+#include "data/uWriteProcedure.h"
 #include "helpers/uHelpFunctions.h"
 
 #include <QDateTime>
@@ -111,49 +111,45 @@ QString ShortName(const QString& name)
     return name.size() <= 21 ? name : name.left(18) + QStringLiteral("...");
 }
 
-void SetParams(TFbQuery& procedure, int dataType, const QVariant& value)
+void BindValue(TWriteProcedure& procedure, int dataType, const QVariant& value)
 {
-    static const char* const kParams[] = {
-        "VALUE_ID_DICT_ITEM", "VALUE_ID_ELEMENT", "VALUE_TEXT_500", "VALUE_TEXT_100", "VALUE_BOOLEAN",
-        "VALUE_DATE",         "VALUE_TIME",       "VALUE_DATETIME", "VALUE_FLOAT",    "VALUE_INTEGER"};
-    for (const char* name : kParams)
-        procedure.SetParam(QByteArray(name), QVariant());
+    // Inputs not bound are null.
     if (IsNull(value))
         return;
     const auto stamp = [&] { return FromDayNumber(DayNumber(value)); };
     switch (dataType) {
     case dtInteger:
-        procedure.SetParam("VALUE_INTEGER", value.toInt());
+        procedure.Bind("VALUE_INTEGER", value.toInt());
         break;
     case dtDecimal:
-        procedure.SetParam("VALUE_FLOAT", THelpFunctions::RoundTo2(value.toDouble()));
+        procedure.Bind("VALUE_FLOAT", THelpFunctions::RoundTo2(value.toDouble()));
         break;
     case dtDate:
         if (DayNumber(value) > 0)
-            procedure.SetParam("VALUE_DATE", stamp().date());
+            procedure.Bind("VALUE_DATE", stamp().date());
         break;
     case dtDateTime:
         if (DayNumber(value) > 0)
-            procedure.SetParam("VALUE_DATETIME", stamp());
+            procedure.Bind("VALUE_DATETIME", stamp());
         break;
     case dtTime:
         if (DayNumber(value) > 0)
-            procedure.SetParam("VALUE_TIME", stamp().time());
+            procedure.Bind("VALUE_TIME", stamp().time());
         break;
     case dtDictionaryItem:
-        procedure.SetParam("VALUE_ID_DICT_ITEM", PositiveId(value));
+        procedure.Bind("VALUE_ID_DICT_ITEM", PositiveId(value));
         break;
     case dtShortText:
-        procedure.SetParam("VALUE_TEXT_100", value.toString().trimmed());
+        procedure.Bind("VALUE_TEXT_100", value.toString().trimmed());
         break;
     case dtLongText:
-        procedure.SetParam("VALUE_TEXT_500", value.toString().trimmed());
+        procedure.Bind("VALUE_TEXT_500", value.toString().trimmed());
         break;
     case dtYesNo:
-        procedure.SetParam("VALUE_BOOLEAN", YesNo(value) ? 1 : 0);
+        procedure.Bind("VALUE_BOOLEAN", YesNo(value) ? 1 : 0);
         break;
     case dtElement:
-        procedure.SetParam("VALUE_ID_ELEMENT", PositiveId(value));
+        procedure.Bind("VALUE_ID_ELEMENT", PositiveId(value));
         break;
     default:
         break;

@@ -3,7 +3,7 @@
 #include <QVariant>
 
 class IDbRow;
-class TFbQuery;
+class TWriteProcedure;
 
 // How an attribute value travels: shown as text by its data type, written into exactly one of
 // the ten value parameters of a value procedure, read back from the column of its data type.
@@ -22,8 +22,8 @@ QString Text(int dataType, const QVariant& value);
 // Names longer than 21 characters become their first 18 and "...".
 QString ShortName(const QString& name);
 
-// The ten value parameters: all null, then the one of the data type.
-void SetParams(TFbQuery& procedure, int dataType, const QVariant& value);
+// The ten value inputs of a value procedure: all null but the one of the data type.
+void BindValue(TWriteProcedure& procedure, int dataType, const QVariant& value);
 // The value from the column of the data type; null for types without a value.
 QVariant Read(const IDbRow& row, int dataType);
 

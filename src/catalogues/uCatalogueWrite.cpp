@@ -1,8 +1,9 @@
 #include "uCatalogueWrite.h"
 
 #include "data/uFbClient.h"
-#include "data/uFbQuery.h"
 #include "data/uItemDbBase.h"
+#include "data/uProcedureResult.h"
+#include "data/uWriteProcedure.h"
 
 #include <QCoreApplication>
 
@@ -20,24 +21,34 @@ QString TypeChangeText()
     return qtTrId("strtxtServiceElementType004");
 }
 
-void Execute(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item, TResultRec& result,
-             const TTexts& texts)
+namespace {
+// The text of the refusal's reason; "%s" becomes the item's name.
+QString RefusalText(const TProcedureResult& answer, const TTexts& texts)
+{
+    if (!answer.IsRefused())
+        return texts.Refusal;
+    switch (answer.NewId()) {
+    case -1:
+        return NoRightText();
+    case -2:
+        return texts.DefaultRow;
+    case -3:
+        return TypeChangeText();
+    default:
+        return texts.Refusal;
+    }
+}
+} // namespace
+
+void Apply(const TProcedureResult& answer, TFbTransaction& transaction, TItemDBBase& item, TResultRec& result,
+           const TTexts& texts)
 {
     try {
-        TServiceBase::ExecuteWrite(procedure, transaction, item, result, texts.Refusal, texts.Deactivated);
+        TServiceBase::ApplyWrite(answer, transaction, item, result, RefusalText(answer, texts),
+                                 texts.Deactivated);
     } catch (const ERefusal&) {
         result.Status = item.Id();
-        const QString name = item.Name().trimmed();
-        switch (procedure.Value("NEW_ID").toInt()) {
-        case -1:
-            throw ERefusal(NoRightText());
-        case -2:
-            throw ERefusal(TServiceBase::FormatRefusal(texts.DefaultRow, name));
-        case -3:
-            throw ERefusal(TServiceBase::FormatRefusal(TypeChangeText(), name));
-        default:
-            throw;
-        }
+        throw;
     }
 }
 
@@ -46,8 +57,8 @@ void Execute(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item
 namespace CatalogueWrite {
 
 bool SaveItem(TConnectionFb* connection, TFbTransaction* outer, TResultRec& result,
-              const QString& serviceName, TItemDBBase& item, const QByteArray& procedureName, int idUser,
-              const std::function<void(TFbQuery&)>& params, const TTexts& texts, bool withName)
+              const QString& serviceName, TItemDBBase& item,
+              const std::function<TProcedureResult(TWriteProcedures&)>& write, const TTexts& texts)
 {
     if (TServiceBase::IsConnected(connection) && !item.IsModified()) {
         result.Reset();
@@ -57,13 +68,9 @@ bool SaveItem(TConnectionFb* connection, TFbTransaction* outer, TResultRec& resu
     int refusedStatus = 0;
     const bool ok =
         TServiceBase::RunWrite(connection, outer, result, serviceName, [&](TFbTransaction& transaction) {
-            TFbQuery procedure(transaction);
-            procedure.PrepareProcedure(procedureName);
-            TServiceBase::SetStandardParams(procedure, item, idUser, withName);
-            if (params)
-                params(procedure);
+            TWriteProcedures procedures(transaction);
             try {
-                Execute(procedure, transaction, item, result, texts);
+                Apply(write(procedures), transaction, item, result, texts);
             } catch (const ERefusal&) {
                 refusedStatus = result.Status;
                 throw;

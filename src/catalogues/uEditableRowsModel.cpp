@@ -1,6 +1,6 @@
 #include "uEditableRowsModel.h"
 
-#include "access/uAccessRights.h"
+#include "data/uAccessRights.h"
 #include "data/uItemDbBase.h"
 #include "helpers/uHelpFunctions.h"
 

@@ -1,10 +1,9 @@
 #pragma once
 #include "data/uDbRow.h"
-#include "data/uFbQuery.h"
-#include "data/uFbTransaction.h"
+#include "data/uDetailSource.h"
 #include "data/uItemDbBase.h"
 #include "data/uServiceBase.h"
-#include "uDetailSource.h"
+#include "data/uWriteProcedure.h"
 
 #include <functional>
 
@@ -55,12 +54,12 @@ void Load(TConnectionFb* connection, const QByteArray& typesProcedure,
     }
 }
 
-// Stores the 1-based positions of the links of every type whose order changed; deleted links
-// keep their place in the count.
-template <class TType>
-void StorePositions(const TItemList<TType>& types, TFbTransaction& transaction,
-                    const QByteArray& procedureName)
+// Stores the 1-based positions of the links of every type whose order changed through the
+// position gateway TPosition; deleted links keep their place in the count.
+template <class TPosition, class TType>
+void StorePositions(const TItemList<TType>& types, TFbTransaction& transaction)
 {
+    TWriteProcedures procedures(transaction);
     for (const auto& type : types) {
         if (!type->OrderChanged() || type->IsDeleted())
             continue;
@@ -69,11 +68,10 @@ void StorePositions(const TItemList<TType>& types, TFbTransaction& transaction,
             ++position;
             if (link->IsDeleted() || link->Id() <= 0)
                 continue;
-            TFbQuery procedure(transaction);
-            procedure.PrepareProcedure(procedureName);
-            procedure.SetParam("ID", link->Id());
-            procedure.SetParam("NUMBER_ON_LIST", position);
-            procedure.Execute();
+            TPosition row;
+            row.Id = link->Id();
+            row.NumberOnList = position;
+            row.Execute(procedures);
         }
     }
 }

@@ -1,12 +1,13 @@
 #include "cServiceSerializeDb.h"
 
-#include "access/uAccessRights.h"
 #include "helpers/uControlBind.h"
+#include "uAccessRights.h"
 #include "uDbRow.h"
 #include "uFbClient.h"
-#include "uFbQuery.h"
 #include "uPropertyText.h"
+#include "uSerializationWrite.h"
 #include "uServiceBase.h"
+#include "uWriteProcedure.h"
 
 namespace {
 const QString kService = QStringLiteral("TServiceSerializeDB");
@@ -53,17 +54,17 @@ void TServiceSerializeDB::WriteItem(TItemSerializeDb& item, TFbTransaction* tran
                                     int idUser) const
 {
     TServiceBase::RunWrite(m_connection, transaction, result, kService, [&](TFbTransaction& t) {
-        TFbQuery procedure(t);
-        procedure.PrepareProcedure("SERIALIZATION_INSERT_UPDATE");
-        TServiceBase::SetStandardParams(procedure, item, idUser);
-        procedure.SetParam("ID_PARENT", item.IdParent > 0 ? QVariant(item.IdParent) : QVariant());
-        procedure.SetParam("VALUE_STR", item.ValueStr);
-        procedure.SetParam("ITEM_TYPE", item.ItemType);
-        procedure.SetParam("IS_LIST", item.IsList ? 1 : 0);
-        procedure.SetParam("IS_DEFAULT", item.IsDefault() ? 1 : 0);
-        procedure.SetParam("IS_CHANGEABLE", item.IsChangeable() ? 1 : 0);
-        ExecuteGuardedWrite(procedure, t, item, result, TemplateExistsText(),
-                            {idUser, TRights::Reports, item.IdAuthor(), {}});
+        TWriteProcedures procedures(t);
+        auto inputs = ItemInputs<TSerializationWrite>(item, idUser);
+        if (item.IdParent > 0)
+            inputs.IdParent = item.IdParent;
+        inputs.ValueStr = item.ValueStr;
+        inputs.ItemType = item.ItemType;
+        inputs.IsList = item.IsList;
+        inputs.IsDefault = item.IsDefault();
+        inputs.IsChangeable = item.IsChangeable();
+        ApplyGuardedWrite(inputs.Execute(procedures), t, item, result, TemplateExistsText(),
+                          {idUser, TRights::Reports, item.IdAuthor(), {}});
     });
     result.Status = item.Id();
 }

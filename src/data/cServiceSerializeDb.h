@@ -1,6 +1,6 @@
 #pragma once
 #include "cItemSerializeDb.h"
-#include "uResultRec.h"
+#include "helpers/uResultRec.h"
 
 #include <QStringList>
 

@@ -106,15 +106,3 @@ TItemList<T> CloneList(const TItemList<T>& source)
         copy.push_back(CloneItem(*item));
     return copy;
 }
-
-// Exchange objects handed to dialogs and back.
-struct TItemObject {
-    int Value = 0;
-    QString Text;
-    bool Changed = false;
-};
-
-struct TItemIdAndName {
-    int Id = 0;
-    QString Name;
-};

@@ -6,6 +6,7 @@
 #include "uFbQuery.h"
 #include "uFbTransaction.h"
 #include "uItemDbBase.h"
+#include "uProcedureResult.h"
 
 #include <QCoreApplication>
 
@@ -85,15 +86,6 @@ bool TServiceBase::RunWrite(TConnectionFb* connection, TFbTransaction* outer, TR
     return result.Success;
 }
 
-void TServiceBase::SetStandardParams(TFbQuery& procedure, const TItemDBBase& item, int idUser, bool withName)
-{
-    procedure.SetParam("ID", item.Id());
-    if (withName)
-        procedure.SetParam("NAME", item.NameToStore().trimmed());
-    procedure.SetParam("IS_DELETED", item.IsDeleted() ? 1 : 0);
-    procedure.SetParam("ID_USER", idUser);
-}
-
 QString TServiceBase::FormatRefusal(const QString& text, const QString& name)
 {
     QString out = text;
@@ -102,39 +94,16 @@ QString TServiceBase::FormatRefusal(const QString& text, const QString& name)
     return out.contains(QLatin1String("%1")) ? out.arg(name) : out;
 }
 
-void TServiceBase::ExecuteWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item,
-                                TResultRec& result, const QString& refusalText,
-                                const QString& deactivationText)
+void TServiceBase::ApplyWrite(const TProcedureResult& answer, TFbTransaction& transaction, TItemDBBase& item,
+                              TResultRec& result, const QString& refusalText, const QString& deactivationText)
 {
-    procedure.Execute();
-    if (!procedure.Next())
-        throw EDatabaseError(QStringLiteral("The write procedure returned no STATUS"));
-    const QVariant status = procedure.Value("STATUS");
-    if (status.isNull())
-        throw EDatabaseError(QStringLiteral("The write procedure returned no STATUS"));
-    result.Status = status.toInt();
-    switch (result.Status) {
-    case 1: {
-        const int newId = procedure.Value("NEW_ID").toInt();
-        if (newId <= 0)
-            throw EDatabaseError(QStringLiteral("The write procedure returned no NEW_ID"));
-        transaction.RememberItem(item);
-        item.SetId(newId);
-        break;
-    }
-    case 2:
-    case 3:
-        transaction.RememberItem(item);
-        break;
-    case 4:
-        transaction.RememberItem(item);
+    result.Status = answer.Status();
+    answer.Check(FormatRefusal(refusalText, item.Name().trimmed()));
+    transaction.RememberItem(item);
+    if (answer.IsInserted())
+        item.SetId(answer.NewId());
+    if (answer.Status() == TProcedureResult::Deactivated)
         result.Message = deactivationText;
-        break;
-    default:
-        if (result.Status < 0)
-            throw ERefusal(FormatRefusal(refusalText, item.Name().trimmed()));
-        throw EDatabaseError(QStringLiteral("Unknown STATUS %1 from the write procedure").arg(result.Status));
-    }
     item.SetIsModified(false);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "uResultRec.h"
+#include "helpers/uResultRec.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,8 +12,8 @@
 
 class IDbRow;
 class TConnectionFb;
-class TFbQuery;
 class TFbTransaction;
+class TProcedureResult;
 class TItemDBBase;
 
 // The caller's transaction when one was passed, otherwise one of its own. A manager opens one
@@ -58,18 +58,13 @@ public:
     static bool RunWrite(TConnectionFb* connection, TFbTransaction* outer, TResultRec& result,
                          const QString& serviceName, const std::function<void(TFbTransaction&)>& body);
 
-    // ID (0 for a new item), NAME trimmed (when withName; a shipped row's stored name, not the
-    // translation shown for it), IS_DELETED and ID_USER.
-    static void SetStandardParams(TFbQuery& procedure, const TItemDBBase& item, int idUser,
-                                  bool withName = true);
-
-    // Executes a prepared ..._INSERT_UPDATE and reacts on its STATUS: 1 the item takes NEW_ID,
-    // 4 Message := the deactivation text, -1 raises ERefusal with refusalText (its "%1" or "%s"
-    // filled with the item's name). The item's new id and cleared mark are undone if the
-    // transaction later rolls back.
-    static void ExecuteWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item,
-                             TResultRec& result, const QString& refusalText,
-                             const QString& deactivationText = DeactivationText());
+    // The reaction of every item write to its procedure's answer: the item takes NEW_ID after an
+    // insert (1); 4 sets Message := deactivationText; a refusal raises ERefusal with refusalText
+    // (its "%1" or "%s" filled with the item's name). Status is the answer's STATUS. The item's new
+    // id and cleared mark are undone if the transaction later rolls back.
+    static void ApplyWrite(const TProcedureResult& answer, TFbTransaction& transaction, TItemDBBase& item,
+                           TResultRec& result, const QString& refusalText,
+                           const QString& deactivationText = DeactivationText());
 
     // Reads a selectable procedure with named inputs, calling onRow for each row. Not connected:
     // nothing is read and false returned. Errors are logged; rows read so far stay delivered.

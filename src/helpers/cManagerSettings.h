@@ -1,6 +1,6 @@
 #pragma once
 #include "cItemSettings.h"
-#include "data/uItemDbBase.h"
+#include "uItemIdAndName.h"
 #include "uSettingsKeys.h"
 
 #include <QList>

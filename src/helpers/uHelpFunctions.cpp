@@ -1,7 +1,7 @@
 #include "uHelpFunctions.h"
 
-#include "data/uResultRec.h"
 #include "uDecimalText.h"
+#include "uResultRec.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -7,8 +7,10 @@
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
 #include "data/uServiceBase.h"
+#include "data/uWriteProcedure.h"
 #include "helpers/uExceptionLog.h"
 #include "uWeighingRows.h"
+#include "uWeighingWrites.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -121,26 +123,17 @@ TResultRec TServiceWeightingList::DeleteWeighing(int idWeighting, int idUser) co
     TServiceBase::RunWrite(
         m_connection ? m_connection() : nullptr, nullptr, result, kServiceName,
         [&](TFbTransaction& transaction) {
-            TFbQuery procedure(transaction);
-            procedure.PrepareProcedure("WEIGHTING_INSERT_UPDATE");
-            for (const char* name :
-                 {"ID_SCALE", "ID_WEIGHTING_TYPE", "VALUE_REAL", "VALUE_NET", "VALUE_GROSS", "VALUE_TARE",
-                  "ID_UNIT", "WEIGHTING_KIND", "IS_SECOND", "WEIGHTING_IDENT"})
-                procedure.SetParam(QByteArray(name), QVariant());
-            procedure.SetParam("ID", idWeighting);
-            procedure.SetParam("IS_DELETED", 1);
-            procedure.SetParam("ID_USER", idUser);
-            procedure.Execute();
-            if (!procedure.Next() || procedure.Value("STATUS").isNull())
-                throw EDatabaseError(QStringLiteral("WEIGHTING_INSERT_UPDATE returned no STATUS"));
-            result.Status = procedure.Value("STATUS").toInt();
-            if (result.Status == -1) {
-                result.Status = idWeighting;
-                //% "You have no access to delete weighings!"
-                throw ERefusal(qtTrId("strtxtServiceWeightingList001"));
-            }
-            if (result.Status < 1 || result.Status > 3)
-                throw EDatabaseError(QStringLiteral("WEIGHTING_INSERT_UPDATE: STATUS %1").arg(result.Status));
+            TWriteProcedures procedures(transaction);
+            TWeightingWrite inputs;
+            inputs.Id = idWeighting;
+            inputs.IsDeleted = true;
+            inputs.IdUser = idUser;
+            const TProcedureResult answer = inputs.Execute(procedures);
+            // A refusal leaves the weighing's id in Status.
+            result.Status = answer.Status() == TProcedureResult::Refused ? idWeighting : answer.Status();
+            //% "You have no access to delete weighings!"
+            answer.Check({{TProcedureResult::Refused, qtTrId("strtxtServiceWeightingList001")}},
+                         {TProcedureResult::Inserted, TProcedureResult::Updated, TProcedureResult::Deleted});
         });
     if (!result.Success)
         qCWarning(lcWeightingList) << "weighing" << idWeighting << "not deleted:" << result.ErrorMessage;

@@ -2,7 +2,7 @@
 #include "cItemWeightAxis.h"
 #include "cWeightingListModel.h"
 #include "catalogues/cItemAttributeType.h"
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "cItemScale.h"
 #include "cServiceScale.h"
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 
 #include <QString>
 

@@ -3,13 +3,14 @@
 #include "data/uConnectionFb.h"
 #include "data/uDbRow.h"
 #include "data/uFbClient.h"
-#include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
 #include "data/uServiceBase.h"
+#include "data/uWriteProcedure.h"
 #include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
 #include "helpers/uIniXml.h"
 #include "helpers/uSettingsKeys.h"
+#include "uScaleWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,12 +89,11 @@ void TServiceScale::SaveScaleRow(TScale& scale, TFbTransaction* transaction, TRe
         std::shared_ptr<TScale> before = CloneItem(scale);
         tr.OnRollback([&scale, before] { scale.CopyFrom(*before); });
 
-        TFbQuery procedure(tr);
-        procedure.PrepareProcedure("SCALE_INSERT_UPDATE");
-        TServiceBase::SetStandardParams(procedure, scale, m_currentUserId());
-        procedure.SetParam("DESCRIPTION", scale.Description().trimmed());
-        procedure.SetParam("AXIS_TO_WHEEL", scale.WeighAxisWheelCanal());
-        TServiceBase::ExecuteWrite(procedure, tr, scale, result, RefusalText());
+        TWriteProcedures procedures(tr);
+        auto inputs = ItemInputs<TScaleWrite>(scale, m_currentUserId());
+        inputs.Description = scale.Description().trimmed();
+        inputs.AxisToWheel = scale.WeighAxisWheelCanal();
+        TServiceBase::ApplyWrite(inputs.Execute(procedures), tr, scale, result, RefusalText());
         scale.SetIsDbModified(false);
         // A scale still in use is deactivated: IS_ACTIVE false goes to its settings in this save.
         if (result.Status == 4)

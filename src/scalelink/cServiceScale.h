@@ -1,6 +1,6 @@
 #pragma once
 #include "cItemScale.h"
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 
 #include <QLoggingCategory>
 #include <QString>

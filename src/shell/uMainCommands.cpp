@@ -1,7 +1,7 @@
 #include "uMainCommands.h"
 
-#include "access/uAccessRights.h"
 #include "cManagerLanguages.h"
+#include "data/uAccessRights.h"
 #include "data/uDbSchema.h"
 #include "helpers/uHelpFunctions.h"
 #include "uMessageText.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "cServiceCustomScale.h"
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 #include "uWeighingPorts.h"
 
 #include <memory>

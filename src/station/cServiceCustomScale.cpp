@@ -1,19 +1,17 @@
 #include "cServiceCustomScale.h"
 
-#include "catalogues/uAttributeValue.h"
 #include "data/uFbClient.h"
-#include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
 #include "data/uServiceBase.h"
+#include "data/uWriteProcedure.h"
 #include "helpers/uHelpFunctions.h"
+#include "records/uWeighingWrites.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
 
 #include <algorithm>
-#include <map>
-#include <memory>
 #include <vector>
 
 Q_LOGGING_CATEGORY(lcCommit, "ortavel.station.commit")
@@ -26,62 +24,22 @@ double Round(const TCustomScale& scale, double value)
     return THelpFunctions::RoundToAccuracy(scale.Accuracy(), value);
 }
 
-// Executes a write procedure and returns its STATUS: 1, 2 and 3 are success; anything else
-// fails the whole save.
-int ExecuteChecked(TFbQuery& procedure, const QString& what)
-{
-    procedure.Execute();
-    if (!procedure.Next() || procedure.Value("STATUS").isNull())
-        throw EDatabaseError(QStringLiteral("%1: the write procedure returned no STATUS").arg(what));
-    const int status = procedure.Value("STATUS").toInt();
-    if (status < 1 || status > 3)
-        throw EDatabaseError(QStringLiteral("%1: refused with STATUS %2").arg(what).arg(status));
-    return status;
-}
+// A weighing and its children (axles, readings, photos) are inserted, updated or marked deleted
+// (STATUS 1 to 3); any other answer fails the whole save.
+const TStatusSet kWritten{TProcedureResult::Inserted, TProcedureResult::Updated, TProcedureResult::Deleted};
 
-int NewId(const TFbQuery& procedure, const QString& what)
+// Applies a child write's answer (1 gives the item its new id); a refusal is a failure like any
+// other. The item's id and mark come back if the transaction rolls back.
+void ApplyChildWrite(const TProcedureResult& answer, TFbTransaction& transaction, TItemDBBase& item)
 {
-    const int newId = procedure.Value("NEW_ID").toInt();
-    if (newId <= 0)
-        throw EDatabaseError(QStringLiteral("%1: the write procedure returned no NEW_ID").arg(what));
-    return newId;
-}
-
-// Executes a child write (1 gives the item its new id). The item's id and mark come back if the
-// transaction rolls back.
-void ExecuteChildWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item,
-                       const QString& what)
-{
-    const int status = ExecuteChecked(procedure, what);
+    answer.Check({}, kWritten);
     transaction.RememberItem(item);
-    if (status == 1)
-        item.SetId(NewId(procedure, what));
+    if (answer.IsInserted())
+        item.SetId(answer.NewId());
     item.SetIsModified(false);
 }
 
 } // namespace
-
-class TServiceCustomScale::TStatements {
-public:
-    explicit TStatements(TFbTransaction& transaction) : m_transaction(transaction) {}
-    TFbTransaction& Transaction() { return m_transaction; }
-    // The procedure ready for the next row: prepared on first use, its inputs cleared after.
-    TFbQuery& Procedure(const QByteArray& name)
-    {
-        auto& query = m_queries[name];
-        if (!query) {
-            query = std::make_unique<TFbQuery>(m_transaction);
-            query->PrepareProcedure(name);
-        } else {
-            query->ClearParams();
-        }
-        return *query;
-    }
-
-private:
-    TFbTransaction& m_transaction;
-    std::map<QByteArray, std::unique_ptr<TFbQuery>> m_queries;
-};
 
 TServiceCustomScale::TServiceCustomScale(TEnvironment env, TCatalogues catalogues)
     : m_env(std::move(env)), m_catalogues(std::move(catalogues))
@@ -107,10 +65,10 @@ TResultRec TServiceCustomScale::SaveWeighting(TCustomScale& scale, TFbTransactio
     const int idUser = m_env.CurrentUserId ? m_env.CurrentUserId() : 0;
     int idWeighting = 0;
     TServiceBase::RunWrite(connection, outer, result, kServiceName, [&](TFbTransaction& transaction) {
-        TStatements statements(transaction);
-        WriteWeighting(scale, statements, result, idUser);
-        WriteAttributeValues(scale, statements, result, idUser);
-        WriteAxles(scale, statements, idUser);
+        TWriteProcedures procedures(transaction);
+        WriteWeighting(scale, procedures, result, idUser);
+        WriteAttributeValues(scale, procedures, result, idUser);
+        WriteAxles(scale, procedures, idUser);
         idWeighting = scale.WeightingItem().Id();
     });
     if (result.Success)
@@ -120,10 +78,10 @@ TResultRec TServiceCustomScale::SaveWeighting(TCustomScale& scale, TFbTransactio
     return result;
 }
 
-void TServiceCustomScale::WriteWeighting(TCustomScale& scale, TStatements& statements, TResultRec& result,
-                                         int idUser)
+void TServiceCustomScale::WriteWeighting(TCustomScale& scale, TWriteProcedures& procedures,
+                                         TResultRec& result, int idUser)
 {
-    TFbTransaction& transaction = statements.Transaction();
+    TFbTransaction& transaction = procedures.Transaction();
     auto& weighting = scale.WeightingItem();
     if (!weighting.IsModified()) {
         for (const auto& value : scale.ListAttributeValues())
@@ -135,96 +93,83 @@ void TServiceCustomScale::WriteWeighting(TCustomScale& scale, TStatements& state
     }
     if (!weighting.IsModified())
         return;
-    TFbQuery& procedure = statements.Procedure("WEIGHTING_INSERT_UPDATE");
-    procedure.SetParam("ID", weighting.Id());
-    procedure.SetParam("IS_DELETED", weighting.IsDeleted() ? 1 : 0);
-    procedure.SetParam("ID_SCALE", scale.Id());
-    procedure.SetParam("ID_WEIGHTING_TYPE",
-                       weighting.IdWeightingType() > 0 ? QVariant(weighting.IdWeightingType()) : QVariant());
-    procedure.SetParam("ID_USER", idUser);
-    procedure.SetParam("VALUE_REAL", Round(scale, weighting.ValueReal()));
-    procedure.SetParam("VALUE_TARE", Round(scale, weighting.ValueTare()));
-    procedure.SetParam("VALUE_GROSS", Round(scale, weighting.ValueGross()));
-    procedure.SetParam("VALUE_NET", Round(scale, weighting.ValueNet()));
-    procedure.SetParam("ID_UNIT", scale.IdUnit() > 0 ? QVariant(scale.IdUnit()) : QVariant());
-    procedure.SetParam("WEIGHTING_KIND", weighting.WeightingKind());
-    procedure.SetParam("WEIGHTING_IDENT", weighting.WeightingIdent().trimmed());
-    procedure.SetParam("IS_SECOND", weighting.IsAwaitingSecond() ? 1 : 0);
-    procedure.Execute();
-    if (!procedure.Next() || procedure.Value("STATUS").isNull())
-        throw EDatabaseError(QStringLiteral("WEIGHTING_INSERT_UPDATE returned no STATUS"));
-    result.Status = procedure.Value("STATUS").toInt();
-    switch (result.Status) {
-    case 1:
-    case 2:
-    case 3:
-        break;
-    case -3:
-        throw ERefusal(NewWhileAwaitingSecondText());
-    case -2:
-        throw ERefusal(SecondRefusedText(weighting.Id()));
-    case -1:
-        //% "You have no rights to save weighings!"
-        throw ERefusal(qtTrId("strtxtServiceCustomScale005"));
-    default:
-        throw EDatabaseError(QStringLiteral("WEIGHTING_INSERT_UPDATE: STATUS %1").arg(result.Status));
-    }
+    TWeightingWrite inputs;
+    inputs.Id = weighting.Id();
+    inputs.IsDeleted = weighting.IsDeleted();
+    inputs.IdScale = scale.Id();
+    if (weighting.IdWeightingType() > 0)
+        inputs.IdWeightingType = weighting.IdWeightingType();
+    inputs.IdUser = idUser;
+    inputs.ValueReal = Round(scale, weighting.ValueReal());
+    inputs.ValueTare = Round(scale, weighting.ValueTare());
+    inputs.ValueGross = Round(scale, weighting.ValueGross());
+    inputs.ValueNet = Round(scale, weighting.ValueNet());
+    if (scale.IdUnit() > 0)
+        inputs.IdUnit = scale.IdUnit();
+    inputs.WeightingKind = weighting.WeightingKind();
+    inputs.WeightingIdent = weighting.WeightingIdent().trimmed();
+    inputs.IsSecond = weighting.IsAwaitingSecond();
+    const TProcedureResult answer = inputs.Execute(procedures);
+    result.Status = answer.Status();
+    answer.Check({{-3, NewWhileAwaitingSecondText()},
+                  {-2, SecondRefusedText(weighting.Id())},
+                  //% "You have no rights to save weighings!"
+                  {-1, qtTrId("strtxtServiceCustomScale005")}},
+                 kWritten);
     transaction.RememberItem(weighting);
-    if (result.Status == 1) {
-        const int newId = procedure.Value("NEW_ID").toInt();
-        if (newId <= 0)
-            throw EDatabaseError(QStringLiteral("WEIGHTING_INSERT_UPDATE returned no NEW_ID"));
-        weighting.SetId(newId);
-    }
+    if (answer.IsInserted())
+        weighting.SetId(answer.NewId());
     weighting.SetIsModified(false);
 }
 
-void TServiceCustomScale::WriteAttributeValues(TCustomScale& scale, TStatements& statements,
+void TServiceCustomScale::WriteAttributeValues(TCustomScale& scale, TWriteProcedures& procedures,
                                                TResultRec& result, int idUser)
 {
     const int idWeighting = scale.WeightingItem().Id();
     for (auto& value : scale.ListAttributeValues()) {
         if (!value->IsModified())
             continue;
-        TFbQuery& procedure = statements.Procedure("WEIGHT_ATTR_VALUE_INSERT_UPDATE");
-        procedure.SetParam("ID", value->Id());
-        procedure.SetParam("ID_WEIGHTING", idWeighting);
-        procedure.SetParam("ID_ATTRIBUTE_TYPE", value->IdAttributeType());
-        procedure.SetParam("IS_DELETED", value->IsDeleted() ? 1 : 0);
-        procedure.SetParam("ID_USER", idUser);
-        AttributeValue::SetParams(procedure, value->IdDictDataType(), value->AttrValue());
+        auto inputs = ItemInputs<TWeightingAttribValueWrite>(*value, idUser);
+        inputs.IdWeighting = idWeighting;
+        inputs.IdAttributeType = value->IdAttributeType();
+        inputs.DataType = value->IdDictDataType();
+        inputs.Value = value->AttrValue();
         //% "An error has occurred while adding attribute %s!"
-        TServiceBase::ExecuteWrite(procedure, statements.Transaction(), *value, result,
-                                   qtTrId("strtxtServiceCustomScale001"));
+        TServiceBase::ApplyWrite(inputs.Execute(procedures), procedures.Transaction(), *value, result,
+                                 qtTrId("strtxtServiceCustomScale001"));
     }
 }
 
-void TServiceCustomScale::WriteAxles(TCustomScale& scale, TStatements& statements, int idUser)
+void TServiceCustomScale::WriteAxles(TCustomScale& scale, TWriteProcedures& procedures, int idUser)
 {
-    TFbTransaction& transaction = statements.Transaction();
+    TFbTransaction& transaction = procedures.Transaction();
     const int idWeighting = scale.WeightingItem().Id();
     for (auto& axle : scale.WeightingItem().Axles()) {
         if (!axle->IsModified())
             continue;
-        TFbQuery& procedure = statements.Procedure("WEIGHTING_AXES_INSERT_UPDATE");
-        procedure.SetParam("ID", axle->Id());
-        procedure.SetParam("ID_WEIGHTING", idWeighting);
-        procedure.SetParam("AXIS_NUMBER", axle->AxisNumber());
-        procedure.SetParam("VALUE_REAL", Round(scale, axle->ValueReal()));
-        procedure.SetParam("IS_DELETED", axle->IsDeleted() ? 1 : 0);
-        procedure.SetParam("ID_USER", idUser);
-        procedure.SetParam("WEIGHTING_NUMBER", axle->WeighingNumber() == 2 ? 2 : 1);
+        auto inputs = ItemInputs<TWeightingAxisWrite>(*axle, idUser);
+        inputs.IdWeighting = idWeighting;
+        inputs.AxisNumber = axle->AxisNumber();
+        inputs.ValueReal = Round(scale, axle->ValueReal());
+        inputs.WeightingNumber = axle->WeighingNumber() == 2 ? 2 : 1;
         transaction.OnRollback([item = axle.get(), id = axle->IdWeighting()] { item->SetIdWeighting(id); });
         axle->SetIdWeighting(idWeighting);
-        ExecuteChildWrite(procedure, transaction, *axle, QStringLiteral("WEIGHTING_AXES_INSERT_UPDATE"));
-        WriteDetails(*axle, scale, statements, idUser);
+        ApplyChildWrite(inputs.Execute(procedures), transaction, *axle);
+        WriteDetails(*axle, scale, procedures, idUser);
         if (scale.CameraHandlingEnabled() && scale.CameraSavePictures())
-            WritePhotos(*axle, scale, statements, idUser);
+            WritePhotos(*axle, scale, procedures, idUser);
     }
 }
 
+namespace {
+TAxisReading Reading(const TCustomScale& scale, const TItemWeightAxisDetail& detail)
+{
+    return {Round(scale, detail.ValueReal()), detail.MeasureTime(), detail.ItemIndex()};
+}
+} // namespace
+
 void TServiceCustomScale::WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale,
-                                       TStatements& statements, int idUser)
+                                       TWriteProcedures& procedures, int idUser)
 {
     std::vector<TItemWeightAxisDetail*> fresh;
     for (auto& detail : axle.Details()) {
@@ -234,64 +179,41 @@ void TServiceCustomScale::WriteDetails(TItemWeightAxis& axle, const TCustomScale
             fresh.push_back(detail.get());
             continue;
         }
-        TFbQuery& procedure = statements.Procedure("WEIGHT_AXES_DET_INSERT_UPDATE");
-        procedure.SetParam("ID", detail->Id());
-        procedure.SetParam("ID_WEIGHTING_AXES", axle.Id());
-        procedure.SetParam("VALUE_REAL", Round(scale, detail->ValueReal()));
-        procedure.SetParam("MEASURE_TIME",
-                           detail->MeasureTime().isValid() ? QVariant(detail->MeasureTime()) : QVariant());
-        procedure.SetParam("ITEM_INDEX", detail->ItemIndex());
-        procedure.SetParam("IS_DELETED", detail->IsDeleted() ? 1 : 0);
-        procedure.SetParam("ID_USER", idUser);
-        ExecuteChildWrite(procedure, statements.Transaction(), *detail,
-                          QStringLiteral("WEIGHT_AXES_DET_INSERT_UPDATE"));
+        auto inputs = ItemInputs<TAxisDetailWrite>(*detail, idUser);
+        inputs.IdWeightingAxes = axle.Id();
+        inputs.Reading = Reading(scale, *detail);
+        ApplyChildWrite(inputs.Execute(procedures), procedures.Transaction(), *detail);
     }
     for (size_t first = 0; first < fresh.size(); first += DetailBlockSlots) {
         const size_t count = std::min<size_t>(DetailBlockSlots, fresh.size() - first);
-        WriteDetailBlock(axle.Id(), {fresh.data() + first, count}, scale, statements, idUser);
+        WriteDetailBlock(axle.Id(), {fresh.data() + first, count}, scale, procedures, idUser);
     }
 }
 
 void TServiceCustomScale::WriteDetailBlock(int idAxis, std::span<TItemWeightAxisDetail* const> details,
-                                           const TCustomScale& scale, TStatements& statements, int idUser)
+                                           const TCustomScale& scale, TWriteProcedures& procedures,
+                                           int idUser)
 {
-    struct TSlotNames {
-        QByteArray ValueReal, MeasureTime, ItemIndex;
-    };
-    static const std::vector<TSlotNames> names = [] {
-        std::vector<TSlotNames> list;
-        for (int i = 1; i <= DetailBlockSlots; ++i)
-            list.push_back({"VALUE_REAL_" + QByteArray::number(i), "MEASURE_TIME_" + QByteArray::number(i),
-                            "ITEM_INDEX_" + QByteArray::number(i)});
-        return list;
-    }();
-    const QString what = QStringLiteral("WEIGHT_AXES_DET_INSERT_BLOCK");
-    TFbQuery& procedure = statements.Procedure("WEIGHT_AXES_DET_INSERT_BLOCK");
-    procedure.SetParam("ID_WEIGHTING_AXES", idAxis);
-    procedure.SetParam("ID_USER", idUser);
-    procedure.SetParam("ITEM_COUNT", int(details.size()));
-    for (size_t i = 0; i < details.size(); ++i) {
-        const TItemWeightAxisDetail& detail = *details[i];
-        procedure.SetParam(names[i].ValueReal, Round(scale, detail.ValueReal()));
-        procedure.SetParam(names[i].MeasureTime,
-                           detail.MeasureTime().isValid() ? QVariant(detail.MeasureTime()) : QVariant());
-        procedure.SetParam(names[i].ItemIndex, detail.ItemIndex());
-    }
-    if (ExecuteChecked(procedure, what) != 1)
-        throw EDatabaseError(what + QStringLiteral(": no rows inserted"));
-    const int firstId = NewId(procedure, what);
+    TAxisDetailBlockWrite inputs;
+    inputs.IdWeightingAxes = idAxis;
+    inputs.IdUser = idUser;
+    inputs.Readings.reserve(details.size());
+    for (const TItemWeightAxisDetail* detail : details)
+        inputs.Readings.push_back(Reading(scale, *detail));
+    const TProcedureResult answer = inputs.Execute(procedures);
+    answer.Check({}, {TProcedureResult::Inserted});
     // The ids are the block's contiguous range, in slot order.
     for (size_t i = 0; i < details.size(); ++i) {
-        statements.Transaction().RememberItem(*details[i]);
-        details[i]->SetId(firstId + int(i));
+        procedures.Transaction().RememberItem(*details[i]);
+        details[i]->SetId(answer.NewId() + int(i));
         details[i]->SetIsModified(false);
     }
 }
 
 void TServiceCustomScale::WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale,
-                                      TStatements& statements, int idUser)
+                                      TWriteProcedures& procedures, int idUser)
 {
-    TFbTransaction& transaction = statements.Transaction();
+    TFbTransaction& transaction = procedures.Transaction();
     for (auto& photo : axle.Photos()) {
         if (photo->IdWeightingAxes() == 0) {
             transaction.OnRollback([item = photo.get()] { item->SetIdWeightingAxes(0); });
@@ -311,15 +233,13 @@ void TServiceCustomScale::WritePhotos(TItemWeightAxis& axle, const TCustomScale&
                 bytes = file.readAll();
             }
         }
-        TFbQuery& procedure = statements.Procedure("WEIGHT_AXES_PHOTO_INSERT_UPDATE");
-        procedure.SetParam("ID", photo->Id());
-        procedure.SetParam("ID_WEIGHTING_AXES", axle.Id());
-        procedure.SetParam("CAMERA_NBR", photo->CameraNbr());
-        procedure.SetParam("FILE_PATH",
-                           scale.CameraSavePictureToDisk() ? QVariant(photo->FilePath()) : QVariant());
-        procedure.SetParam("FILE_PHOTO", scale.CameraSavePictureToDisk() ? QVariant() : QVariant(bytes));
-        procedure.SetParam("IS_DELETED", photo->IsDeleted() ? 1 : 0);
-        procedure.SetParam("ID_USER", idUser);
-        ExecuteChildWrite(procedure, transaction, *photo, QStringLiteral("WEIGHT_AXES_PHOTO_INSERT_UPDATE"));
+        auto inputs = ItemInputs<TAxisPhotoWrite>(*photo, idUser);
+        inputs.IdWeightingAxes = axle.Id();
+        inputs.CameraNbr = photo->CameraNbr();
+        if (scale.CameraSavePictureToDisk())
+            inputs.FilePath = photo->FilePath();
+        else
+            inputs.FilePhoto = bytes;
+        ApplyChildWrite(inputs.Execute(procedures), transaction, *photo);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
+#include "records/uWeighingWrites.h"
 #include "uWeighingPorts.h"
 
 #include <functional>
@@ -7,6 +8,7 @@
 
 class TConnectionFb;
 class TFbTransaction;
+class TWriteProcedures;
 class TScale;
 class TWeightingType;
 
@@ -48,23 +50,25 @@ public:
 
     // New readings of an axle go to the database in blocks of this many (the slots of
     // WEIGHT_AXES_DET_INSERT_BLOCK); changed and deleted ones one at a time.
-    static constexpr int DetailBlockSlots = 25;
+    static constexpr int DetailBlockSlots = TAxisDetailBlockWrite::Slots;
 
     static QString NewWhileAwaitingSecondText();       // strtxtManagerCustomScale006
     static QString SecondRefusedText(int idWeighting); // strtxtManagerCustomScale005
 
 private:
     void ReadWeightingRow(TCustomScale& scale, TFbTransaction& transaction, bool attributesOnly) const;
-    // The write procedures of one save, each prepared once and executed for every row.
-    class TStatements;
 
-    void WriteWeighting(TCustomScale& scale, TStatements& statements, TResultRec& result, int idUser);
-    void WriteAttributeValues(TCustomScale& scale, TStatements& statements, TResultRec& result, int idUser);
-    void WriteAxles(TCustomScale& scale, TStatements& statements, int idUser);
-    void WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale, TStatements& statements, int idUser);
+    // The write procedures of one save are prepared once each and executed for every row.
+    void WriteWeighting(TCustomScale& scale, TWriteProcedures& procedures, TResultRec& result, int idUser);
+    void WriteAttributeValues(TCustomScale& scale, TWriteProcedures& procedures, TResultRec& result,
+                              int idUser);
+    void WriteAxles(TCustomScale& scale, TWriteProcedures& procedures, int idUser);
+    void WriteDetails(TItemWeightAxis& axle, const TCustomScale& scale, TWriteProcedures& procedures,
+                      int idUser);
     void WriteDetailBlock(int idAxis, std::span<TItemWeightAxisDetail* const> details,
-                          const TCustomScale& scale, TStatements& statements, int idUser);
-    void WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale, TStatements& statements, int idUser);
+                          const TCustomScale& scale, TWriteProcedures& procedures, int idUser);
+    void WritePhotos(TItemWeightAxis& axle, const TCustomScale& scale, TWriteProcedures& procedures,
+                     int idUser);
 
     TEnvironment m_env;
     TCatalogues m_catalogues;

@@ -1,6 +1,6 @@
 #pragma once
 #include "cItemCustomScale.h"
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 
 #include <QString>
 

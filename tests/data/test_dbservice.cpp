@@ -1,12 +1,14 @@
 // The service conventions over real write procedures: STATUS codes and their reactions, NEW_ID,
 // one transaction per save, values that look like SQL, and the connection's own operations.
 #include "TestDatabase.h"
+#include "catalogues/uDictionaryWrites.h"
 #include "data/uDbSchema.h"
 #include "data/uFbClient.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
 #include "data/uItemDbBase.h"
 #include "data/uServiceBase.h"
+#include "data/uWriteProcedure.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,14 +31,13 @@ TResultRec SaveDictionary(TConnectionFb* connection, TDictionarySample& item, TF
         result.Success = true;
         return result;
     }
-    TServiceBase::RunWrite(connection, outer, result, QStringLiteral("TServiceDictionary"),
-                           [&](TFbTransaction& transaction) {
-                               TFbQuery procedure(transaction);
-                               procedure.PrepareProcedure("DICTIONARY_INSERT_UPDATE");
-                               TServiceBase::SetStandardParams(procedure, item, 1);
-                               procedure.SetParam("IS_ACTIVE", item.IsActive);
-                               TServiceBase::ExecuteWrite(procedure, transaction, item, result, kRefusal);
-                           });
+    TServiceBase::RunWrite(
+        connection, outer, result, QStringLiteral("TServiceDictionary"), [&](TFbTransaction& transaction) {
+            TWriteProcedures procedures(transaction);
+            auto inputs = ItemInputs<TDictionaryWrite>(item, 1);
+            inputs.IsActive = item.IsActive;
+            TServiceBase::ApplyWrite(inputs.Execute(procedures), transaction, item, result, kRefusal);
+        });
     return result;
 }
 

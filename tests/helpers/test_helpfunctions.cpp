@@ -1,8 +1,8 @@
 #include "TempDir.h"
-#include "data/uResultRec.h"
 #include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
 #include "helpers/uNumberInput.h"
+#include "helpers/uResultRec.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -2,6 +2,7 @@
 // Rows written and values read straight in a test database, beside the code under test.
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
+#include "data/uWriteProcedure.h"
 
 #include <QByteArray>
 #include <QList>
@@ -38,12 +39,11 @@ inline QVariant SqlValue(TConnectionFb& connection, const QString& sql, const QV
 inline int InsertRow(TFbTransaction& transaction, const QByteArray& procedure,
                      const QList<QPair<QByteArray, QVariant>>& params, int idUser = 1)
 {
-    TFbQuery q(transaction);
-    q.PrepareProcedure(procedure);
+    TWriteProcedure write(transaction, procedure);
     for (const auto& [name, value] : params)
-        q.SetParam(name, value);
-    q.SetParam("ID", 0);
-    q.SetParam("ID_USER", idUser);
-    q.Execute();
-    return q.Next() && q.Value("STATUS").toInt() == 1 ? q.Value("NEW_ID").toInt() : -1;
+        write.Bind(name, value);
+    write.Bind("ID", 0);
+    write.Bind("ID_USER", idUser);
+    const TProcedureResult answer = write.Execute();
+    return answer.IsInserted() ? answer.NewId() : -1;
 }

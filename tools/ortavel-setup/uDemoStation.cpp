@@ -1,13 +1,18 @@
 #include "uDemoStation.h"
 
+#include "catalogues/uDictionaryWrites.h"
+#include "catalogues/uElementWrites.h"
+#include "catalogues/uTypeWrites.h"
 #include "data/uConnectionFb.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
+#include "data/uWriteProcedure.h"
 #include "scalelink/cItemMeasurer.h"
 #include "scalelink/cManagerScales.h"
 
 #include <QDir>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -29,23 +34,28 @@ const TDemoScale kScales[] = {
     throw std::runtime_error(text.toStdString());
 }
 
-// Calls an ..._INSERT_UPDATE that must insert; returns the new id.
-int Insert(TFbTransaction& transaction, const QByteArray& procedure,
-           const QList<QPair<QByteArray, QVariant>>& params)
+// The new key of a demo row, which its write must have inserted.
+int Inserted(const TProcedureResult& answer)
 {
-    TFbQuery q(transaction);
-    q.PrepareProcedure(procedure);
-    for (const auto& [name, value] : params)
-        q.SetParam(name, value);
-    q.SetParam("ID", 0);
-    q.SetParam("ID_USER", kAdmin);
-    q.Execute();
-    const int status = q.Next() ? q.Value("STATUS").toInt() : 0;
-    if (status != 1)
+    if (!answer.IsInserted())
         Fail(QStringLiteral("%1 refused the demo row (STATUS %2)")
-                 .arg(QString::fromLatin1(procedure))
-                 .arg(status));
-    return q.Value("NEW_ID").toInt();
+                 .arg(QString::fromLatin1(answer.Procedure()))
+                 .arg(answer.Status()));
+    return answer.NewId();
+}
+
+// A new demo row of a named kind through its gateway, written by the administrator (the gateway's
+// defaults: active, not deleted); fill sets the kind's own inputs. Returns the new key.
+template <class TInputs>
+int InsertNamed(TWriteProcedures& procedures, const QString& name,
+                const std::function<void(TInputs&)>& fill = {})
+{
+    TInputs inputs;
+    inputs.Name = name;
+    inputs.IdUser = kAdmin;
+    if (fill)
+        fill(inputs);
+    return Inserted(inputs.Execute(procedures));
 }
 
 QVariant Scalar(TFbTransaction& transaction, const QString& sql, const QVariantList& params)
@@ -66,23 +76,15 @@ bool AddCatalogue(TFbTransaction& t, int& idWeightingType)
             .toInt();
     if (idWeightingType > 0)
         return false;
-    const int cargo = Insert(t, "DICTIONARY_INSERT_UPDATE",
-                             {{"NAME", QStringLiteral("Demo cargo")}, {"IS_ACTIVE", 1}, {"IS_DELETED", 0}});
+    TWriteProcedures procedures(t);
+    const int cargo = InsertNamed<TDictionaryWrite>(procedures, QStringLiteral("Demo cargo"));
     for (const char* entry : {"Sand", "Gravel", "Coal", "Timber"})
-        Insert(t, "DICTIONARY_ITEM_INSERT_UPDATE",
-               {{"NAME", QString::fromLatin1(entry)},
-                {"ID_DICTIONARY", cargo},
-                {"IS_ACTIVE", 1},
-                {"IS_DELETED", 0}});
-    const int customers =
-        Insert(t, "ELEMENT_TYPE_INSERT_UPDATE",
-               {{"NAME", QStringLiteral("Demo customers")}, {"IS_ACTIVE", 1}, {"IS_DELETED", 0}});
+        InsertNamed<TDictionaryItemWrite>(procedures, QString::fromLatin1(entry),
+                                          [&](TDictionaryItemWrite& row) { row.IdDictionary = cargo; });
+    const int customers = InsertNamed<TElementTypeWrite>(procedures, QStringLiteral("Demo customers"));
     for (const char* name : {"Northern Haulage Ltd.", "Riverside Quarry"})
-        Insert(t, "ELEMENT_INSERT_UPDATE",
-               {{"NAME", QString::fromLatin1(name)},
-                {"ID_ELEMENT_TYPE", customers},
-                {"IS_ACTIVE", 1},
-                {"IS_DELETED", 0}});
+        InsertNamed<TElementWrite>(procedures, QString::fromLatin1(name),
+                                   [&](TElementWrite& row) { row.IdElementType = customers; });
 
     struct TAttribute {
         const char* Name;
@@ -93,21 +95,23 @@ bool AddCatalogue(TFbTransaction& t, int& idWeightingType)
                                      {"Demo driver", 17, 0},        {"Demo load count", 11, 0},
                                      {"Demo moisture %", 12, 0},    {"Demo sealed", 19, 0},
                                      {"Demo delivery date", 13, 0}, {"Demo remarks", 18, 0}};
-    idWeightingType = Insert(t, "WEIGHT_TYPES_INSERT_UPDATE",
-                             {{"NAME", kWeighingType}, {"IS_ACTIVE", 1}, {"IS_DELETED", 0}});
+    idWeightingType = InsertNamed<TWeightingTypeWrite>(procedures, kWeighingType);
+    const auto addToType = [&](int idAttribute) {
+        TWeightingAttribTypeWrite link;
+        link.IdWeightingType = idWeightingType;
+        link.IdAttributeType = idAttribute;
+        link.IdUser = kAdmin;
+        Inserted(link.Execute(procedures));
+    };
     // The vehicle number (a shipped attribute type) comes first.
-    Insert(t, "WEIGHT_ATTR_TYPE_INSERT_UPDATE",
-           {{"ID_WEIGHTING_TYPE", idWeightingType}, {"ID_ATTRIBUTE_TYPE", 13}, {"IS_DELETED", 0}});
+    addToType(13);
     for (const TAttribute& a : attributes) {
-        const int idAttribute = Insert(t, "ATTRIBUTE_TYPE_INSERT_UPDATE",
-                                       {{"NAME", QString::fromUtf8(a.Name)},
-                                        {"ID_DICT_DATA_TYPE", a.DataType},
-                                        {"IS_ACTIVE", 1},
-                                        {"IS_DELETED", 0},
-                                        {"ID_KIND", a.Kind > 0 ? QVariant(a.Kind) : QVariant()}});
-        Insert(
-            t, "WEIGHT_ATTR_TYPE_INSERT_UPDATE",
-            {{"ID_WEIGHTING_TYPE", idWeightingType}, {"ID_ATTRIBUTE_TYPE", idAttribute}, {"IS_DELETED", 0}});
+        addToType(InsertNamed<TAttributeTypeWrite>(procedures, QString::fromUtf8(a.Name),
+                                                   [&](TAttributeTypeWrite& row) {
+                                                       row.IdDictDataType = a.DataType;
+                                                       if (a.Kind > 0)
+                                                           row.IdKind = a.Kind;
+                                                   }));
     }
     return true;
 }
@@ -212,6 +216,7 @@ QStringList AddDemoStation(TConnectionFb& connection, const QString& settingsFil
 
     // Every demo scale offers the demo weighing type, as its default.
     TFbTransaction t(connection);
+    TWriteProcedures procedures(t);
     for (const auto& scale : scales.ScalesWorkingList()) {
         bool demo = false;
         for (const TDemoScale& d : kScales)
@@ -222,12 +227,12 @@ QStringList AddDemoStation(TConnectionFb& connection, const QString& settingsFil
                             {scale->Id(), idWeightingType})
                              .toInt() > 0)
             continue;
-        Insert(t, "SCALE_WEIGHT_TYPE_INSERT_UPDATE",
-               {{"ID_WEIGHTING_TYPE", idWeightingType},
-                {"ID_SCALE", scale->Id()},
-                {"IS_ACTIVE", 1},
-                {"IS_DEFAULT", 1},
-                {"IS_DELETED", 0}});
+        TScaleWeightingTypeWrite offer;
+        offer.IdWeightingType = idWeightingType;
+        offer.IdScale = scale->Id();
+        offer.IsDefault = true;
+        offer.IdUser = kAdmin;
+        Inserted(offer.Execute(procedures));
     }
     t.Commit();
     return done;

@@ -1,7 +1,7 @@
 #include "frmDictionaryItem.h"
 
-#include "access/uAccessRights.h"
 #include "catalogues/cManagerDictionaries.h"
+#include "data/uAccessRights.h"
 #include "helpers/uControlBindWidgets.h"
 #include "shell/frmAppMessages.h"
 #include "shell/uCentreWindow.h"

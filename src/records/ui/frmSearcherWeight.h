@@ -1,9 +1,8 @@
 #pragma once
 #include "frmSearcher.h"
+#include "helpers/uItemIdAndName.h"
 
 #include <functional>
-
-struct TItemIdAndName;
 
 // Picks a stored weighing of a scale by its vehicle identification (a first pass awaiting its
 // second, or any weighing): Ok fills the result with the weighing's id and identification.

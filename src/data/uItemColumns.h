@@ -1,5 +1,5 @@
 #pragma once
-#include "data/cItemListModel.h"
+#include "cItemListModel.h"
 
 // Grid columns every kind of item has: the id (read only), the modified and deleted marks
 // (writable, as the grids' hidden columns are) and the author (read only).

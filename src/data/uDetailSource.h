@@ -1,5 +1,5 @@
 #pragma once
-#include "data/cItemListModel.h"
+#include "cItemListModel.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "uAccessRights.h"
 
-#include "data/uFbClient.h"
-#include "data/uFbQuery.h"
-#include "data/uFbTransaction.h"
-#include "data/uItemDbBase.h"
-#include "data/uServiceBase.h"
 #include "helpers/uHelpFunctions.h"
+#include "uFbClient.h"
+#include "uFbQuery.h"
+#include "uFbTransaction.h"
+#include "uItemDbBase.h"
+#include "uServiceBase.h"
 
 QString TAccessTexts::NoAccessToDelete()
 {
@@ -36,11 +36,11 @@ bool UserCanWrite(TFbTransaction& transaction, int idUser, int right, const QVar
     return query.Next() && query.Value("ALLOWED").toInt() == 1;
 }
 
-void ExecuteGuardedWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item,
-                         TResultRec& result, const QString& refusalText, const TWriteGuard& guard)
+void ApplyGuardedWrite(const TProcedureResult& answer, TFbTransaction& transaction, TItemDBBase& item,
+                       TResultRec& result, const QString& refusalText, const TWriteGuard& guard)
 {
     try {
-        TServiceBase::ExecuteWrite(procedure, transaction, item, result, refusalText);
+        TServiceBase::ApplyWrite(answer, transaction, item, result, refusalText);
     } catch (const ERefusal&) {
         if (item.IsDeleted() && !THelpFunctions::IsDeletableId(item.Id()) &&
             !guard.DefaultDeleteText.isEmpty())

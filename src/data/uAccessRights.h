@@ -1,12 +1,12 @@
 #pragma once
-#include "data/uResultRec.h"
+#include "helpers/uResultRec.h"
 
 #include <QString>
 #include <QVariant>
 
-class TFbQuery;
 class TFbTransaction;
 class TItemDBBase;
+class TProcedureResult;
 
 // Rights the program checks (entries of dictionary 2) and access levels (entries of dictionary 3).
 namespace TRights {
@@ -58,7 +58,7 @@ public:
 // Whether the user may write a row of that right and owner, as the write procedures decide it.
 bool UserCanWrite(TFbTransaction& transaction, int idUser, int right, const QVariant& owner);
 
-// TServiceBase::ExecuteWrite, except that a refusal (STATUS -1) caused by a shipped row or by the
+// TServiceBase::ApplyWrite, except that a refusal (STATUS -1) caused by a shipped row or by the
 // user's level is reported as such instead of with the procedure's usual refusal text.
-void ExecuteGuardedWrite(TFbQuery& procedure, TFbTransaction& transaction, TItemDBBase& item,
-                         TResultRec& result, const QString& refusalText, const TWriteGuard& guard);
+void ApplyGuardedWrite(const TProcedureResult& answer, TFbTransaction& transaction, TItemDBBase& item,
+                       TResultRec& result, const QString& refusalText, const TWriteGuard& guard);
