@@ -1,6 +1,5 @@
 #include "cManagerDictionaries.h"
 
-#include "access/cAccessManagers.h"
 #include "data/uAccessRights.h"
 #include "data/uItemColumns.h"
 #include "helpers/uHelpFunctions.h"
@@ -34,11 +33,6 @@ TManagerDictionaries::TManagerDictionaries(TConnectionFb& connection, IAccessRig
                                                                TDictionariesSource::CanDelete)),
       m_entries(Columns<TDictionaryItem>(), TEntriesSource::CanAppend | TEntriesSource::CanDelete)
 {
-}
-
-TManagerDictionaries& TManagerDictionaries::Instance()
-{
-    return TAccessManagers::Instance().Dictionaries;
 }
 
 void TManagerDictionaries::LoadIfFlagged()

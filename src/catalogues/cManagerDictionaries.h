@@ -25,7 +25,7 @@ public:
     TManagerDictionaries(TConnectionFb& connection, IAccessRights& access);
     TManagerDictionaries(const TManagerDictionaries&) = delete;
     TManagerDictionaries& operator=(const TManagerDictionaries&) = delete;
-    // The program's instance (see TAccessManagers).
+    // The program's instance, inside the program's TAccessManagers (shell/uProgramManagers.cpp).
     static TManagerDictionaries& Instance();
 
     bool ReloadDictionaries() const { return m_reload; }

@@ -1,6 +1,5 @@
 #include "cManagerElemAttribTypes.h"
 
-#include "access/cAccessManagers.h"
 #include "data/uAccessRights.h"
 #include "data/uConnectionFb.h"
 #include "helpers/uHelpFunctions.h"
@@ -11,12 +10,6 @@
 Q_LOGGING_CATEGORY(lcElemAttribTypes, "ortavel.catalogues.elementtypes", QtInfoMsg)
 
 namespace {
-std::unique_ptr<TManagerElemAttribTypes>& Slot()
-{
-    static std::unique_ptr<TManagerElemAttribTypes> instance;
-    return instance;
-}
-
 QString NoFocusedTypeText()
 {
     //% "To add attribute to chosen element expand and select attribute list."
@@ -34,20 +27,6 @@ TManagerElemAttribTypes::TManagerElemAttribTypes(TConnectionFb& connection, IAcc
           TDataSourceElementTypes::CanAppend | TDataSourceElementTypes::CanDelete)),
       m_links(CatalogueColumns::ElementTypeLinks(), TDataSourceElemAttribTypes::CanDelete)
 {
-}
-
-TManagerElemAttribTypes& TManagerElemAttribTypes::Instance()
-{
-    auto& slot = Slot();
-    if (!slot)
-        slot = std::make_unique<TManagerElemAttribTypes>(
-            *TConnectionFb::AccessInstance(TConnectionFb::arCreate), TAccessManagers::Instance());
-    return *slot;
-}
-
-void TManagerElemAttribTypes::FreeInstance()
-{
-    Slot().reset();
 }
 
 void TManagerElemAttribTypes::LoadAttributeTypesIfFlagged()

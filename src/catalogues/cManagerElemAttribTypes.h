@@ -20,7 +20,8 @@ public:
     TManagerElemAttribTypes(TConnectionFb& connection, IAccessRights& access);
     TManagerElemAttribTypes(const TManagerElemAttribTypes&) = delete;
     TManagerElemAttribTypes& operator=(const TManagerElemAttribTypes&) = delete;
-    // The program's instance over the program's connection and access managers.
+    // The program's instance over the program's connection and access managers, defined with the
+    // program's other managers (shell/uProgramManagers.cpp).
     static TManagerElemAttribTypes& Instance();
     static void FreeInstance();
 

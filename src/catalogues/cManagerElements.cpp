@@ -1,8 +1,8 @@
 #include "cManagerElements.h"
 
-#include "access/cAccessManagers.h"
 #include "cManagerElemAttribTypes.h"
 #include "cServiceElement.h"
+#include "data/uAccessRights.h"
 #include "data/uConnectionFb.h"
 #include "helpers/uHelpFunctions.h"
 #include "uHelperImage.h"
@@ -17,12 +17,6 @@ namespace {
 std::unique_ptr<TManagerElements>& ElementsSlot()
 {
     static std::unique_ptr<TManagerElements> instance;
-    return instance;
-}
-
-std::unique_ptr<TManagerCustomElement>& CustomSlot()
-{
-    static std::unique_ptr<TManagerCustomElement> instance;
     return instance;
 }
 
@@ -81,21 +75,6 @@ TManagerCustomElement::TManagerCustomElement(TConnectionFb& connection, IAccessR
                                              TManagerElemAttribTypes& types)
     : m_access(access), m_types(types), m_service(&connection)
 {
-}
-
-TManagerCustomElement& TManagerCustomElement::Instance()
-{
-    auto& slot = CustomSlot();
-    if (!slot)
-        slot = std::make_unique<TManagerCustomElement>(
-            *TConnectionFb::AccessInstance(TConnectionFb::arCreate), TAccessManagers::Instance(),
-            TManagerElemAttribTypes::Instance());
-    return *slot;
-}
-
-void TManagerCustomElement::FreeInstance()
-{
-    CustomSlot().reset();
 }
 
 TResultRec TManagerCustomElement::LoadElement(TCustomElement& element)

@@ -48,6 +48,7 @@ public:
     TManagerCustomElement(TConnectionFb& connection, IAccessRights& access, TManagerElemAttribTypes& types);
     TManagerCustomElement(const TManagerCustomElement&) = delete;
     TManagerCustomElement& operator=(const TManagerCustomElement&) = delete;
+    // The program's instance, defined with the program's other managers (shell/uProgramManagers.cpp).
     static TManagerCustomElement& Instance();
     static void FreeInstance();
 

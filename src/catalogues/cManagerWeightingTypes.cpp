@@ -1,6 +1,5 @@
 #include "cManagerWeightingTypes.h"
 
-#include "access/cAccessManagers.h"
 #include "cManagerElemAttribTypes.h"
 #include "data/uAccessRights.h"
 #include "data/uConnectionFb.h"
@@ -12,18 +11,6 @@
 Q_LOGGING_CATEGORY(lcWeightingTypes, "ortavel.catalogues.weightingtypes", QtInfoMsg)
 
 namespace {
-std::unique_ptr<TManagerWeightingTypes>& Slot()
-{
-    static std::unique_ptr<TManagerWeightingTypes> instance;
-    return instance;
-}
-
-TServiceWeightingType::TScaleSource& ProgramScales()
-{
-    static TServiceWeightingType::TScaleSource scales;
-    return scales;
-}
-
 std::unique_ptr<TItemDBBase> KindName(int id, const QString& name)
 {
     auto item = std::make_unique<TItemDBBase>();
@@ -53,30 +40,6 @@ TManagerWeightingTypes::TManagerWeightingTypes(TConnectionFb& connection, IAcces
     m_kindNames.push_back(KindName(1, qtTrId("strtxtManagerWeightingTypes006")));
     //% "Double"
     m_kindNames.push_back(KindName(2, qtTrId("strtxtManagerWeightingTypes007")));
-}
-
-TManagerWeightingTypes& TManagerWeightingTypes::Instance()
-{
-    auto& slot = Slot();
-    if (!slot)
-        slot = std::make_unique<TManagerWeightingTypes>(
-            *TConnectionFb::AccessInstance(TConnectionFb::arCreate), TAccessManagers::Instance(),
-            TManagerElemAttribTypes::Instance(), ProgramScales());
-    return *slot;
-}
-
-void TManagerWeightingTypes::FreeInstance()
-{
-    Slot().reset();
-}
-
-void TManagerWeightingTypes::SetScaleSource(TServiceWeightingType::TScaleSource scales)
-{
-    ProgramScales() = std::move(scales);
-    if (Slot()) {
-        Slot()->m_scaleSource = ProgramScales();
-        Slot()->m_reloadScales = true;
-    }
 }
 
 void TManagerWeightingTypes::LoadTypesIfFlagged()

@@ -22,6 +22,8 @@ public:
                            TManagerElemAttribTypes& catalogue, TServiceWeightingType::TScaleSource scales);
     TManagerWeightingTypes(const TManagerWeightingTypes&) = delete;
     TManagerWeightingTypes& operator=(const TManagerWeightingTypes&) = delete;
+    // The program's instance; it and SetScaleSource are defined with the program's other managers
+    // (shell/uProgramManagers.cpp).
     static TManagerWeightingTypes& Instance();
     static void FreeInstance();
     // Where the program's instance takes its scales from (the scales manager, once it exists).

@@ -5,7 +5,7 @@
 #include "uFbClient.h"
 #include "uFbQuery.h"
 #include "uFbTransaction.h"
-#include "uSqlScript.h"
+#include "uSchemaScript.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,7 +121,7 @@ void TDbSchema::CreateDatabase(TConnectionFb& connection, const TDbLocation& loc
     connection.Create(location, forcedWrites);
     try {
         for (const QString& path : files)
-            TSqlScriptRunner::Run(connection, ReadScript(path), QFileInfo(path).fileName());
+            TSchemaScriptRunner::Run(connection, ReadScript(path), QFileInfo(path).fileName());
         if (!IsOurs(connection))
             throw EDatabaseError(
                 QStringLiteral("The scripts in %1 wrote no schema marker").arg(scriptFolder));
@@ -171,7 +171,7 @@ void TDbSchema::Upgrade(TConnectionFb& connection, const QString& scriptFolder,
                                          .arg(version)
                                          .arg(step.Name()));
             try {
-                TSqlScriptRunner::RunInTransaction(transaction, script, step.Name());
+                TSchemaScriptRunner::RunInTransaction(transaction, script, step.Name());
                 SetMarker(transaction, step.Version);
                 transaction.Commit();
             } catch (const EDatabaseError& e) {

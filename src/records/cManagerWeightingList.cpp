@@ -1,33 +1,11 @@
 #include "cManagerWeightingList.h"
 
-#include "access/cAccessManagers.h"
+#include "data/uAccessRights.h"
 #include "data/uConnectionFb.h"
-
-namespace {
-std::unique_ptr<TManagerWeightingList>& Slot()
-{
-    static std::unique_ptr<TManagerWeightingList> instance;
-    return instance;
-}
-} // namespace
 
 TManagerWeightingList::TManagerWeightingList(TConnectionFb& connection, IAccessRights& access)
     : m_access(access), m_service([c = &connection] { return c; })
 {
-}
-
-TManagerWeightingList& TManagerWeightingList::Instance()
-{
-    auto& slot = Slot();
-    if (!slot)
-        slot = std::make_unique<TManagerWeightingList>(
-            *TConnectionFb::AccessInstance(TConnectionFb::arCreate), TAccessManagers::Instance());
-    return *slot;
-}
-
-void TManagerWeightingList::FreeInstance()
-{
-    Slot().reset();
 }
 
 bool TManagerWeightingList::OpenList(const QDateTime& dateStart, const QDateTime& dateStop)

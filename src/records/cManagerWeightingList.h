@@ -16,6 +16,7 @@ public:
     TManagerWeightingList(TConnectionFb& connection, IAccessRights& access);
     TManagerWeightingList(const TManagerWeightingList&) = delete;
     TManagerWeightingList& operator=(const TManagerWeightingList&) = delete;
+    // The program's instance, defined with the program's other managers (shell/uProgramManagers.cpp).
     static TManagerWeightingList& Instance();
     static void FreeInstance();
 

@@ -1,6 +1,11 @@
 #include "uModuleWindows.h"
 
+#include "access/cAccessManagers.h"
+#include "catalogues/cManagerDictionaries.h"
+#include "catalogues/cManagerElements.h"
+#include "catalogues/ui/frmAttributeComboBox.h"
 #include "catalogues/ui/frmDictionaries.h"
+#include "data/uConnectionFb.h"
 #include "frmAbout.h"
 #include "frmMainBrimora.h"
 #include "scalelink/cManagerScales.h"
@@ -8,6 +13,16 @@
 #include "uMainCommands.h"
 
 #include <QMdiSubWindow>
+
+TAttributePanelContext TAttributePanelContext::Program()
+{
+    TAttributePanelContext context;
+    context.Connection = TConnectionFb::AccessInstance(TConnectionFb::arCreate);
+    context.Dictionaries = &TManagerDictionaries::Instance();
+    context.Elements = &TManagerElements::Instance();
+    context.Access = &TAccessManagers::Instance();
+    return context;
+}
 
 // Command names are those of TMainCommands; tag is the clicked button's scale, element type or
 // report template. A window that lives in the client area is handed to main.AddChildWindow,
@@ -22,7 +37,8 @@ void RegisterModuleWindows(TFormMainBrimora& main)
         const QString key = QStringLiteral("TFormDictionaries");
         if (owner.ShowChildWindow(key))
             return;
-        TFormDictionaries* form = TFormDictionaries::Instance();
+        TFormDictionaries* form =
+            TFormDictionaries::Instance(TManagerDictionaries::Instance(), TAccessManagers::Instance());
         QMdiSubWindow* window = owner.AddChildWindow(form, key, true);
         QObject::connect(form, &TFormDictionaries::CloseRequested, window, &QWidget::close);
         window->show();

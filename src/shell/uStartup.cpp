@@ -1,12 +1,12 @@
 #include "uStartup.h"
 
 #include "access/cAccessManagers.h"
-#include "catalogues/uCatalogueManagers.h"
 #include "data/uConnectionFb.h"
 #include "dmLang.h"
 #include "helpers/cManagerSettings.h"
 #include "scalelink/cManagerScales.h"
 #include "station/cManagerCustomScale.h"
+#include "uProgramManagers.h"
 
 #include <QFile>
 

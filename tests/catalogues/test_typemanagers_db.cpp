@@ -4,9 +4,9 @@
 #include "access/cAccessManagers.h"
 #include "catalogues/cManagerElemAttribTypes.h"
 #include "catalogues/cManagerWeightingTypes.h"
-#include "catalogues/uCatalogueManagers.h"
 #include "catalogues/uCatalogueWrite.h"
 #include "data/uServiceBase.h"
+#include "shell/uProgramManagers.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "data/uFbClient.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
-#include "data/uSqlScript.h"
+#include "data/uSchemaScript.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -29,7 +29,7 @@ QList<int> Ids(TConnectionFb& connection, const QByteArray& procedure, const QVa
 
 void Exec(TConnectionFb& connection, const QString& sql)
 {
-    TSqlScriptRunner::Run(connection, sql, QStringLiteral("test"));
+    TSchemaScriptRunner::Run(connection, sql, QStringLiteral("test"));
 }
 
 } // namespace
@@ -197,7 +197,7 @@ TEST(SqlScript, SplitsLikeTheCommandLineTool)
                                           "set term ; ^\n"
                                           "commit;\n");
     QString error;
-    const QList<TSqlStatement> statements = TSqlScriptSplitter::Split(script, &error);
+    const QList<TSchemaStatement> statements = TSchemaScriptSplitter::Split(script, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     ASSERT_EQ(statements.size(), 4);
     EXPECT_EQ(statements[0].Text, QStringLiteral("create table A (X varchar(10))"));
@@ -220,7 +220,8 @@ TEST(SqlScript, SplitsLikeTheCommandLineTool)
     };
     for (const auto& c : broken) {
         QString message;
-        EXPECT_TRUE(TSqlScriptSplitter::Split(QString::fromUtf8(c.script), &message).isEmpty()) << c.script;
+        EXPECT_TRUE(TSchemaScriptSplitter::Split(QString::fromUtf8(c.script), &message).isEmpty())
+            << c.script;
         EXPECT_TRUE(message.contains(QLatin1String(c.error))) << message.toStdString();
     }
 }

@@ -1,10 +1,10 @@
 #include "frmAttributeComboBox.h"
 
-#include "access/cAccessManagers.h"
 #include "catalogues/cItemAttributeType.h"
 #include "catalogues/cManagerDictionaries.h"
 #include "catalogues/cManagerElements.h"
 #include "catalogues/uAttributePanelRules.h"
+#include "data/uAccessRights.h"
 #include "data/uConnectionFb.h"
 #include "frmDictionaryItem.h"
 #include "records/cServiceSearcher.h"
@@ -17,16 +17,6 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-TAttributePanelContext TAttributePanelContext::Program()
-{
-    TAttributePanelContext context;
-    context.Connection = TConnectionFb::AccessInstance(TConnectionFb::arCreate);
-    context.Dictionaries = &TManagerDictionaries::Instance();
-    context.Elements = &TManagerElements::Instance();
-    context.Access = &TAccessManagers::Instance();
-    return context;
-}
 
 TFormAttributeComboBox::TFormAttributeComboBox(QWidget* parent, int componentSize, bool showButton,
                                                bool addButton, TItemDBBase& value,

@@ -21,7 +21,7 @@ struct TAttributePanelContext {
     TManagerElements* Elements = nullptr;
     IAccessRights* Access = nullptr;
     std::function<int(QWidget* parent, int idElementType, int idElement)> OpenElement;
-    // The program's connection and managers.
+    // The program's connection and managers (made where the program's windows are put together).
     static TAttributePanelContext Program();
 };
 

@@ -1,8 +1,8 @@
 #include "frmDictionaries.h"
 
-#include "access/cAccessManagers.h"
 #include "catalogues/cManagerDictionaries.h"
 #include "catalogues/uEditableRowsModel.h"
+#include "data/uAccessRights.h"
 #include "records/uFilterRowModel.h"
 #include "records/ui/uFilterGrid.h"
 #include "shell/frmAppMessages.h"
@@ -43,13 +43,6 @@ public:
     }
 };
 } // namespace
-
-TFormDictionaries* TFormDictionaries::Instance(QWidget* parent)
-{
-    if (Slot())
-        return Slot();
-    return Instance(TManagerDictionaries::Instance(), TAccessManagers::Instance(), parent);
-}
 
 TFormDictionaries* TFormDictionaries::Instance(TManagerDictionaries& dictionaries, IAccessRights& access,
                                                QWidget* parent)

@@ -19,9 +19,7 @@ class TFormDictionaries : public QWidget {
 public:
     enum TColumn { ColumnId, ColumnName, ColumnIsActive, ColumnIsModified, ColumnIsDeleted, ColumnAuthor };
 
-    // The window over the program's managers.
-    static TFormDictionaries* Instance(QWidget* parent = nullptr);
-    // The window over the given managers (tests, or a host with managers of its own).
+    // The window over the given managers (the program's, or a test's own).
     static TFormDictionaries* Instance(TManagerDictionaries& dictionaries, IAccessRights& access,
                                        QWidget* parent = nullptr);
     static TFormDictionaries* Existing();

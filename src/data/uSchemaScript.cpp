@@ -1,4 +1,4 @@
-#include "uSqlScript.h"
+#include "uSchemaScript.h"
 
 #include "uConnectionFb.h"
 #include "uFbClient.h"
@@ -29,9 +29,9 @@ bool IsEmptyText(const QString& text)
 
 } // namespace
 
-QList<TSqlStatement> TSqlScriptSplitter::Split(const QString& script, QString* error)
+QList<TSchemaStatement> TSchemaScriptSplitter::Split(const QString& script, QString* error)
 {
-    QList<TSqlStatement> statements;
+    QList<TSchemaStatement> statements;
     QString terminator = QStringLiteral(";");
     QString current;
     int line = 1;
@@ -131,26 +131,27 @@ QList<TSqlStatement> TSqlScriptSplitter::Split(const QString& script, QString* e
 namespace {
 // The statements to execute: SET commands that change nothing here and COMMIT (every statement
 // is committed anyway) left out; COMMIT refused where allowCommit is off.
-QList<TSqlStatement> ExecutableStatements(const QString& script, const QString& scriptName,
-                                          bool allowCommit)
+QList<TSchemaStatement> ExecutableStatements(const QString& script, const QString& scriptName,
+                                             bool allowCommit)
 {
     QString error;
-    const QList<TSqlStatement> statements = TSqlScriptSplitter::Split(script, &error);
+    const QList<TSchemaStatement> statements = TSchemaScriptSplitter::Split(script, &error);
     if (!error.isEmpty())
         throw EDatabaseError(scriptName + QStringLiteral(", ") + error);
     static const QRegularExpression ignored(QStringLiteral("^SET\\s+(SQL\\s+DIALECT|NAMES|AUTODDL)\\b"),
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression commit(QStringLiteral("^COMMIT(\\s+WORK)?$"),
                                            QRegularExpression::CaseInsensitiveOption);
-    QList<TSqlStatement> executable;
-    for (const TSqlStatement& statement : statements) {
+    QList<TSchemaStatement> executable;
+    for (const TSchemaStatement& statement : statements) {
         if (ignored.match(statement.Text).hasMatch())
             continue;
         if (commit.match(statement.Text).hasMatch()) {
             if (!allowCommit)
-                throw EDatabaseError(QStringLiteral("%1, line %2: COMMIT in a script that runs in one transaction")
-                                         .arg(scriptName)
-                                         .arg(statement.Line));
+                throw EDatabaseError(
+                    QStringLiteral("%1, line %2: COMMIT in a script that runs in one transaction")
+                        .arg(scriptName)
+                        .arg(statement.Line));
             continue;
         }
         if (statement.Text.startsWith(QStringLiteral("SET "), Qt::CaseInsensitive))
@@ -161,7 +162,7 @@ QList<TSqlStatement> ExecutableStatements(const QString& script, const QString& 
     return executable;
 }
 
-void Execute(TFbTransaction& transaction, const TSqlStatement& statement, const QString& scriptName)
+void Execute(TFbTransaction& transaction, const TSchemaStatement& statement, const QString& scriptName)
 {
     try {
         const QByteArray text = statement.Text.toUtf8();
@@ -180,18 +181,18 @@ void Execute(TFbTransaction& transaction, const TSqlStatement& statement, const 
 }
 } // namespace
 
-void TSqlScriptRunner::Run(TConnectionFb& connection, const QString& script, const QString& scriptName)
+void TSchemaScriptRunner::Run(TConnectionFb& connection, const QString& script, const QString& scriptName)
 {
-    for (const TSqlStatement& statement : ExecutableStatements(script, scriptName, true)) {
+    for (const TSchemaStatement& statement : ExecutableStatements(script, scriptName, true)) {
         TFbTransaction transaction(connection);
         Execute(transaction, statement, scriptName);
         transaction.Commit();
     }
 }
 
-void TSqlScriptRunner::RunInTransaction(TFbTransaction& transaction, const QString& script,
-                                        const QString& scriptName)
+void TSchemaScriptRunner::RunInTransaction(TFbTransaction& transaction, const QString& script,
+                                           const QString& scriptName)
 {
-    for (const TSqlStatement& statement : ExecutableStatements(script, scriptName, false))
+    for (const TSchemaStatement& statement : ExecutableStatements(script, scriptName, false))
         Execute(transaction, statement, scriptName);
 }
