@@ -80,7 +80,8 @@ private:
     QString m_weightingIdent;
 };
 
-// One earlier value of an attribute of a weighing.
+// One change of a stored weighing: an attribute's value before and after it, or (IdAttributeType
+// 0) the weighing type's name before and after it.
 struct TWeightingHistoryItem {
     int Id = 0;
     QDateTime EditDate;
@@ -89,6 +90,7 @@ struct TWeightingHistoryItem {
     int IdAttributeType = 0;
     int IdDictDataType = 0;
     QString ValueText;
+    QString NewValueText;
 };
 
 // One row of a receipt: an axle's weight in the first and the second pass.

@@ -42,6 +42,42 @@ std::unique_ptr<TItemWeightAxisDetail> Detail(const IDbRow& row)
     return detail;
 }
 
+namespace {
+// The text of one side of a history row: prefix "" is the value before the change, "NEW_" the
+// value after it. Data type 0 is a change of the weighing's type, kept as the types' names.
+QString HistoryValueText(const IDbRow& row, int dataType, const char* prefix)
+{
+    const auto column = [&row, prefix](const char* name) {
+        return row.Value(QByteArray(prefix) + name);
+    };
+    switch (dataType) {
+    case dtInteger:
+        return AttributeValue::Text(dtInteger, column("VALUE_INT"));
+    case dtDecimal:
+        return AttributeValue::Text(dtDecimal, column("VALUE_FLOAT"));
+    case dtDate:
+    case dtDateTime:
+    case dtTime:
+        return AttributeValue::Text(dataType, column("VALUE_DATETIME"));
+    case dtYesNo:
+        if (column("VALUE_INT").isNull())
+            return {};
+        //% "Yes"
+        return column("VALUE_INT").toInt() >= 1 ? qtTrId("strtxtServiceCustomScale002")
+                                                //% "No"
+                                                : qtTrId("strtxtServiceCustomScale003");
+    case 0:
+    case dtDictionaryItem:
+    case dtShortText:
+    case dtLongText:
+    case dtElement:
+        return column("VALUE_TEXT").toString();
+    default:
+        return {};
+    }
+}
+} // namespace
+
 TWeightingHistoryItem HistoryItem(const IDbRow& row, int idWeighting)
 {
     TWeightingHistoryItem item;
@@ -51,33 +87,8 @@ TWeightingHistoryItem HistoryItem(const IDbRow& row, int idWeighting)
     item.IdWeighting = idWeighting;
     item.IdAttributeType = row.Value("ID_ATTRIBUTE_TYPE").toInt();
     item.IdDictDataType = row.Value("ID_DICT_DATA_TYPE").toInt();
-    switch (item.IdDictDataType) {
-    case dtInteger:
-        item.ValueText = AttributeValue::Text(dtInteger, row.Value("VALUE_INT"));
-        break;
-    case dtDecimal:
-        item.ValueText = AttributeValue::Text(dtDecimal, row.Value("VALUE_FLOAT"));
-        break;
-    case dtDate:
-    case dtDateTime:
-    case dtTime:
-        item.ValueText = AttributeValue::Text(item.IdDictDataType, row.Value("VALUE_DATETIME"));
-        break;
-    case dtYesNo:
-        //% "Yes"
-        item.ValueText = row.Value("VALUE_INT").toInt() >= 1 ? qtTrId("strtxtServiceCustomScale002")
-                                                             //% "No"
-                                                             : qtTrId("strtxtServiceCustomScale003");
-        break;
-    case dtDictionaryItem:
-    case dtShortText:
-    case dtLongText:
-    case dtElement:
-        item.ValueText = row.Value("VALUE_TEXT").toString();
-        break;
-    default:
-        break;
-    }
+    item.ValueText = HistoryValueText(row, item.IdDictDataType, "");
+    item.NewValueText = HistoryValueText(row, item.IdDictDataType, "NEW_");
     return item;
 }
 

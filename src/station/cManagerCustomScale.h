@@ -27,6 +27,9 @@ public:
     // Validates (unless the weighing was already completed) and stores the scale's current
     // weighing; on success Status holds its id.
     void SaveWeighting(TCustomScale& scale, TResultRec& result);
+    // Stores the edit of a stored weighing (type, identification, attribute values); no link
+    // rules, no receipt. On success Status holds its id.
+    TResultRec SaveEditedWeighting(TCustomScale& scale) { return m_service.SaveEdit(scale); }
     // The first broken rule fails with its text in ErrorMessage.
     static void ValidateWeighting(const TCustomScale& scale, TResultRec& result);
 

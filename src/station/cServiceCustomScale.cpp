@@ -78,6 +78,69 @@ TResultRec TServiceCustomScale::SaveWeighting(TCustomScale& scale, TFbTransactio
     return result;
 }
 
+TResultRec TServiceCustomScale::SaveEdit(TCustomScale& scale)
+{
+    TResultRec result;
+    if (scale.WeightingItem().Id() <= 0) {
+        //% "Weighing No. %d does not exist!"
+        result.ErrorMessage = qtTrId("strtxtServiceCustomScale006")
+                                  .replace(QLatin1String("%d"), QString::number(scale.WeightingItem().Id()));
+        return result;
+    }
+    TConnectionFb* connection = m_env.Connection ? m_env.Connection() : nullptr;
+    const int idUser = m_env.CurrentUserId ? m_env.CurrentUserId() : 0;
+    TServiceBase::RunWrite(connection, nullptr, result, kServiceName, [&](TFbTransaction& transaction) {
+        TWriteProcedures procedures(transaction);
+        WriteEditedWeighting(scale, procedures, result, idUser);
+        WriteAttributeValues(scale, procedures, result, idUser);
+    });
+    if (result.Success)
+        result.Status = scale.WeightingItem().Id();
+    else
+        qCWarning(lcCommit) << "edit of weighing" << scale.WeightingItem().Id()
+                            << "not stored:" << result.ErrorMessage;
+    return result;
+}
+
+void TServiceCustomScale::WriteEditedWeighting(TCustomScale& scale, TWriteProcedures& procedures,
+                                               TResultRec& result, int idUser)
+{
+    auto& weighting = scale.WeightingItem();
+    // The row is written even when only attributes changed: it carries the editor and the time.
+    TWeightingWrite inputs;
+    inputs.Id = weighting.Id();
+    inputs.IdScale = weighting.IdScale();
+    if (weighting.IdWeightingType() > 0)
+        inputs.IdWeightingType = weighting.IdWeightingType();
+    inputs.IdUser = idUser;
+    inputs.WeightingKind = weighting.WeightingKind();
+    // A type without a vehicle number attribute keeps the identification the weighing has.
+    inputs.WeightingIdent =
+        scale.HasVehicleNumberAttribute() ? scale.CarNbr() : weighting.WeightingIdent().trimmed();
+    inputs.IsSecond = false;
+    procedures.Transaction().OnRollback(
+        [&weighting, ident = weighting.WeightingIdent()] { weighting.SetWeightingIdent(ident); });
+    weighting.SetWeightingIdent(*inputs.WeightingIdent);
+    ApplyWeightingWrite(inputs, weighting, procedures, result);
+}
+
+void TServiceCustomScale::ApplyWeightingWrite(const TWeightingWrite& inputs, TCustomWeighting& weighting,
+                                              TWriteProcedures& procedures, TResultRec& result)
+{
+    TFbTransaction& transaction = procedures.Transaction();
+    const TProcedureResult answer = inputs.Execute(procedures);
+    result.Status = answer.Status();
+    answer.Check({{-3, NewWhileAwaitingSecondText()},
+                  {-2, SecondRefusedText(weighting.Id())},
+                  //% "You have no rights to save weighings!"
+                  {-1, qtTrId("strtxtServiceCustomScale005")}},
+                 kWritten);
+    transaction.RememberItem(weighting);
+    if (answer.IsInserted())
+        weighting.SetId(answer.NewId());
+    weighting.SetIsModified(false);
+}
+
 void TServiceCustomScale::WriteWeighting(TCustomScale& scale, TWriteProcedures& procedures,
                                          TResultRec& result, int idUser)
 {
@@ -109,17 +172,7 @@ void TServiceCustomScale::WriteWeighting(TCustomScale& scale, TWriteProcedures& 
     inputs.WeightingKind = weighting.WeightingKind();
     inputs.WeightingIdent = weighting.WeightingIdent().trimmed();
     inputs.IsSecond = weighting.IsAwaitingSecond();
-    const TProcedureResult answer = inputs.Execute(procedures);
-    result.Status = answer.Status();
-    answer.Check({{-3, NewWhileAwaitingSecondText()},
-                  {-2, SecondRefusedText(weighting.Id())},
-                  //% "You have no rights to save weighings!"
-                  {-1, qtTrId("strtxtServiceCustomScale005")}},
-                 kWritten);
-    transaction.RememberItem(weighting);
-    if (answer.IsInserted())
-        weighting.SetId(answer.NewId());
-    weighting.SetIsModified(false);
+    ApplyWeightingWrite(inputs, weighting, procedures, result);
 }
 
 void TServiceCustomScale::WriteAttributeValues(TCustomScale& scale, TWriteProcedures& procedures,

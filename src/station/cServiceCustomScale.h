@@ -35,6 +35,12 @@ public:
     // On success Status is the weighing's id. With an outer transaction the caller commits.
     TResultRec SaveWeighting(TCustomScale& scale, TFbTransaction* outer);
 
+    // Stores an edit of a stored weighing: its type, identification and attribute values, never
+    // its weights, axles or passes (a first pass of a double weighing stays open for its second).
+    // The database keeps every changed value with its editor and time in the same transaction.
+    // On success Status is the weighing's id.
+    TResultRec SaveEdit(TCustomScale& scale);
+
     // Fresh values of the weighing type's attributes, in the type's order (empty for no type).
     void FillAttributeValues(int idWeightingType, TItemList<TWeightingAttribTypeValue>& list) const;
     // The settings of the active scale with the scale's Id, then the values of the weighing's
@@ -60,6 +66,10 @@ private:
 
     // The write procedures of one save are prepared once each and executed for every row.
     void WriteWeighting(TCustomScale& scale, TWriteProcedures& procedures, TResultRec& result, int idUser);
+    void WriteEditedWeighting(TCustomScale& scale, TWriteProcedures& procedures, TResultRec& result,
+                              int idUser);
+    void ApplyWeightingWrite(const TWeightingWrite& inputs, TCustomWeighting& weighting,
+                             TWriteProcedures& procedures, TResultRec& result);
     void WriteAttributeValues(TCustomScale& scale, TWriteProcedures& procedures, TResultRec& result,
                               int idUser);
     void WriteAxles(TCustomScale& scale, TWriteProcedures& procedures, int idUser);

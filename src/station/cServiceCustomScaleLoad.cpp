@@ -106,7 +106,9 @@ TResultRec TServiceCustomScale::LoadWeighting(TCustomScale& scale, bool attribut
         TFbTransaction transaction(*connection, true);
         ReadWeightingRow(scale, transaction, attributesOnly);
         const int id = weighting.Id();
-        if (!attributesOnly && weighting.IsEdited())
+        // Read whenever it is asked for: an edit within a second of the weighing, or of a
+        // completed double weighing, is not told apart by the times.
+        if (!attributesOnly)
             ReadRows(transaction, "WEIGHT_ATTR_VALUE_SELECT_HIST", "ID_WEIGHTING", id,
                      [&](const IDbRow& row) {
                          weighting.History().push_back(WeighingRows::HistoryItem(row, id));

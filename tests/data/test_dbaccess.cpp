@@ -39,7 +39,7 @@ TEST(DbSchema, FreshDatabaseHasMarkerCharsetAndDefaultRows)
     TTestDatabase db;
     int version = 0;
     EXPECT_TRUE(TDbSchema::IsOurs(db.Connection(), &version));
-    EXPECT_EQ(version, 1);
+    EXPECT_EQ(version, TDbSchema::ProgramVersion());
 
     EXPECT_EQ(Ids(db.Connection(), "DICTIONARY_SELECT_LIST"), (QList<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(Ids(db.Connection(), "DICTIONARY_ITEM_SELECT_LIST", 1), (QList<int>{1, 2}));

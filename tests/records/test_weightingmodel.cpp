@@ -134,13 +134,14 @@ TEST(Weighting, DeepCopyAndLoad)
     source.Axles().push_back(Axle({1000, 2000}));
     source.Axles()[0]->Photos().push_back(std::make_unique<TPhotoDB>());
     source.Axles()[0]->Photos()[0]->SetCameraNbr(3);
-    source.History().push_back({7, {}, 1, 301, 13, 17, "WX 1234"});
+    source.History().push_back({7, {}, 1, 301, 13, 17, "WX 1234", "WX 1243"});
     const auto copy = CloneItem(source);
     ASSERT_EQ(copy->Axles().size(), 1u);
     EXPECT_NE(copy->Axles()[0].get(), source.Axles()[0].get());
     EXPECT_EQ(copy->Axles()[0]->Details().size(), 2u);
     EXPECT_EQ(copy->Axles()[0]->Photos()[0]->CameraNbr(), 3);
     EXPECT_EQ(copy->History().at(0).ValueText, "WX 1234");
+    EXPECT_EQ(copy->History().at(0).NewValueText, "WX 1243");
     EXPECT_EQ(copy->WeightingIdent(), "WX 12345");
 
     TMemoryRow row;
