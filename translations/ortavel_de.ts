@@ -1521,6 +1521,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Weighing types</source>
         <translation>Wägungsarten</translation>
     </message>
+    <message id="strtxtTableExport001">
+        <source>File type not supported: %s. Choose .csv, .txt or .xlsx.</source>
+        <translation>Dateityp nicht unterstützt: %s. Wählen Sie .csv, .txt oder .xlsx.</translation>
+    </message>
+    <message id="strtxtTableExport002">
+        <source>The file %s could not be written: %s</source>
+        <translation>Die Datei %s konnte nicht geschrieben werden: %s</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>

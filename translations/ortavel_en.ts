@@ -1521,6 +1521,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Weighing types</source>
         <translation>Weighing types</translation>
     </message>
+    <message id="strtxtTableExport001">
+        <source>File type not supported: %s. Choose .csv, .txt or .xlsx.</source>
+        <translation>File type not supported: %s. Choose .csv, .txt or .xlsx.</translation>
+    </message>
+    <message id="strtxtTableExport002">
+        <source>The file %s could not be written: %s</source>
+        <translation>The file %s could not be written: %s</translation>
+    </message>
 </context>
 <context>
     <name>TFormAbout</name>
