@@ -685,6 +685,18 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Channel list</source>
         <translation>Kanalliste</translation>
     </message>
+    <message id="strtxtFormWeightingList032">
+        <source>This weighing waits for its second pass: its receipt is printed after the second weighing.</source>
+        <translation>Diese Wägung wartet auf die zweite Wägung: der Wiegeschein wird nach der zweiten Wägung gedruckt.</translation>
+    </message>
+    <message id="strtxtFormWeightingList033">
+        <source>%d weighings saved to %s.</source>
+        <translation>%d Wägungen in %s gespeichert.</translation>
+    </message>
+    <message id="strtxtFormWeightingList034">
+        <source>The weighings could not be read from the database. The reason is in the program's log.</source>
+        <translation>Die Wägungen konnten nicht aus der Datenbank gelesen werden. Der Grund steht im Protokoll des Programms.</translation>
+    </message>
     <message id="strtxtFormWeightingTypes001">
         <source>To add selected weighing type, first you have to save it</source>
         <translation>Um den ausgewählten Wägetyp hinzuzufügen, müssen Sie ihn zuerst speichern</translation>
@@ -1248,6 +1260,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtNumberInput003">
         <source>Only digits, a sign and the decimal mark &quot;%3&quot; or &quot;.&quot;: a number from %1 to %2.</source>
         <translation>Nur Ziffern, ein Vorzeichen und das Dezimalzeichen &quot;%3&quot; oder &quot;.&quot;: eine Zahl von %1 bis %2.</translation>
+    </message>
+    <message id="strtxtPhotoCards001">
+        <source>No picture</source>
+        <translation>Kein Bild</translation>
     </message>
     <message id="strtxtReceiptWeigth10cm">
         <source>10 cm</source>
@@ -2032,6 +2048,220 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Loading application...</source>
         <translation>Anwendung wird gestartet...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWeightingList</name>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Date 1</source>
+        <translation>Datum 1</translation>
+    </message>
+    <message>
+        <source>Date 2</source>
+        <translation>Datum 2</translation>
+    </message>
+    <message>
+        <source>Default size</source>
+        <translation>Standardgröße</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Deleted weighings</source>
+        <translation>Gelöschte Wägungen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Empty: from the first weighing</source>
+        <translation>Leer: ab der ersten Wägung</translation>
+    </message>
+    <message>
+        <source>Empty: until now</source>
+        <translation>Leer: bis jetzt</translation>
+    </message>
+    <message>
+        <source>Excel files (*.xlsx)</source>
+        <translation>Excel-Dateien (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Finden</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Operator 1</source>
+        <translation>Bediener 1</translation>
+    </message>
+    <message>
+        <source>Operator 2</source>
+        <translation>Bediener 2</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Wiegeschein</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>Save list</source>
+        <translation>Liste speichern</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Waage</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Waage:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Value - line</source>
+        <translation>Wert - Linie</translation>
+    </message>
+    <message>
+        <source>Value - points</source>
+        <translation>Wert - Punkte</translation>
+    </message>
+    <message>
+        <source>Vehicle no.</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Vehicle no., customer, product...</source>
+        <translation>Kennzeichen, Kunde, Ware...</translation>
+    </message>
+    <message>
+        <source>Weighing 1 /Gross</source>
+        <translation>Wägung 1 /Brutto</translation>
+    </message>
+    <message>
+        <source>Weighing 2 /Tare</source>
+        <translation>Wägung 2 /Tara</translation>
+    </message>
+    <message>
+        <source>Weighing kind</source>
+        <translation>Wägungstyp</translation>
+    </message>
+    <message>
+        <source>Weighing no.</source>
+        <translation>Wägungsnr.</translation>
+    </message>
+    <message>
+        <source>Weighing type</source>
+        <translation>Wägungsart</translation>
+    </message>
+    <message>
+        <source>Weighing type:</source>
+        <translation>Wägungsart:</translation>
+    </message>
+    <message>
+        <source>Weighings</source>
+        <translation>Wägungen</translation>
+    </message>
+    <message>
+        <source>Within the period</source>
+        <translation>Im gewählten Zeitraum</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>diagramm</translation>
+    </message>
+    <message>
+        <source>unknown picture type or no access</source>
+        <translation>unbekannter Bildtyp oder kein Zugriff</translation>
+    </message>
+    <message>
+        <source>weighings</source>
+        <translation>waegungen</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoCards</name>
+    <message>
+        <source>Card width</source>
+        <translation>Kartenbreite</translation>
+    </message>
+    <message>
+        <source>Photo size</source>
+        <translation>Fotogröße</translation>
     </message>
 </context>
 </TS>

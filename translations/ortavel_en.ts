@@ -685,6 +685,18 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Channel list</source>
         <translation>Channel list</translation>
     </message>
+    <message id="strtxtFormWeightingList032">
+        <source>This weighing waits for its second pass: its receipt is printed after the second weighing.</source>
+        <translation>This weighing waits for its second pass: its receipt is printed after the second weighing.</translation>
+    </message>
+    <message id="strtxtFormWeightingList033">
+        <source>%d weighings saved to %s.</source>
+        <translation>%d weighings saved to %s.</translation>
+    </message>
+    <message id="strtxtFormWeightingList034">
+        <source>The weighings could not be read from the database. The reason is in the program's log.</source>
+        <translation>The weighings could not be read from the database. The reason is in the program's log.</translation>
+    </message>
     <message id="strtxtFormWeightingTypes001">
         <source>To add selected weighing type, first you have to save it</source>
         <translation>To add selected weighing type, first you have to save it</translation>
@@ -1248,6 +1260,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtNumberInput003">
         <source>Only digits, a sign and the decimal mark &quot;%3&quot; or &quot;.&quot;: a number from %1 to %2.</source>
         <translation>Only digits, a sign and the decimal mark &quot;%3&quot; or &quot;.&quot;: a number from %1 to %2.</translation>
+    </message>
+    <message id="strtxtPhotoCards001">
+        <source>No picture</source>
+        <translation>No picture</translation>
     </message>
     <message id="strtxtReceiptWeigth10cm">
         <source>10 cm</source>
@@ -2032,6 +2048,220 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Loading application...</source>
         <translation>Loading application...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWeightingList</name>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Date 1</source>
+        <translation>Date 1</translation>
+    </message>
+    <message>
+        <source>Date 2</source>
+        <translation>Date 2</translation>
+    </message>
+    <message>
+        <source>Default size</source>
+        <translation>Default size</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Deleted weighings</source>
+        <translation>Deleted weighings</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Empty: from the first weighing</source>
+        <translation>Empty: from the first weighing</translation>
+    </message>
+    <message>
+        <source>Empty: until now</source>
+        <translation>Empty: until now</translation>
+    </message>
+    <message>
+        <source>Excel files (*.xlsx)</source>
+        <translation>Excel files (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Operator 1</source>
+        <translation>Operator 1</translation>
+    </message>
+    <message>
+        <source>Operator 2</source>
+        <translation>Operator 2</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>Save list</source>
+        <translation>Save list</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Value - line</source>
+        <translation>Value - line</translation>
+    </message>
+    <message>
+        <source>Value - points</source>
+        <translation>Value - points</translation>
+    </message>
+    <message>
+        <source>Vehicle no.</source>
+        <translation>Vehicle no.</translation>
+    </message>
+    <message>
+        <source>Vehicle no., customer, product...</source>
+        <translation>Vehicle no., customer, product...</translation>
+    </message>
+    <message>
+        <source>Weighing 1 /Gross</source>
+        <translation>Weighing 1 /Gross</translation>
+    </message>
+    <message>
+        <source>Weighing 2 /Tare</source>
+        <translation>Weighing 2 /Tare</translation>
+    </message>
+    <message>
+        <source>Weighing kind</source>
+        <translation>Weighing kind</translation>
+    </message>
+    <message>
+        <source>Weighing no.</source>
+        <translation>Weighing no.</translation>
+    </message>
+    <message>
+        <source>Weighing type</source>
+        <translation>Weighing type</translation>
+    </message>
+    <message>
+        <source>Weighing type:</source>
+        <translation>Weighing type:</translation>
+    </message>
+    <message>
+        <source>Weighings</source>
+        <translation>Weighings</translation>
+    </message>
+    <message>
+        <source>Within the period</source>
+        <translation>Within the period</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>chart</translation>
+    </message>
+    <message>
+        <source>unknown picture type or no access</source>
+        <translation>unknown picture type or no access</translation>
+    </message>
+    <message>
+        <source>weighings</source>
+        <translation>weighings</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoCards</name>
+    <message>
+        <source>Card width</source>
+        <translation>Card width</translation>
+    </message>
+    <message>
+        <source>Photo size</source>
+        <translation>Photo size</translation>
     </message>
 </context>
 </TS>

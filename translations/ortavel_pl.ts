@@ -685,6 +685,18 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Channel list</source>
         <translation>Lista kanałów</translation>
     </message>
+    <message id="strtxtFormWeightingList032">
+        <source>This weighing waits for its second pass: its receipt is printed after the second weighing.</source>
+        <translation>To ważenie czeka na drugie ważenie: kwit drukuje się po drugim ważeniu.</translation>
+    </message>
+    <message id="strtxtFormWeightingList033">
+        <source>%d weighings saved to %s.</source>
+        <translation>Zapisano ważeń: %d do pliku %s.</translation>
+    </message>
+    <message id="strtxtFormWeightingList034">
+        <source>The weighings could not be read from the database. The reason is in the program's log.</source>
+        <translation>Nie udało się odczytać ważeń z bazy danych. Przyczyna jest zapisana w dzienniku programu.</translation>
+    </message>
     <message id="strtxtFormWeightingTypes001">
         <source>To add selected weighing type, first you have to save it</source>
         <translation>Aby dodać zaznaczony typ ważenia, najpierw go zapisz</translation>
@@ -1248,6 +1260,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtNumberInput003">
         <source>Only digits, a sign and the decimal mark &quot;%3&quot; or &quot;.&quot;: a number from %1 to %2.</source>
         <translation>Tylko cyfry, znak i separator dziesiętny &quot;%3&quot; lub &quot;.&quot;: liczba od %1 do %2.</translation>
+    </message>
+    <message id="strtxtPhotoCards001">
+        <source>No picture</source>
+        <translation>Brak zdjęcia</translation>
     </message>
     <message id="strtxtReceiptWeigth10cm">
         <source>10 cm</source>
@@ -2032,6 +2048,220 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Loading application...</source>
         <translation>Uruchamianie aplikacji...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWeightingList</name>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Mapy bitowe (*.bmp)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Wykres</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Date 1</source>
+        <translation>Data 1</translation>
+    </message>
+    <message>
+        <source>Date 2</source>
+        <translation>Data 2</translation>
+    </message>
+    <message>
+        <source>Default size</source>
+        <translation>Domyślny rozmiar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Deleted weighings</source>
+        <translation>Usunięte ważenia</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Empty: from the first weighing</source>
+        <translation>Puste: od pierwszego ważenia</translation>
+    </message>
+    <message>
+        <source>Empty: until now</source>
+        <translation>Puste: do teraz</translation>
+    </message>
+    <message>
+        <source>Excel files (*.xlsx)</source>
+        <translation>Pliki Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Od:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation>Netto</translation>
+    </message>
+    <message>
+        <source>Operator 1</source>
+        <translation>Operator 1</translation>
+    </message>
+    <message>
+        <source>Operator 2</source>
+        <translation>Operator 2</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Zdjęcia</translation>
+    </message>
+    <message>
+        <source>Receipt</source>
+        <translation>Kwit</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>Save chart</source>
+        <translation>Zapisz wykres</translation>
+    </message>
+    <message>
+        <source>Save list</source>
+        <translation>Zapisz listę</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Waga</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Waga:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Pliki tekstowe (*.txt)</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Tekst:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Do:</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>Value - line</source>
+        <translation>Wartość - linia</translation>
+    </message>
+    <message>
+        <source>Value - points</source>
+        <translation>Wartość - punkty</translation>
+    </message>
+    <message>
+        <source>Vehicle no.</source>
+        <translation>Nr pojazdu</translation>
+    </message>
+    <message>
+        <source>Vehicle no., customer, product...</source>
+        <translation>Nr pojazdu, kontrahent, towar...</translation>
+    </message>
+    <message>
+        <source>Weighing 1 /Gross</source>
+        <translation>Ważenie 1 /Brutto</translation>
+    </message>
+    <message>
+        <source>Weighing 2 /Tare</source>
+        <translation>Ważenie 2 /Tara</translation>
+    </message>
+    <message>
+        <source>Weighing kind</source>
+        <translation>Typ ważenia</translation>
+    </message>
+    <message>
+        <source>Weighing no.</source>
+        <translation>Nr ważenia</translation>
+    </message>
+    <message>
+        <source>Weighing type</source>
+        <translation>Rodzaj ważenia</translation>
+    </message>
+    <message>
+        <source>Weighing type:</source>
+        <translation>Rodzaj ważenia:</translation>
+    </message>
+    <message>
+        <source>Weighings</source>
+        <translation>Ważenia</translation>
+    </message>
+    <message>
+        <source>Within the period</source>
+        <translation>W wybranym okresie</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>wykres</translation>
+    </message>
+    <message>
+        <source>unknown picture type or no access</source>
+        <translation>nieznany typ obrazu lub brak dostępu</translation>
+    </message>
+    <message>
+        <source>weighings</source>
+        <translation>wazenia</translation>
+    </message>
+</context>
+<context>
+    <name>TPhotoCards</name>
+    <message>
+        <source>Card width</source>
+        <translation>Szerokość karty</translation>
+    </message>
+    <message>
+        <source>Photo size</source>
+        <translation>Rozmiar zdjęcia</translation>
     </message>
 </context>
 </TS>

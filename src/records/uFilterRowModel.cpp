@@ -13,6 +13,11 @@ QString TFilterRowModel::ContainsRule(const QString& value)
 
 bool TFilterRowModel::Matches(const QString& pattern, const QString& text)
 {
+    return Expression(pattern).match(text).hasMatch();
+}
+
+QRegularExpression TFilterRowModel::Expression(const QString& pattern)
+{
     QString expression = QStringLiteral("^");
     for (const QChar c : pattern) {
         if (c == QLatin1Char('%'))
@@ -22,18 +27,22 @@ bool TFilterRowModel::Matches(const QString& pattern, const QString& text)
         else
             expression += QRegularExpression::escape(QString(c));
     }
-    const QRegularExpression re(expression, QRegularExpression::CaseInsensitiveOption |
-                                                QRegularExpression::DotMatchesEverythingOption);
-    return re.match(text).hasMatch();
+    QRegularExpression re(expression, QRegularExpression::CaseInsensitiveOption |
+                                          QRegularExpression::DotMatchesEverythingOption);
+    re.optimize();
+    return re;
 }
 
 void TFilterRowModel::SetFilterValue(int column, const QString& value)
 {
     const QString stored = m_contains.contains(column) ? ContainsRule(value) : value;
-    if (stored.isEmpty())
+    if (stored.isEmpty()) {
         m_values.remove(column);
-    else
+        m_expressions.remove(column);
+    } else {
         m_values.insert(column, stored);
+        m_expressions.insert(column, Expression(stored));
+    }
     invalidateFilter();
     Q_EMIT FilterChanged();
 }
@@ -41,13 +50,14 @@ void TFilterRowModel::SetFilterValue(int column, const QString& value)
 void TFilterRowModel::ClearFilter()
 {
     m_values.clear();
+    m_expressions.clear();
     invalidateFilter();
     Q_EMIT FilterChanged();
 }
 
 bool TFilterRowModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
+    for (auto it = m_expressions.constBegin(); it != m_expressions.constEnd(); ++it) {
         const QVariant cell = sourceModel()->index(sourceRow, it.key(), sourceParent).data(Qt::DisplayRole);
         QString text;
         if (cell.metaType() == QMetaType::fromType<QDateTime>())
@@ -56,7 +66,7 @@ bool TFilterRowModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
             text = QLocale().toString(cell.toDate(), QLocale::ShortFormat);
         else
             text = cell.toString();
-        if (!Matches(it.value(), text))
+        if (!it.value().match(text).hasMatch())
             return false;
     }
     return true;

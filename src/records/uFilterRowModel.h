@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSortFilterProxyModel>
 
@@ -17,6 +18,8 @@ public:
     static QString ContainsRule(const QString& value);
     // Whether a cell text matches a pattern (implicit "%" at its end), without regard to case.
     static bool Matches(const QString& pattern, const QString& text);
+    // The pattern as an expression; compiled once per value, not once per row.
+    static QRegularExpression Expression(const QString& pattern);
 
     void SetContainsColumns(const QSet<int>& columns) { m_contains = columns; }
     // Stores the value (after the rule of its column) and filters again.
@@ -32,5 +35,6 @@ protected:
 
 private:
     QHash<int, QString> m_values;
+    QHash<int, QRegularExpression> m_expressions;
     QSet<int> m_contains;
 };

@@ -11,6 +11,7 @@
 #include "scalelink/cManagerScales.h"
 #include "station/ui/frmScale.h"
 #include "uMainCommands.h"
+#include "uWeighingWindows.h"
 
 #include <QMdiSubWindow>
 
@@ -29,6 +30,7 @@ TAttributePanelContext TAttributePanelContext::Program()
 // a modal one is run with exec(). Stations: main.AddChildWindow(window, "TFormScale:<id>", true).
 void RegisterModuleWindows(TFormMainBrimora& main)
 {
+    RegisterWeighingWindows(main);
     main.RegisterWindowFactory(QStringLiteral("actAppAbout"), [](TFormMainBrimora& owner, int) {
         TFormAbout about(&owner);
         about.exec();

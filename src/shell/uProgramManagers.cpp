@@ -6,6 +6,8 @@
 #include "catalogues/cManagerElements.h"
 #include "catalogues/cManagerWeightingTypes.h"
 #include "data/uConnectionFb.h"
+#include "records/cManagerChartWeightingList.h"
+#include "records/cManagerPhotoWeightingList.h"
 #include "records/cManagerWeightingList.h"
 
 #include <memory>
@@ -100,6 +102,9 @@ void TManagerWeightingList::FreeInstance()
 
 void FreeCatalogueManagers()
 {
+    TManagerWeightingList::FreeInstance();
+    TManagerChartWeightingList::FreeInstance();
+    TManagerPhotoWeightingList::FreeInstance();
     TManagerCustomElement::FreeInstance();
     TManagerElements::FreeInstance();
     TManagerWeightingTypes::FreeInstance();

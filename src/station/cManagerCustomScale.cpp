@@ -67,6 +67,8 @@ void TManagerCustomScale::SaveWeighting(TCustomScale& scale, TResultRec& result)
     // its id comes back, and only a single weighing or a second pass ends with a receipt.
     const bool completes = weighting.IsSingleKind() || weighting.IsAwaitingSecond();
     result = m_service.SaveWeighting(scale, nullptr);
+    if (result.Success && m_stored)
+        m_stored(result.Status);
     if (!wasCompleted && result.Success && completes && scale.ReceiptAutoPrint() && m_receipt &&
         result.Status > 0)
         m_receipt->PrintReceipt(result.Status, true);

@@ -53,9 +53,12 @@ public:
     }
 
     void SetReceipt(IWeighingReceipt* receipt) { m_receipt = receipt; }
+    // Told the id of every weighing a station stored (the weighings list reads again).
+    void SetStoredListener(std::function<void(int idWeighting)> listener) { m_stored = std::move(listener); }
     TServiceCustomScale& Service() { return m_service; }
 
 private:
     TServiceCustomScale m_service;
     IWeighingReceipt* m_receipt = nullptr;
+    std::function<void(int)> m_stored;
 };
