@@ -690,8 +690,8 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Diese Wägung wartet auf die zweite Wägung: der Wiegeschein wird nach der zweiten Wägung gedruckt.</translation>
     </message>
     <message id="strtxtFormWeightingList033">
-        <source>%d weighings saved to %s.</source>
-        <translation>%d Wägungen in %s gespeichert.</translation>
+        <source>Weighings saved: %d. File: %s</source>
+        <translation>Gespeicherte Wägungen: %d. Datei: %s</translation>
     </message>
     <message id="strtxtFormWeightingList034">
         <source>The weighings could not be read from the database. The reason is in the program's log.</source>
@@ -2211,6 +2211,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Weighing kind</source>
         <translation>Wägungstyp</translation>
+    </message>
+    <message>
+        <source>Weighing list</source>
+        <translation>Wägungsliste</translation>
     </message>
     <message>
         <source>Weighing no.</source>

@@ -690,8 +690,8 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>This weighing waits for its second pass: its receipt is printed after the second weighing.</translation>
     </message>
     <message id="strtxtFormWeightingList033">
-        <source>%d weighings saved to %s.</source>
-        <translation>%d weighings saved to %s.</translation>
+        <source>Weighings saved: %d. File: %s</source>
+        <translation>Weighings saved: %d. File: %s</translation>
     </message>
     <message id="strtxtFormWeightingList034">
         <source>The weighings could not be read from the database. The reason is in the program's log.</source>
@@ -2211,6 +2211,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Weighing kind</source>
         <translation>Weighing kind</translation>
+    </message>
+    <message>
+        <source>Weighing list</source>
+        <translation>Weighing list</translation>
     </message>
     <message>
         <source>Weighing no.</source>

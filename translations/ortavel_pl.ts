@@ -690,8 +690,8 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>To ważenie czeka na drugie ważenie: kwit drukuje się po drugim ważeniu.</translation>
     </message>
     <message id="strtxtFormWeightingList033">
-        <source>%d weighings saved to %s.</source>
-        <translation>Zapisano ważeń: %d do pliku %s.</translation>
+        <source>Weighings saved: %d. File: %s</source>
+        <translation>Zapisano ważeń: %d. Plik: %s</translation>
     </message>
     <message id="strtxtFormWeightingList034">
         <source>The weighings could not be read from the database. The reason is in the program's log.</source>
@@ -2211,6 +2211,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Weighing kind</source>
         <translation>Typ ważenia</translation>
+    </message>
+    <message>
+        <source>Weighing list</source>
+        <translation>Lista ważeń</translation>
     </message>
     <message>
         <source>Weighing no.</source>

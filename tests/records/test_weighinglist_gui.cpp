@@ -13,11 +13,18 @@
 #include "records/uFilterRowModel.h"
 #include "records/ui/frmWeightingList.h"
 #include "records/ui/uFilterGrid.h"
+#include "records/ui/uPhotoCards.h"
 #include "shell/cManagerLanguages.h"
 #include "shell/dmLang.h"
 #include "station/cServiceCustomScale.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QListView>
+#include <QValueAxis>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QHeaderView>
@@ -106,10 +113,13 @@ protected:
 
     // Stores a weighing as a station does, then dates it `daysAgo`.
     int Store(int idScale, int kind, const QString& vehicle, const QList<double>& axles, double tare,
-              int daysAgo, int hour = 9, int author = kAdmin)
+              int daysAgo, int hour = 9, int author = kAdmin, const QByteArray& photo = {})
     {
         TCustomScale scale;
         scale.SetId(idScale);
+        scale.SetCameraHandlingEnabled(!photo.isEmpty());
+        scale.SetCameraSavePictures(!photo.isEmpty());
+        scale.SetCameraSavePictureToDisk(true);
         scale.SetIdUnit(kKg);
         scale.SetAccuracy(idScale == kScaleA ? 1 : 0);
         scale.WeightingItem().SetIdWeightingType(kType);
@@ -125,6 +135,12 @@ protected:
             axle->SetValueReal(axles[a]);
             axle->AddReading(false, QDateTime::currentDateTime(), axles[a]);
             axle->SetIsModified(true);
+            if (!photo.isEmpty()) {
+                auto picture = std::make_unique<TPhotoDB>();
+                picture->SetCameraNbr(1);
+                picture->SetFilePath(dir.WriteFile(QStringLiteral("%1-%2.jpg").arg(vehicle).arg(a), photo));
+                axle->Photos().push_back(std::move(picture));
+            }
             w.Axles().push_back(std::move(axle));
             sum += axles[a];
         }
@@ -374,6 +390,56 @@ TEST_F(WeighingListWindow, DeleteFollowsLevelAndFirstOperatorInTheWindowAndInThe
     EXPECT_EQ(edits[0], std::make_pair(doubleOpen, 0));
 }
 
+TEST_F(WeighingListWindow, PhotoCardsShowThePicturesAndOpenTheirWeighingAtTheirAxle)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(0, 160, 0));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "JPG"));
+    const int id = Store(kScaleA, wkSingle, QStringLiteral("PH 1"), {3000, 4000}, 0, 0, 8, kAdmin, jpeg);
+    const int secondAxle =
+        SqlValue(db.Connection(), "select ID from WEIGHT_AXES where ID_WEIGHTING = ? and AXIS_NUMBER = 2", {id}).toInt();
+
+    auto form = Open();
+    form->pages->setCurrentIndex(TFormWeightingList::PagePhotos);
+    QListView* cards = form->photoCards->View();
+    ASSERT_EQ(cards->model()->rowCount(), 2);
+    int row = -1;
+    for (int r = 0; r < int(photos.Pictures().size()); ++r)
+        if (photos.Pictures()[size_t(r)]->IdAxis() == secondAxle)
+            row = r;
+    ASSERT_GE(row, 0);
+    const QRect card = cards->visualRect(cards->model()->index(row, 0));
+    // The picture is drawn in the card's upper part.
+    const QImage shown = cards->viewport()->grab().toImage();
+    const QColor middle = shown.pixelColor(card.center().x(), card.top() + 6 + 2 * cards->fontMetrics().height());
+    EXPECT_GT(middle.green(), 100);
+    EXPECT_LT(middle.red(), 80);
+    QTest::mouseClick(cards->viewport(), Qt::LeftButton, {}, card.center());
+    QTest::mouseDClick(cards->viewport(), Qt::LeftButton, {}, card.center());
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0], std::make_pair(id, secondAxle));
+}
+
+TEST_F(WeighingListWindow, AChartOfOneWeighingSpansADayAroundIt)
+{
+    auto form = Open();
+    form->SetPeriod(DaysAgo(2, 8), DaysAgo(2, 10)); // only the single weighing
+    form->ActRefresh();
+    form->pages->setCurrentIndex(TFormWeightingList::PageChart);
+    QChart* shown = form->chartView->chart();
+    auto* dates = qobject_cast<QDateTimeAxis*>(shown->axes(Qt::Horizontal).value(0));
+    auto* values = qobject_cast<QValueAxis*>(shown->axes(Qt::Vertical).value(0));
+    ASSERT_TRUE(dates && values);
+    form->ActChartDefSize();
+    // Zoomed to 90 % after the fit: the span is 0.6 days and 20 kg divided by 0.9.
+    EXPECT_NEAR(double(dates->min().msecsTo(dates->max())) / 3600000.0, 0.6 * 24 / 0.9, 0.05);
+    EXPECT_NEAR(values->max() - values->min(), 20 / 0.9, 0.05);
+    EXPECT_NEAR((values->max() + values->min()) / 2, 12000, 0.05);
+}
+
 // Cells of the first sheet of an .xlsx: "A1" -> the value (shared strings resolved).
 std::map<QString, QString> XlsxCells(const QString& path)
 {
@@ -416,7 +482,7 @@ TEST_F(WeighingListWindow, SavedListsReadBackCellByCell)
     TMessage saved;
     saved.ExpectNext();
     ASSERT_TRUE(form->SaveListTo(csv));
-    EXPECT_TRUE(saved.Text.contains(QStringLiteral("2 weighings"))) << saved.Text.toStdString();
+    EXPECT_TRUE(saved.Text.contains(QStringLiteral("Weighings saved: 2."))) << saved.Text.toStdString();
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));

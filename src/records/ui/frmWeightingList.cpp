@@ -284,10 +284,13 @@ void TFormWeightingList::BuildWeighingsPage()
     const int digit = view->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     const int stamp = view->fontMetrics().horizontalAdvance(TWeightingListView::StampText(
                           QDateTime(QDate(2026, 12, 31), QTime(23, 59)))) + 16;
+    // Narrow enough that the weights show beside the details on a 1366-pixel screen.
     for (const auto& [column, width] :
          {std::pair{M::colId, digit * 7}, {M::colCreationDate, stamp}, {M::colCreationDate2, stamp},
-          {M::colName, digit * 12}, {M::colValueGross, digit * 10}, {M::colValueTare, digit * 10},
-          {M::colValueNet, digit * 10}, {M::colIdUnit, digit * 6}})
+          {M::colName, digit * 11}, {M::colIdAuthor, digit * 11}, {M::colIdAuthor2, digit * 11},
+          {M::colIdScale, digit * 12}, {M::colIdWeightingType, digit * 12}, {M::colWeightingKind, digit * 9},
+          {M::colValueGross, digit * 10}, {M::colValueTare, digit * 10}, {M::colValueNet, digit * 10},
+          {M::colIdUnit, digit * 5}})
         view->setColumnWidth(column, width);
     connect(grid, &TFilterGrid::CurrentChanged, this, &TFormWeightingList::FocusedRowChanged);
     connect(grid, &TFilterGrid::Chosen, this, &TFormWeightingList::ActEdit);
@@ -301,11 +304,12 @@ void TFormWeightingList::BuildWeighingsPage()
     detailTree->setAlternatingRowColors(true);
     detailTree->setSelectionMode(QAbstractItemView::NoSelection);
     detailTree->header()->setStretchLastSection(true);
-    detailTree->setColumnWidth(0, 170);
+    detailTree->setColumnWidth(0, 125);
     splitter->addWidget(grid);
     splitter->addWidget(detailTree);
-    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(0, 4);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({960, 320});
     pages->addTab(splitter, QString());
 }
 
@@ -595,7 +599,7 @@ bool TFormWeightingList::SaveListTo(const QString& path)
         ShowWarning(error, this);
         return false;
     }
-    //% "%d weighings saved to %s."
+    //% "Weighings saved: %d. File: %s"
     ShowInformation(qtTrId("strtxtFormWeightingList033")
                         .replace(QLatin1String("%d"), QString::number(table.Rows.size()))
                         .replace(QLatin1String("%s"), QDir::toNativeSeparators(path)),
@@ -645,6 +649,7 @@ bool TFormWeightingList::eventFilter(QObject* watched, QEvent* event)
 
 void TFormWeightingList::Retranslate()
 {
+    setWindowTitle(tr("Weighing list"));
     for (auto [action, text] : {std::pair{actElemRefresh, tr("Refresh")}, {actElemEdit, tr("Edit")},
                                 {actElemDel, tr("Delete")}, {actReceiptWeight, tr("Receipt")},
                                 {actReportWeight, tr("Report")}, {actSearchPanel, tr("Search")},

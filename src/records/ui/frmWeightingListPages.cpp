@@ -115,6 +115,9 @@ void TFormWeightingList::ActChartDefSize()
         m_axisValue->setRange(any ? low - room : 0, any ? high + room : 100);
         m_axisValue->applyNiceNumbers();
     }
+    // Whole numbers unless the weights lie close together.
+    m_axisValue->setLabelFormat(m_axisValue->max() - m_axisValue->min() >= 50 ? QStringLiteral("%.0f")
+                                                                               : QStringLiteral("%.2f"));
     m_chart->zoom(0.9);
 }
 

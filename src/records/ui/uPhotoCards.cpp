@@ -83,6 +83,27 @@ private:
     mutable QCache<quint64, QPixmap> m_scaled{64 * 1024};
 };
 
+namespace {
+// Says "No data" when there is no photo to show.
+class TCardView : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QListView::paintEvent(event);
+        if (model() && model()->rowCount() > 0)
+            return;
+        QPainter painter(viewport());
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        //% "No data"
+        painter.drawText(viewport()->rect().adjusted(0, 12, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                         qtTrId("strtxtNoData"));
+    }
+};
+} // namespace
+
 TPhotoCards::TPhotoCards(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -100,13 +121,17 @@ TPhotoCards::TPhotoCards(QWidget* parent) : QWidget(parent)
     m_width->setSingleStep(20);
     m_width->setPageStep(20);
     m_width->setValue(140);
+    m_size->setFixedWidth(220);
+    m_width->setFixedWidth(220);
+    sliders->setContentsMargins(6, 2, 6, 2);
     sliders->addWidget(m_sizeLabel);
-    sliders->addWidget(m_size, 1);
-    sliders->addSpacing(16);
+    sliders->addWidget(m_size);
+    sliders->addSpacing(24);
     sliders->addWidget(m_widthLabel);
-    sliders->addWidget(m_width, 1);
+    sliders->addWidget(m_width);
+    sliders->addStretch(1);
     layout->addLayout(sliders);
-    m_view = new QListView(this);
+    m_view = new TCardView(this);
     m_view->setObjectName(QStringLiteral("cardView"));
     m_view->setViewMode(QListView::IconMode);
     m_view->setResizeMode(QListView::Adjust);
