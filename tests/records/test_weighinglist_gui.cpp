@@ -487,15 +487,15 @@ TEST_F(WeighingListWindow, SavedListsReadBackCellByCell)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 3);
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("\"ID\";\"Date 1\";\"Vehicle no.\";\"Date 2\";\"Operator 1\";"
-                                                 "\"Operator 2\";\"Scale\";\"Weighing type\";\"Weighing kind\";"
-                                                 "\"Weighing 1 /Gross\";\"Weighing 2 /Tare\";\"Net\";\"Unit\"")))
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("\"ID\";\"Date 1\";\"Vehicle no.\";\"Weighing 1 /Gross\";"
+                                                 "\"Weighing 2 /Tare\";\"Net\";\"Unit\";\"Weighing kind\";\"Scale\";"
+                                                 "\"Weighing type\";\"Date 2\";\"Operator 1\";\"Operator 2\"")))
         << lines[0].toStdString();
     const QStringList first = lines[1].split(QLatin1Char(';'));
     ASSERT_EQ(first.size(), 13);
     EXPECT_EQ(first[0], "\"" + QString::number(single) + "\"");
     EXPECT_EQ(first[2], QStringLiteral("\"WX \"\"7\"\" 01\""));
-    EXPECT_EQ(first[9], QStringLiteral("\"12,000.0\""));
+    EXPECT_EQ(first[3], QStringLiteral("\"12,000.0\""));
 
     const QString txt = dir.File(QStringLiteral("list.txt"));
     saved.ExpectNext();
@@ -511,13 +511,13 @@ TEST_F(WeighingListWindow, SavedListsReadBackCellByCell)
     ASSERT_TRUE(form->SaveListTo(xlsx));
     const auto cells = XlsxCells(xlsx);
     EXPECT_EQ(cells.at("A1"), QStringLiteral("ID"));
-    EXPECT_EQ(cells.at("J1"), QStringLiteral("Weighing 1 /Gross"));
+    EXPECT_EQ(cells.at("D1"), QStringLiteral("Weighing 1 /Gross"));
     EXPECT_EQ(cells.at("A2"), QStringLiteral("#") + QString::number(single));
     EXPECT_EQ(cells.at("C2"), QStringLiteral("WX \"7\" 01"));
-    EXPECT_EQ(cells.at("G2"), QStringLiteral("Bridge A"));
-    EXPECT_EQ(cells.at("J2"), QStringLiteral("#12000"));
-    EXPECT_EQ(cells.at("J3"), QStringLiteral("#8500"));
-    EXPECT_EQ(cells.at("L3"), QStringLiteral("#0"));
+    EXPECT_EQ(cells.at("I2"), QStringLiteral("Bridge A"));
+    EXPECT_EQ(cells.at("D2"), QStringLiteral("#12000"));
+    EXPECT_EQ(cells.at("D3"), QStringLiteral("#8500"));
+    EXPECT_EQ(cells.at("F3"), QStringLiteral("#0"));
     EXPECT_TRUE(cells.at("B2").startsWith('#')) << "the date is a number in the sheet";
     EXPECT_EQ(cells.count("A4"), 0u);
 

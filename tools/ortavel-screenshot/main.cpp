@@ -11,6 +11,7 @@
 #include "shell/uRibbon.h"
 #include "shell/uStartup.h"
 #include "uStationShots.h"
+#include "uWeighingShots.h"
 
 #include <QCommandLineParser>
 #include <QLineEdit>
@@ -88,7 +89,14 @@ int main(int argc, char* argv[])
         QStringLiteral("Opens the station of that active scale with indicator-sim on its port and saves a "
                        "picture per state of a weighing as <out>-<state>.png (--out is then a prefix)."),
         QStringLiteral("SCALE"));
-    parser.addOptions({language, login, tab, scheme, out, loginOut, demoScale, command, station});
+    const QCommandLineOption samples(
+        QStringLiteral("sample-weighings"),
+        QStringLiteral("Stores sample weighings with photos (into FOLDER) before the picture."), QStringLiteral("FOLDER"));
+    const QCommandLineOption listPage(
+        QStringLiteral("list-page"),
+        QStringLiteral("Opens the weighings list on that page (0 list, 1 chart, 2 photos) for the picture."),
+        QStringLiteral("INDEX"));
+    parser.addOptions({language, login, tab, scheme, out, loginOut, demoScale, command, station, samples, listPage});
     parser.process(app);
     if (!parser.isSet(out))
         return Fail(QStringLiteral("--out is required"));
@@ -138,6 +146,13 @@ int main(int argc, char* argv[])
                     main.BuildScaleButtons();
                     main.ApplyAccessRights();
                     main.findChild<TRibbon*>()->setCurrentIndex(parser.value(tab).toInt());
+                    if (parser.isSet(samples)) {
+                        QString error;
+                        if (!WeighingShots::StoreSamples(parser.value(samples), error))
+                            code = Fail(error);
+                    }
+                    if (parser.isSet(listPage))
+                        WeighingShots::OpenList(main, parser.value(listPage).toInt());
                     if (parser.isSet(command))
                         main.RunCommand(parser.value(command));
                     if (parser.isSet(station)) {
@@ -158,7 +173,7 @@ int main(int argc, char* argv[])
                         }
                         return;
                     }
-                    QTimer::singleShot(300, &main, [&] {
+                    QTimer::singleShot(parser.isSet(listPage) ? 800 : 300, &main, [&] {
                         if (!main.grab().save(parser.value(out)))
                             code = Fail(QStringLiteral("cannot write ") + parser.value(out));
                         main.close();

@@ -48,10 +48,12 @@ QPointer<TFormWeightingList>& Current()
 using M = TWeightingListModel;
 
 // The grid's columns in the order they are shown; the rest are hidden.
-const QList<int> kShownColumns = {M::colId,          M::colCreationDate, M::colName,       M::colCreationDate2,
-                                  M::colIdAuthor,    M::colIdAuthor2,    M::colIdScale,    M::colIdWeightingType,
-                                  M::colWeightingKind, M::colValueGross, M::colValueTare,  M::colValueNet,
-                                  M::colIdUnit};
+// The weights come right after the vehicle, so that they show on a 1366-pixel screen beside the
+// details.
+const QList<int> kShownColumns = {M::colId,          M::colCreationDate,    M::colName,          M::colValueGross,
+                                  M::colValueTare,   M::colValueNet,        M::colIdUnit,        M::colWeightingKind,
+                                  M::colIdScale,     M::colIdWeightingType, M::colCreationDate2, M::colIdAuthor,
+                                  M::colIdAuthor2};
 // Names are found anywhere in the text; numbers and dates from their beginning.
 const QList<int> kContainsColumns = {M::colName, M::colIdAuthor, M::colIdAuthor2, M::colIdScale,
                                      M::colIdWeightingType};
@@ -474,6 +476,9 @@ void TFormWeightingList::ShowDetails()
     names.Author2 = lookups.Users.value(row->IdAuthor2);
     detailModel->SetRows(TManagerVSTDetail::BuildDetailTree(weighting, attributes, axles, names));
     detailTree->expandAll();
+    // Captions whole, as long as the values keep some room.
+    detailTree->resizeColumnToContents(0);
+    detailTree->setColumnWidth(0, std::min(detailTree->columnWidth(0), detailTree->viewport()->width() * 3 / 5));
 }
 
 void TFormWeightingList::OpenEdit(int idWeighting, int idAxis)
