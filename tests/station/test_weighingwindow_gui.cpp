@@ -1,336 +1,17 @@
 // The edit window of a stored weighing offscreen, over a real database: weighings stored by the
 // station's commit, shown, changed and saved through the window's own controls, then read back.
-#include "../access/AccessFixture.h"
-#include "../shell/ModalDriver.h"
-#include "StationDb.h"
-#include "TempDir.h"
-#include "access/cAccessManagers.h"
-#include "catalogues/cManagerElemAttribTypes.h"
-#include "catalogues/cManagerElements.h"
-#include "catalogues/cManagerWeightingTypes.h"
-#include "catalogues/ui/frmAttributeHeadings.h"
-#include "catalogues/ui/uAncestorForFormAttribute.h"
-#include "catalogues/ui/uAttributePanelStack.h"
-#include "helpers/uHelpFunctions.h"
-#include "helpers/uIniXml.h"
-#include "records/cDataSourceWeightingsHistory.h"
-#include "scalelink/cManagerScales.h"
-#include "shell/cManagerLanguages.h"
-#include "shell/dmLang.h"
-#include "station/cManagerCustomScale.h"
-#include "station/uStationSource.h"
-#include "station/uWeighingEdit.h"
-#include "station/ui/frmWeighting.h"
-#include "station/ui/uPictureCards.h"
+#include "WeighingWindowFixture.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLineSeries>
 #include <QListView>
-#include <QPainter>
-#include <QPushButton>
 #include <QTabBar>
-#include <QTabWidget>
-#include <QTableView>
-#include <QTest>
-#include <QTreeWidget>
 #include <QValueAxis>
 
-#include <gtest/gtest.h>
-
-using namespace StationDb;
+using namespace WeighingWindowTest;
 
 namespace {
-constexpr int kKg = 23;
-constexpr int kEpd1 = 18;
-constexpr int kDelivery = 901; // asks for the vehicle number and a remark
-constexpr int kScrap = 902;    // asks for the remark only
-constexpr int kRemark = 903;
-constexpr int kOperator = 910; // full rights
-constexpr int kEditor = 911;   // level 9: his own weighings only
-constexpr int kClerk = 912;    // level 8: reads weighings
-constexpr int kEditorsLevel = 923;
-constexpr int kReadersLevel = 926;
-
-struct TAxle {
-    QList<double> Readings; // the axle weighs its last reading
-    bool Photo = false;
-};
-
-class WeighingWindow : public testing::Test {
-protected:
-    static void SetUpTestSuite() { EnsureApplication("test_weighingwindow_gui"); }
-
-    void SetUp() override
-    {
-        lang.SetActiveLanguage(TManagerLanguages::English);
-        auto& c = db.Connection();
-        settingsFile = dir.WriteFile(QStringLiteral("settings.kvd"), TIniXml::EmptyDocument());
-        TManagerScales::TEnvironment environment;
-        environment.Connection = [this] { return &db.Connection(); };
-        environment.FileName = settingsFile;
-        environment.CurrentUserId = [] { return kAdmin; };
-        environment.LogoFolder = dir.File(QStringLiteral("logos"));
-        scales = std::make_unique<TManagerScales>(std::move(environment));
-
-        Exec(c,
-             QStringLiteral(
-                 "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (?, 'Remark', 17)"),
-             {kRemark});
-        Exec(c, QStringLiteral("insert into WEIGHT_TYPES (ID, NAME) values (?, 'Delivery')"), {kDelivery});
-        Exec(c, QStringLiteral("insert into WEIGHT_TYPES (ID, NAME) values (?, 'Scrap')"), {kScrap});
-        int link = 930;
-        for (const auto& [type, attribute, number] :
-             {std::tuple{kDelivery, TCustomScale::VehicleNumberType, 1},
-              {kDelivery, kRemark, 2},
-              {kScrap, kRemark, 1}})
-            Exec(c,
-                 QStringLiteral("insert into WEIGHT_ATTR_TYPES (ID, ID_WEIGHTING_TYPE, ID_ATTRIBUTE_TYPE, "
-                                "NUMBER_ON_LIST) values (?, ?, ?, ?)"),
-                 {link++, type, attribute, number});
-        bridge = AddScale(QStringLiteral("Bridge"), TScale::ekAxles, 1);
-
-        AddOperator(c, kOperator, QStringLiteral("oper"));
-        AddUser(c, kEditor, QStringLiteral("editor"));
-        AddUser(c, kClerk, QStringLiteral("clerk"));
-        AddGroup(c, 920, QStringLiteral("Office"));
-        AddGroup(c, 921, QStringLiteral("Readers"));
-        AddMember(c, 924, kEditor, 920);
-        AddMember(c, 925, kClerk, 921);
-        SetLevel(c, kEditorsLevel, 920, 43, 9);
-        SetLevel(c, kReadersLevel, 921, 43, 8);
-        LogIn(kAdmin);
-    }
-
-    // A scale as the settings window stores it: its row and this station's settings.
-    int AddScale(const QString& name, int entryKind, int accuracy)
-    {
-        scales->GetAllScales();
-        auto scale = std::make_unique<TScale>();
-        scale->SetName(name);
-        scale->SetIsActive(true);
-        scale->SetPortCom(QStringLiteral("/dev/ttyUSB0"));
-        scale->SetIdMeasurer(kEpd1);
-        scale->SetIdMeasurerConnection(1);
-        scale->SetIdUnit(kKg);
-        scale->SetAccuracy(accuracy);
-        scale->SetWeighAxisWheelCanal(entryKind);
-        scale->SetCameraHandlingEnabled(true);
-        scale->SetCameraSavePictures(true);
-        TScale& added = *scale;
-        scales->ScalesWorkingList().push_back(std::move(scale));
-        TResultRec result;
-        scales->SaveScales(result);
-        EXPECT_TRUE(result.Success) << result.ErrorMessage.toStdString();
-        scales->ReloadScaleList = true;
-        const int id = added.Id();
-        scaleIds << id;
-        for (int type : {kDelivery, kScrap})
-            Exec(
-                db.Connection(),
-                QStringLiteral("insert into SCALE_WEIGHT_TYPES (ID, ID_WEIGHTING_TYPE, ID_SCALE, IS_DEFAULT) "
-                               "values (?, ?, ?, 0)"),
-                {nextId++, type, id});
-        return id;
-    }
-
-    void LogIn(int idUser) { managers.Users.CurrentUser().SetId(idUser); }
-
-    // The station's scale as the program makes it from the scales manager.
-    std::unique_ptr<TCustomScale> StationScale(int idScale)
-    {
-        auto scale = std::make_unique<TCustomScale>();
-        scale->CopyFrom(*scales->FindScale(idScale));
-        scale->SetId(idScale);
-        return scale;
-    }
-
-    std::unique_ptr<TItemWeightAxis> Axle(int number, int pass, const TAxle& measured)
-    {
-        auto axle = std::make_unique<TItemWeightAxis>();
-        axle->SetAxisNumber(number);
-        axle->SetWeighingNumber(pass);
-        axle->SetValueReal(measured.Readings.last());
-        const QDateTime start(QDate(2026, 3, 2), QTime(7, 30));
-        for (int i = 0; i < measured.Readings.size(); ++i)
-            axle->AddReading(false, start.addMSecs(i * 100), measured.Readings[i]);
-        for (auto& reading : axle->Details())
-            reading->SetIsModified(true);
-        if (measured.Photo) {
-            QImage picture(320, 240, QImage::Format_RGB32);
-            picture.fill(QColor(pass == 1 ? "#4a7ab0" : "#b0704a"));
-            QPainter(&picture).drawText(picture.rect(), Qt::AlignCenter,
-                                        QStringLiteral("axle %1").arg(number));
-            const QString path = dir.File(QStringLiteral("photo-%1-%2.jpg").arg(pass).arg(number));
-            picture.save(path, "JPG");
-            auto photo = std::make_unique<TPhotoDB>();
-            photo->SetCameraNbr(1);
-            photo->SetFilePath(path);
-            photo->SetIsModified(true);
-            axle->Photos().push_back(std::move(photo));
-        }
-        axle->SetIsModified(true);
-        return axle;
-    }
-
-    // A weighing (or a first pass) stored by the station's commit as the logged-in user.
-    int Store(int idScale, int kind, int idType, const QString& vehicle, const QList<TAxle>& axles)
-    {
-        auto scale = StationScale(idScale);
-        auto& w = scale->WeightingItem();
-        w.SetWeightingKind(kind);
-        if (idType > 0) {
-            TStationSource source(types, managers.Dictionaries, commit.Service());
-            WeighingEdit::ChangeType(*scale, idType, source);
-            scale->ListAttributeValues()[0]->SetAttrValue(idType == kDelivery ? QVariant(vehicle)
-                                                                              : QVariant());
-            scale->ListAttributeValues().back()->SetAttrValue(QStringLiteral("wet sand"));
-        }
-        double sum = 0;
-        for (int i = 0; i < axles.size(); ++i) {
-            w.Axles().push_back(Axle(i + 1, 1, axles[i]));
-            sum += axles[i].Readings.last();
-        }
-        w.SetValueReal(sum);
-        w.SetValueGross(sum);
-        w.SetValueNet(kind == wkDouble ? 0 : sum);
-        w.SetIsModified(true);
-        const TResultRec result = commit.CommitWeighing(*scale);
-        EXPECT_TRUE(result.Success) << result.ErrorMessage.toStdString();
-        return result.Status;
-    }
-
-    // The second pass of a stored first pass, as the station completes it.
-    void Complete(int id, const QList<TAxle>& axles)
-    {
-        auto scale = StationScale(
-            Scalar(db.Connection(), QStringLiteral("select ID_SCALE from WEIGHTINGS where ID = ?"), {id})
-                .toInt());
-        auto& w = scale->WeightingItem();
-        w.SetId(id);
-        ASSERT_TRUE(commit.LoadWeighting(*scale, false).Success);
-        ASSERT_TRUE(w.IsAwaitingSecond());
-        double sum = 0;
-        for (int i = 0; i < axles.size(); ++i) {
-            w.Axles().push_back(Axle(i + 1, 2, axles[i]));
-            sum += axles[i].Readings.last();
-        }
-        w.SetValueTare(sum);
-        w.SetIsModified(true);
-        const TResultRec result = commit.CommitWeighing(*scale);
-        ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
-    }
-
-    TWeighingWindowContext Context()
-    {
-        TWeighingWindowContext context;
-        context.Panels.Connection = &db.Connection();
-        context.Panels.Dictionaries = &managers.Dictionaries;
-        context.Panels.Elements = &elements;
-        context.Panels.Access = &managers;
-        context.Types = &types;
-        context.AttributeTypes = &catalogue;
-        context.Manager = &commit;
-        context.OwnedSource =
-            std::make_unique<TStationSource>(types, managers.Dictionaries, commit.Service());
-        context.Users = &managers.Users;
-        context.Scales = scales.get();
-        context.OpenFile = [this](const QString& path) {
-            opened << path;
-            return true;
-        };
-        return context;
-    }
-
-    std::unique_ptr<TFormWeighting> Open(int id, int idAxis = 0)
-    {
-        auto window = std::make_unique<TFormWeighting>(id, Context(), idAxis);
-        EXPECT_TRUE(window->IsLoaded()) << window->LoadError().toStdString();
-        if (window->IsLoaded()) {
-            window->resize(1200, 700);
-            window->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        }
-        return window;
-    }
-
-    // The editor of the attribute of that type.
-    static QWidget* EditorOf(TFormWeighting& w, int idAttributeType)
-    {
-        for (TFormAncestorForAttribute* panel : w.scrollBoxData->Panels()) {
-            auto* value = qobject_cast<TFormAttributeValue*>(panel);
-            auto* attribute = value ? dynamic_cast<TWeightingAttribTypeValue*>(value->Value()) : nullptr;
-            if (attribute && attribute->IdAttributeType() == idAttributeType)
-                return value->Editor();
-        }
-        ADD_FAILURE() << "no editor for attribute type " << idAttributeType;
-        return nullptr;
-    }
-
-    static void Retype(QWidget* editor, const QString& text)
-    {
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        ASSERT_NE(line, nullptr);
-        line->setFocus();
-        line->selectAll();
-        QTest::keyClicks(line, text);
-    }
-
-    // Clicks Save and answers the message it shows; returns the message.
-    static QString SaveAndAnswer(TFormWeighting& w)
-    {
-        QString shown;
-        WhenModalShown([&shown](QWidget* box) {
-            if (auto* label = box->findChild<QLabel*>(QStringLiteral("LblText")))
-                shown = label->text();
-            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("BtnOk")), Qt::LeftButton);
-        });
-        QTest::mouseClick(w.btnSaveWeighting, Qt::LeftButton);
-        return shown;
-    }
-
-    QVariant Column(int id, const QString& column)
-    {
-        return Scalar(db.Connection(), QStringLiteral("select %1 from WEIGHTINGS where ID = ?").arg(column),
-                      {id});
-    }
-
-    static QString Weight(const QString& digits, const QString& decimals = {})
-    {
-        const QString number = decimals.isEmpty() ? digits : digits + QLocale().decimalPoint() + decimals;
-        return number + QStringLiteral(" kg");
-    }
-
-    TdmLang lang;
-    TTestDatabase db;
-    TTestDir dir;
-    QString settingsFile;
-    std::unique_ptr<TManagerScales> scales;
-    QList<int> scaleIds;
-    int nextId = 940;
-    int bridge = 0;
-    TAccessManagers managers{db.Connection()};
-    TManagerElements elements{db.Connection()};
-    TManagerElemAttribTypes catalogue{db.Connection(), managers};
-    TManagerWeightingTypes types{db.Connection(), managers, catalogue,
-                                 [this](TItemList<TScaleWeighting>& list) {
-                                     for (int id : scaleIds) {
-                                         auto scale = std::make_unique<TScaleWeighting>();
-                                         scale->SetId(id);
-                                         list.push_back(std::move(scale));
-                                     }
-                                 }};
-    TManagerCustomScale commit{
-        {{[this] { return &db.Connection(); }, [this] { return managers.Users.CurrentUser().Id(); }},
-         nullptr}};
-    QStringList opened; // files the window asked the desktop to open
-};
 
 TEST_F(WeighingWindow, EditOfAFirstPassStoresTheAttributesOnlyAndKeepsThePassOpen)
 {
@@ -435,6 +116,24 @@ TEST_F(WeighingWindow, ChangingTheTypeKeepsSharedValuesAndWhatWasTypedBeforeIt)
               qMakePair(QStringLiteral("Delivery"), QStringLiteral("Scrap")));
     EXPECT_EQ(changes.value(QStringLiteral("Remark")),
               qMakePair(QStringLiteral("wet sand"), QStringLiteral("dry sand")));
+}
+
+TEST_F(WeighingWindow, EnterAndTabLeadFromEditorToEditorToTheSaveButton)
+{
+    const int id = Store(bridge, wkSingle, kDelivery, QStringLiteral("KR 8"), {{{9000}}});
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
+        auto window = Open(id);
+        TFormWeighting& w = *window;
+        const QList<QWidget*> path{w.FormAttributeWeight->cmbElemType, EditorOf(w, TCustomScale::VehicleNumberType),
+                                   EditorOf(w, kRemark), w.btnSaveWeighting};
+        path[0]->setFocus();
+        for (int step = 1; step < path.size(); ++step) {
+            QTest::keyClick(w.focusWidget(), key);
+            EXPECT_EQ(w.focusWidget(), path[step]) << "key " << key << ", step " << step;
+        }
+        EXPECT_EQ(w.result(), 0) << "reaching the button must not press it";
+        EXPECT_TRUE(w.isVisible());
+    }
 }
 
 TEST_F(WeighingWindow, AxlesAreGroupedByPassAndTheChosenAxleShowsItsReadingsAndPhotos)
@@ -652,17 +351,29 @@ TEST_F(WeighingWindow, WeighingThatCannotBeLoadedIsReportedAndNoWindowOpens)
     EXPECT_EQ(shown, QStringLiteral("Weighing No. 4711 does not exist!"));
 }
 
-// Texts wider than the control that shows them, on the page shown now.
-QStringList CutTexts(QWidget& page)
+// Texts of the window that do not show whole: narrower than the text, or pushed (partly) out of
+// the side of something that holds them, as a layout does when the window is too small.
+QStringList CutTexts(QWidget& window)
 {
+    const auto clipped = [&window](const QWidget* widget) {
+        for (const QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
+            const int left = widget->mapTo(holder, QPoint(0, 0)).x();
+            if (left < 0 || left + widget->width() > holder->width())
+                return true;
+            if (holder == &window)
+                break;
+        }
+        return false;
+    };
     QStringList cut;
-    for (QLabel* label : page.findChildren<QLabel*>()) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
         if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty() &&
-            label->width() < label->sizeHint().width())
+            (label->width() < label->sizeHint().width() || clipped(label)))
             cut << label->text();
     }
-    for (QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && !button->text().isEmpty() && button->width() < button->sizeHint().width())
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty() &&
+            (button->width() < button->sizeHint().width() || clipped(button)))
             cut << button->text();
     }
     return cut;
@@ -702,7 +413,9 @@ TEST_F(WeighingWindow, FitsASmallScreenInEveryLanguage)
         for (QWidget* page : {w.tsActualData, w.tsAxisDetails, w.tsHistory}) {
             w.pcMain->setCurrentWidget(page);
             QTest::qWait(50);
-            EXPECT_EQ(CutTexts(w), QStringList()) << language.Code << " " << page->objectName().toStdString();
+            const QStringList cut = CutTexts(w);
+            EXPECT_TRUE(cut.isEmpty()) << language.Code << " " << page->objectName().toStdString() << ": "
+                                       << cut.join(QStringLiteral(" | ")).toStdString();
             if (!shots.isEmpty()) {
                 QDir().mkpath(shots);
                 w.grab().save(QStringLiteral("%1/weighing-%2-%3.png")
