@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -294,6 +295,16 @@ protected:
         });
         QTest::mouseClick(w.btnSaveWeighting, Qt::LeftButton);
         return shown;
+    }
+
+    // A picture of the window for a look at it, when ORTAVEL_SHOTS_DIR names a folder.
+    static void SaveShot(QWidget& window, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("ORTAVEL_SHOTS_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        window.grab().save(folder + QStringLiteral("/weighing-") + name + QStringLiteral(".png"));
     }
 
     QVariant Column(int id, const QString& column)

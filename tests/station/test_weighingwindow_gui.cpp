@@ -2,7 +2,6 @@
 // station's commit, shown, changed and saved through the window's own controls, then read back.
 #include "WeighingWindowFixture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLineSeries>
 #include <QListView>
@@ -32,6 +31,7 @@ TEST_F(WeighingWindow, EditOfAFirstPassStoresTheAttributesOnlyAndKeepsThePassOpe
     EXPECT_EQ(w.lblAuthor1->text(), managers.Users.GetUserName(kAdmin));
     EXPECT_FALSE(w.lblAuthor1->text().isEmpty());
     EXPECT_FALSE(w.lblDate1->text().isEmpty());
+    EXPECT_TRUE(w.lblAuthor2->isVisible());
     EXPECT_TRUE(w.lblAuthor2->text().isEmpty()) << "no second pass yet";
     EXPECT_TRUE(w.lblDate2->text().isEmpty());
     EXPECT_FALSE(w.pcMain->isTabVisible(w.pcMain->indexOf(w.tsHistory))) << "nothing was changed yet";
@@ -124,8 +124,9 @@ TEST_F(WeighingWindow, EnterAndTabLeadFromEditorToEditorToTheSaveButton)
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Tab}) {
         auto window = Open(id);
         TFormWeighting& w = *window;
-        const QList<QWidget*> path{w.FormAttributeWeight->cmbElemType, EditorOf(w, TCustomScale::VehicleNumberType),
-                                   EditorOf(w, kRemark), w.btnSaveWeighting};
+        const QList<QWidget*> path{w.FormAttributeWeight->cmbElemType,
+                                   EditorOf(w, TCustomScale::VehicleNumberType), EditorOf(w, kRemark),
+                                   w.btnSaveWeighting};
         path[0]->setFocus();
         for (int step = 1; step < path.size(); ++step) {
             QTest::keyClick(w.focusWidget(), key);
@@ -328,10 +329,12 @@ TEST_F(WeighingWindow, AxleWeighingIsNamedAfterWhatTheScaleWeighs)
             EXPECT_FALSE(w.lblWeightCaptions[row]->isVisible()) << scale << ": no tare or net";
             EXPECT_FALSE(w.lblWeightValues[row]->isVisible()) << scale;
         }
+        EXPECT_FALSE(w.lblAuthor2->isVisible()) << scale << ": one pass only";
         EXPECT_EQ(w.pcMain->tabText(w.pcMain->indexOf(w.tsAxisDetails)), c.Page) << scale;
         EXPECT_EQ(w.tvAxis->headerItem()->text(0), c.List) << scale;
         ASSERT_EQ(w.tvAxis->topLevelItemCount(), 1) << scale;
         EXPECT_EQ(w.tvAxis->topLevelItem(0)->child(0)->text(0), c.Entry) << scale;
+        SaveShot(w, QStringLiteral("axle-weighing-") + scales->GetScaleName(c.Scale).toLower());
     }
 }
 
@@ -389,8 +392,6 @@ TEST_F(WeighingWindow, FitsASmallScreenInEveryLanguage)
         Retype(EditorOf(*window, kRemark), QStringLiteral("dry sand"));
         SaveAndAnswer(*window);
     }
-    // Optionally the pictures, for a look at them: ORTAVEL_SHOTS_DIR=/some/folder.
-    const QString shots = qEnvironmentVariable("ORTAVEL_SHOTS_DIR");
     const struct {
         int Language;
         const char* Code;
@@ -416,11 +417,7 @@ TEST_F(WeighingWindow, FitsASmallScreenInEveryLanguage)
             const QStringList cut = CutTexts(w);
             EXPECT_TRUE(cut.isEmpty()) << language.Code << " " << page->objectName().toStdString() << ": "
                                        << cut.join(QStringLiteral(" | ")).toStdString();
-            if (!shots.isEmpty()) {
-                QDir().mkpath(shots);
-                w.grab().save(QStringLiteral("%1/weighing-%2-%3.png")
-                                  .arg(shots, QLatin1String(language.Code), page->objectName()));
-            }
+            SaveShot(w, QLatin1String(language.Code) + QLatin1Char('-') + page->objectName());
         }
         for (int tab = 0; tab < w.pcMain->count(); ++tab)
             EXPECT_GE(w.pcMain->tabBar()->tabRect(tab).width(),

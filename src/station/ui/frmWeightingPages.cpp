@@ -309,6 +309,10 @@ void TFormWeighting::RenderDisplay()
     lblAuthor2->setText(m_view.Author2);
     lblDate1->setText(m_view.Date1);
     lblDate2->setText(m_view.Date2);
+    // Only a double weighing has a second pass.
+    const bool twoPasses = !m_scale.WeightingItem().IsSingleKind();
+    for (QLabel* label : {lblPass2, lblAuthor2, lblDate2})
+        label->setVisible(twoPasses);
     lblAxisHint->setText(tr("Photos of the chosen entry (double-click opens one)"));
     const auto axes = seriesReadings->attachedAxes();
     for (QAbstractAxis* axis : axes)
