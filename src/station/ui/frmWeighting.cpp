@@ -133,7 +133,6 @@ void TFormWeighting::Load(int idWeighting)
     }
     const TScale* programScale =
         m_context.Scales ? m_context.Scales->FindScale(m_scale.WeightingItem().IdScale()) : nullptr;
-    m_scaleFound = programScale != nullptr;
     WeighingEditView::ApplyScale(m_scale, programScale);
     m_scale.SetIdComponentSize(1);
     m_unit = m_source ? m_source->UnitName(m_scale.WeightingItem().IdUnit()) : QString();

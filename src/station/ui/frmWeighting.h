@@ -123,7 +123,6 @@ private:
     IWeighingSource* m_source = nullptr;
     TCustomScale m_scale;
     bool m_loaded = false;
-    bool m_scaleFound = false;
     QString m_loadError;
     QString m_unit;
     TWeighingEditView m_view;
