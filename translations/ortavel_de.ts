@@ -2051,6 +2051,77 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormWeighting</name>
+    <message>
+        <source>Actual data</source>
+        <translation>Aktuelle Daten</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>Attribut</translation>
+    </message>
+    <message>
+        <source>Author of change</source>
+        <translation>Geändert von</translation>
+    </message>
+    <message>
+        <source>Axle details</source>
+        <translation>Achsdetails</translation>
+    </message>
+    <message>
+        <source>Axles</source>
+        <translation>Achsen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Date of change</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Neuer Wert</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+    <message>
+        <source>Photos of the chosen entry (double-click opens one)</source>
+        <translation>Fotos des gewählten Eintrags (Doppelklick öffnet ein Foto)</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>SAVE WEIGHING</source>
+        <translation>WÄGUNG SPEICHERN</translation>
+    </message>
+    <message>
+        <source>Scale: %1</source>
+        <translation>Waage: %1</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Weighing type</source>
+        <translation>Wägungsart</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+</context>
+<context>
     <name>TFormWeightingList</name>
     <message>
         <source>Bitmaps (*.bmp)</source>
@@ -2266,6 +2337,24 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Photo size</source>
         <translation>Fotogröße</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureCards</name>
+    <message>
+        <source>Card height</source>
+        <translation>Kartenhöhe</translation>
+    </message>
+    <message>
+        <source>Card width</source>
+        <translation>Kartenbreite</translation>
+    </message>
+</context>
+<context>
+    <name>TWeighingEditView</name>
+    <message>
+        <source>Net:</source>
+        <translation>Netto:</translation>
     </message>
 </context>
 </TS>

@@ -2051,6 +2051,77 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormWeighting</name>
+    <message>
+        <source>Actual data</source>
+        <translation>Actual data</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>Attribute</translation>
+    </message>
+    <message>
+        <source>Author of change</source>
+        <translation>Author of change</translation>
+    </message>
+    <message>
+        <source>Axle details</source>
+        <translation>Axle details</translation>
+    </message>
+    <message>
+        <source>Axles</source>
+        <translation>Axles</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Date of change</source>
+        <translation>Date of change</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>New value</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Photos of the chosen entry (double-click opens one)</source>
+        <translation>Photos of the chosen entry (double-click opens one)</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>SAVE WEIGHING</source>
+        <translation>SAVE WEIGHING</translation>
+    </message>
+    <message>
+        <source>Scale: %1</source>
+        <translation>Scale: %1</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Weighing type</source>
+        <translation>Weighing type</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Weight</translation>
+    </message>
+</context>
+<context>
     <name>TFormWeightingList</name>
     <message>
         <source>Bitmaps (*.bmp)</source>
@@ -2266,6 +2337,24 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Photo size</source>
         <translation>Photo size</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureCards</name>
+    <message>
+        <source>Card height</source>
+        <translation>Card height</translation>
+    </message>
+    <message>
+        <source>Card width</source>
+        <translation>Card width</translation>
+    </message>
+</context>
+<context>
+    <name>TWeighingEditView</name>
+    <message>
+        <source>Net:</source>
+        <translation>Net:</translation>
     </message>
 </context>
 </TS>

@@ -2051,6 +2051,77 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormWeighting</name>
+    <message>
+        <source>Actual data</source>
+        <translation>Dane bieżące</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>Atrybut</translation>
+    </message>
+    <message>
+        <source>Author of change</source>
+        <translation>Autor zmiany</translation>
+    </message>
+    <message>
+        <source>Axle details</source>
+        <translation>Szczegóły osi</translation>
+    </message>
+    <message>
+        <source>Axles</source>
+        <translation>Osie</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Date of change</source>
+        <translation>Data zmiany</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation>Nowa wartość</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Photos of the chosen entry (double-click opens one)</source>
+        <translation>Zdjęcia wybranej pozycji (dwuklik otwiera zdjęcie)</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Odczyt</translation>
+    </message>
+    <message>
+        <source>SAVE WEIGHING</source>
+        <translation>ZAPISZ WAŻENIE</translation>
+    </message>
+    <message>
+        <source>Scale: %1</source>
+        <translation>Waga: %1</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Weighing type</source>
+        <translation>Typ ważenia</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Masa</translation>
+    </message>
+</context>
+<context>
     <name>TFormWeightingList</name>
     <message>
         <source>Bitmaps (*.bmp)</source>
@@ -2266,6 +2337,24 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Photo size</source>
         <translation>Rozmiar zdjęcia</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureCards</name>
+    <message>
+        <source>Card height</source>
+        <translation>Wysokość karty</translation>
+    </message>
+    <message>
+        <source>Card width</source>
+        <translation>Szerokość karty</translation>
+    </message>
+</context>
+<context>
+    <name>TWeighingEditView</name>
+    <message>
+        <source>Net:</source>
+        <translation>Netto:</translation>
     </message>
 </context>
 </TS>

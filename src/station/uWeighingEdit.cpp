@@ -1,6 +1,7 @@
 #include "uWeighingEdit.h"
 
 #include "cItemCustomScale.h"
+#include "data/uAccessRights.h"
 #include "uWeighingPorts.h"
 
 #include <algorithm>
@@ -22,6 +23,20 @@ void ChangeType(TCustomScale& scale, int idWeightingType, IWeighingSource& sourc
             value = std::move(*kept);
     }
     current = std::move(fresh);
+}
+
+bool MayEdit(IAccessRights& access, const TWeighting& weighting)
+{
+    const int level = access.GetAccessLevel(TRights::Weighings);
+    if (level == TAccessLevels::Full)
+        return true;
+    return level == TAccessLevels::OwnRecords && weighting.IdAuthor() > 0 &&
+           weighting.IdAuthor() == access.CurrentUserId();
+}
+
+bool MaySave(IAccessRights& access, const TWeighting& weighting)
+{
+    return weighting.IdWeightingType() > 0 && MayEdit(access, weighting);
 }
 
 } // namespace WeighingEdit

@@ -85,15 +85,22 @@ void TFormAttributeWeight::RebuildEntries()
 
 void TFormAttributeWeight::UpdateEnabled()
 {
-    // A stored weighing has its type for good.
-    const bool stored = m_weighing.ReadProperty(kTypeProperty).toInt() > 0 && m_weighing.Id() > 0;
-    cmbElemType->setEnabled(m_enabled && !stored);
+    // At the station a stored weighing (a first pass being completed) has its type for good.
+    const bool locked =
+        !m_storedTypeChangeable && m_weighing.ReadProperty(kTypeProperty).toInt() > 0 && m_weighing.Id() > 0;
+    cmbElemType->setEnabled(m_enabled && !locked);
     actRefresh->setEnabled(m_enabled);
 }
 
 void TFormAttributeWeight::EnableChooser(bool enable)
 {
     m_enabled = enable;
+    UpdateEnabled();
+}
+
+void TFormAttributeWeight::SetStoredTypeChangeable(bool changeable)
+{
+    m_storedTypeChangeable = changeable;
     UpdateEnabled();
 }
 

@@ -13,7 +13,8 @@ class TManagerElemAttribTypes;
 class TManagerWeightingTypes;
 
 // The weighing type chooser at the top of the weighing windows: the types offered at the scale,
-// bound to the weighing's IdWeightingType. A stored weighing keeps its type.
+// bound to the weighing's IdWeightingType. A stored weighing keeps its type unless the window
+// edits stored weighings (SetStoredTypeChangeable).
 class TFormAttributeWeight : public TFormAncestorForAttribute {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
     }
     void SetRefreshHandler(std::function<void()> handler) { m_refresh = std::move(handler); }
     void EnableChooser(bool enable);
+    // The edit window of a stored weighing may give it another type; the station may not.
+    void SetStoredTypeChangeable(bool changeable);
     // The scale's types again (after the catalogue changed), showing the weighing's type.
     void RebuildEntries();
 
@@ -53,6 +56,7 @@ private:
     std::function<void(int)> m_typeChanged;
     std::function<void()> m_refresh;
     bool m_enabled = true;
+    bool m_storedTypeChangeable = false;
 };
 
 // The head of the element window: name, active flag and element type of the element itself.
