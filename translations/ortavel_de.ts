@@ -2340,17 +2340,6 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
-    <name>TPictureCards</name>
-    <message>
-        <source>Card height</source>
-        <translation>Kartenhöhe</translation>
-    </message>
-    <message>
-        <source>Card width</source>
-        <translation>Kartenbreite</translation>
-    </message>
-</context>
-<context>
     <name>TWeighingEditView</name>
     <message>
         <source>Net:</source>

@@ -12,6 +12,7 @@
 #include "records/ui/frmWeightingList.h"
 #include "scalelink/cManagerScales.h"
 #include "station/cManagerCustomScale.h"
+#include "station/ui/frmWeighting.h"
 
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -66,6 +67,9 @@ TWeightingListContext TWeightingListContext::Program()
         for (const auto& a : assignments)
             result.append({a->IdWeightingType(), nameOf(a->IdWeightingType())});
         return result;
+    };
+    context.EditWeighing = [](QWidget* parent, int idWeighting, int idAxis) {
+        return TFormWeighting::Edit(idWeighting, idAxis, parent);
     };
     context.ExportSeparator = [] {
         const QString separator = TManagerSettings::Instance().GetExportSeparator();

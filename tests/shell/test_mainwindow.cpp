@@ -401,9 +401,6 @@ TEST_F(MainWindowRights, ReadOnlyUserGetsOnlyTheModulesOfItsLevels)
               QStringLiteral("You have no access to open module!"));
     EXPECT_EQ(MessageOf(main, QStringLiteral("actSettings")),
               QStringLiteral("You have no access to open module!"));
-    // Allowed, but its window does not exist yet: said so, never a silent nothing.
-    EXPECT_EQ(MessageOf(main, QStringLiteral("actWeightings")),
-              QStringLiteral("Chosen option is unavailable in current version!"));
 }
 
 TEST_F(MainWindowRights, ScaleButtonsOpenOneStationEachAndAutomaticScalesOpenAfterTheLogin)

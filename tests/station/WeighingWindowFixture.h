@@ -22,7 +22,7 @@
 #include "station/uStationSource.h"
 #include "station/uWeighingEdit.h"
 #include "station/ui/frmWeighting.h"
-#include "station/ui/uPictureCards.h"
+#include "records/ui/uPhotoCards.h"
 
 #include <QAbstractButton>
 #include <QAction>

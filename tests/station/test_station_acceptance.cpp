@@ -12,12 +12,15 @@
 #include "catalogues/ui/uAttributePanelStack.h"
 #include "data/uConnectionFb.h"
 #include "records/ui/frmSearcherWeight.h"
+#include "records/ui/frmWeightingList.h"
+#include "records/uFilterRowModel.h"
 #include "records/ui/uFilterGrid.h"
 #include "scalelink/uIndicatorDrivers.h"
 #include "shell/frmMainBrimora.h"
 #include "shell/uProgram.h"
 #include "station/uStationTexts.h"
 #include "station/ui/frmScale.h"
+#include "station/ui/frmWeighting.h"
 #include "station/ui/uMassDisplay.h"
 #include "station/uWeighingEngine.h"
 
@@ -127,6 +130,18 @@ protected:
         return Value(QStringLiteral("select list(cast(VALUE_REAL as integer), ',') from (select VALUE_REAL "
                                     "from WEIGHT_AXES where ID_WEIGHTING = ? order by WEIGHTING_NUMBER, "
                                     "AXIS_NUMBER)"),
+                     {id})
+            .toString();
+    }
+    // Every stored attribute value of the weighing, one text, in the attributes' order.
+    QString AttributeValues(int id)
+    {
+        return Value(QStringLiteral("select list(coalesce(VALUE_TEXT_100, '') || '/' || coalesce(VALUE_TEXT_500, '') "
+                                    "|| '/' || coalesce(VALUE_INTEGER, '') || '/' || coalesce(VALUE_FLOAT, '') || '/' "
+                                    "|| coalesce(VALUE_BOOLEAN, '') || '/' || coalesce(VALUE_DATE, '') || '/' || "
+                                    "coalesce(VALUE_ID_DICT_ITEM, '') || '/' || coalesce(VALUE_ID_ELEMENT, ''), '|') "
+                                    "from (select * from WEIGHT_ATTR_VALUES where ID_WEIGHTING = ? order by "
+                                    "ID_ATTRIBUTE_TYPE)"),
                      {id})
             .toString();
     }
@@ -409,6 +424,71 @@ TEST_F(DemoStation, OperatorWalksTheReadmeWeighingsThroughTheRealProgram)
         EXPECT_EQ(Column(id, "ID_SCALE").toInt(), 2);
         EXPECT_EQ(Axles(id), QStringLiteral("5100,2400"));
         EXPECT_EQ(Column(id, "trim(WEIGHTING_IDENT)").toString(), QStringLiteral("TS 1"));
+
+        // 8. The office: the weighings list from its ribbon button shows the six weighings; the
+        //    first one, found by its vehicle number in the filter row and opened with Enter, gets
+        //    its number corrected; nothing else of it changes, and its history shows the change.
+        main.Action(QStringLiteral("actWeightings"))->trigger();
+        TFormWeightingList* list = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                list = TFormWeightingList::Existing();
+                return list && list->grid->Filter()->rowCount() == 6;
+            },
+            5000));
+        QLineEdit* vehicleFilter = list->grid->FilterEdit(TWeightingListModel::colName);
+        vehicleFilter->setFocus();
+        QTest::keyClicks(vehicleFilter, QStringLiteral("AX 1"));
+        ASSERT_EQ(list->grid->Filter()->rowCount(), 1);
+        const int corrected = list->grid->Filter()->index(0, TWeightingListModel::colId).data(Qt::EditRole).toInt();
+        const QString valuesBefore = AttributeValues(corrected);
+        QString saved;
+        WhenModalShown([&](QWidget* dialog) {
+            auto* edit = qobject_cast<TFormWeighting*>(dialog);
+            ASSERT_NE(edit, nullptr);
+            auto* vehicle = qobject_cast<TFormAttributeTextEdit*>(edit->scrollBoxData->Panels().first());
+            ASSERT_NE(vehicle, nullptr);
+            EXPECT_EQ(vehicle->edtValue->text(), QStringLiteral("AX 100"));
+            TypeInto(vehicle->edtValue, QStringLiteral("AX 101"));
+            WhenModalShown(
+                [&](QWidget* box) {
+                    saved = box->findChild<QLabel*>(QStringLiteral("LblText"))->text();
+                    QTest::keyClick(box, Qt::Key_Return);
+                },
+                dialog);
+            QTest::mouseClick(edit->btnSaveWeighting, Qt::LeftButton);
+        });
+        QTest::keyClick(vehicleFilter, Qt::Key_Return);
+        EXPECT_EQ(saved, QStringLiteral("Weighing changed successfully!"));
+        EXPECT_EQ(Column(corrected, "trim(WEIGHTING_IDENT)").toString(), QStringLiteral("AX 101"));
+        EXPECT_DOUBLE_EQ(Column(corrected, "VALUE_GROSS").toDouble(), 10500);
+        EXPECT_EQ(Axles(corrected), QStringLiteral("4000,6500"));
+        EXPECT_EQ(AttributeValues(corrected), QString(valuesBefore).replace(QStringLiteral("AX 100"), QStringLiteral("AX 101")));
+        // The list read itself again: the corrected number is there.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (int r = 0; r < list->grid->Filter()->rowCount(); ++r)
+                    if (list->grid->Filter()->index(r, TWeightingListModel::colName).data().toString() ==
+                        QStringLiteral("AX 101"))
+                        return true;
+                return false;
+            },
+            3000));
+        QStringList history;
+        WhenModalShown([&](QWidget* dialog) {
+            auto* edit = qobject_cast<TFormWeighting*>(dialog);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_TRUE(edit->pcMain->isTabVisible(edit->pcMain->indexOf(edit->tsHistory)));
+            const QAbstractItemModel* rows = edit->gridHistory->model();
+            for (int r = 0; r < rows->rowCount(); ++r)
+                for (int c = 2; c < rows->columnCount(); ++c)
+                    history << rows->index(r, c).data().toString();
+            dialog->close();
+        });
+        TFormWeighting::Edit(corrected, 0, &main);
+        EXPECT_EQ(history, (QStringList{QStringLiteral("System Administrator"), QStringLiteral("Vehicle number"),
+                                        QStringLiteral("AX 100"), QStringLiteral("AX 101")}))
+            << history.join('|').toStdString();
         walked = true;
     });
     EXPECT_EQ(RunOrtavel(), 0);

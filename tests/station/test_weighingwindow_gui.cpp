@@ -185,8 +185,8 @@ TEST_F(WeighingWindow, AxlesAreGroupedByPassAndTheChosenAxleShowsItsReadingsAndP
     }
     ASSERT_EQ(w.cardsPhotos->Count(), 1);
     EXPECT_EQ(w.cardsPhotos->View()->model()->index(0, 0).data().toString(), QStringLiteral("Camera no. 1"));
-    EXPECT_EQ(w.cardsPhotos->sliderLines->value(), TPictureCards::InitialLines);
-    EXPECT_EQ(w.cardsPhotos->sliderWidth->value(), TPictureCards::MinWidth);
+    EXPECT_EQ(w.cardsPhotos->SizeSlider()->value(), TPhotoCards::InitialLines);
+    EXPECT_EQ(w.cardsPhotos->WidthSlider()->value(), TPhotoCards::MinWidth);
 
     // One reading is no curve.
     QTreeWidgetItem* single = w.tvAxis->topLevelItem(1)->child(0);

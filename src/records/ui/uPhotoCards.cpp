@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSlider>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -112,15 +113,15 @@ TPhotoCards::TPhotoCards(QWidget* parent) : QWidget(parent)
     m_sizeLabel = new QLabel(this);
     m_size = new QSlider(Qt::Horizontal, this);
     m_size->setObjectName(QStringLiteral("tbPhotoSize"));
-    m_size->setRange(3, 26);
-    m_size->setValue(5);
+    m_size->setRange(MinLines, MaxLines);
+    m_size->setValue(InitialLines);
     m_widthLabel = new QLabel(this);
     m_width = new QSlider(Qt::Horizontal, this);
     m_width->setObjectName(QStringLiteral("tbCardWidth"));
-    m_width->setRange(140, 500);
-    m_width->setSingleStep(20);
-    m_width->setPageStep(20);
-    m_width->setValue(140);
+    m_width->setRange(MinWidth, MaxWidth);
+    m_width->setSingleStep(WidthStep);
+    m_width->setPageStep(WidthStep);
+    m_width->setValue(MinWidth);
     m_size->setFixedWidth(220);
     m_width->setFixedWidth(220);
     sliders->setContentsMargins(6, 2, 6, 2);
@@ -145,7 +146,7 @@ TPhotoCards::TPhotoCards(QWidget* parent) : QWidget(parent)
     connect(m_size, &QSlider::valueChanged, this, &TPhotoCards::Relayout);
     connect(m_width, &QSlider::valueChanged, this, [this](int value) {
         // Steps of 20 also when dragged.
-        const int stepped = 140 + (value - 140 + 10) / 20 * 20;
+        const int stepped = MinWidth + (value - MinWidth + WidthStep / 2) / WidthStep * WidthStep;
         if (stepped != value) {
             m_width->setValue(stepped);
             return;
@@ -162,6 +163,25 @@ void TPhotoCards::SetSource(QAbstractItemModel* model, TCardOf cardOf)
     m_delegate->CardOf = std::move(cardOf);
     m_delegate->Clear();
     m_view->setModel(model);
+}
+
+void TPhotoCards::SetCards(QList<TCard> cards)
+{
+    m_ownCards = std::move(cards);
+    QStringList descriptions;
+    for (const TCard& card : std::as_const(m_ownCards))
+        descriptions << card.Description;
+    if (!m_ownRows) {
+        m_ownRows = new QStringListModel(this);
+        SetSource(m_ownRows, [this](int row) { return row >= 0 && row < m_ownCards.size() ? m_ownCards[row] : TCard{}; });
+    }
+    m_ownRows->setStringList(descriptions);
+    DataChanged();
+}
+
+int TPhotoCards::Count() const
+{
+    return m_view->model() ? m_view->model()->rowCount() : 0;
 }
 
 void TPhotoCards::DataChanged()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +17,13 @@ class TPhotoCardDelegate;
 class TPhotoCards : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int MinLines = 3;
+    static constexpr int MaxLines = 26;
+    static constexpr int InitialLines = 5;
+    static constexpr int MinWidth = 140;
+    static constexpr int MaxWidth = 500;
+    static constexpr int WidthStep = 20;
+
     struct TCard {
         QByteArray Content; // the picture's bytes; empty for a photo whose file is gone
         QString Description;
@@ -27,6 +35,9 @@ public:
 
     // The cards are the model's rows (column 0); cardOf gives each row's picture and text.
     void SetSource(QAbstractItemModel* model, TCardOf cardOf);
+    // A few cards held by the widget itself (their descriptions are the rows' display texts).
+    void SetCards(QList<TCard> cards);
+    int Count() const;
     // The rows changed: scaled pictures are made again.
     void DataChanged();
     int CurrentRow() const;
@@ -50,4 +61,6 @@ private:
     class QLabel* m_sizeLabel = nullptr;
     class QLabel* m_widthLabel = nullptr;
     TPhotoCardDelegate* m_delegate = nullptr;
+    class QStringListModel* m_ownRows = nullptr;
+    QList<TCard> m_ownCards;
 };

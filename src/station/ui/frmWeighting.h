@@ -28,7 +28,7 @@ class TManagerElemAttribTypes;
 class TManagerScales;
 class TManagerUsers;
 class TManagerWeightingTypes;
-class TPictureCards;
+class TPhotoCards;
 
 Q_DECLARE_LOGGING_CATEGORY(lcWeighingWindow)
 
@@ -94,7 +94,7 @@ public:
     QTreeWidget* tvAxis = nullptr;
     QChartView* chartAxis = nullptr;
     QLineSeries* seriesReadings = nullptr;
-    TPictureCards* cardsPhotos = nullptr;
+    TPhotoCards* cardsPhotos = nullptr;
     QTableView* gridHistory = nullptr;
 
 protected:

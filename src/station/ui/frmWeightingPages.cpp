@@ -8,7 +8,8 @@
 #include "records/cDataSourceWeightingsHistory.h"
 #include "shell/frmAppMessages.h"
 #include "station/cManagerCustomScale.h"
-#include "uPictureCards.h"
+#include "records/ui/uFilterGrid.h"
+#include "records/ui/uPhotoCards.h"
 
 #include <QChart>
 #include <QChartView>
@@ -79,24 +80,6 @@ private:
     std::function<QString(int)> m_userName;
     std::function<QString(int)> m_attributeName;
     QStringList m_headers;
-};
-
-// A grid that says so when it has no rows.
-class TNoDataTableView : public QTableView {
-public:
-    using QTableView::QTableView;
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        QTableView::paintEvent(event);
-        if (model() && model()->rowCount() > 0)
-            return;
-        QPainter painter(viewport());
-        painter.setPen(palette().placeholderText().color());
-        //% "No data"
-        painter.drawText(viewport()->rect(), Qt::AlignCenter, qtTrId("strtxtNoData"));
-    }
 };
 
 QLabel* Label(const QString& name, QWidget* parent, double scale = 1.0, bool bold = false)
@@ -246,9 +229,9 @@ QWidget* TFormWeighting::BuildAxisPage()
     lblAxisHint = new QLabel(photos);
     lblAxisHint->setObjectName(QStringLiteral("lblAxisHint"));
     photosLayout->addWidget(lblAxisHint);
-    cardsPhotos = new TPictureCards(photos);
+    cardsPhotos = new TPhotoCards(photos);
     cardsPhotos->setObjectName(QStringLiteral("cardsPhotos"));
-    connect(cardsPhotos, &TPictureCards::PictureActivated, this, &TFormWeighting::OpenPhoto);
+    connect(cardsPhotos, &TPhotoCards::Activated, this, &TFormWeighting::OpenPhoto);
     photosLayout->addWidget(cardsPhotos, 1);
     right->addWidget(photos);
     right->setStretchFactor(0, 1);
@@ -272,7 +255,7 @@ QWidget* TFormWeighting::BuildHistoryPage()
                                     [this](int id) { return AttributeName(id); }, this);
     names->setObjectName(QStringLiteral("historyNames"));
     names->setSourceModel(m_history);
-    gridHistory = new TNoDataTableView(page);
+    gridHistory = new TGridView(page);
     gridHistory->setObjectName(QStringLiteral("gridHistory"));
     gridHistory->setModel(names);
     gridHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -416,9 +399,9 @@ void TFormWeighting::ShowPhotos(int idAxis)
     m_photos.clear();
     if (idAxis > 0 && m_context.Manager)
         m_context.Manager->LoadAxisPhotos(idAxis, m_photos);
-    QList<TPictureCards::TCard> cards;
+    QList<TPhotoCards::TCard> cards;
     for (const auto& photo : m_photos)
-        cards << TPictureCards::TCard{photo->Description(), QImage::fromData(photo->Content())};
+        cards << TPhotoCards::TCard{photo->Content(), photo->Description(), photo->Id()};
     cardsPhotos->SetCards(cards);
 }
 
