@@ -91,7 +91,8 @@ void TFormAttributeComboBox::Retranslate()
     }
     const QString search = AttributePanel::SearchShortcut(m_functionKey);
     const QString add = AttributePanel::AddShortcut(m_functionKey);
-    actSearch->setText(search.isEmpty() ? QStringLiteral("...") : search);
+    // A tool button shows an action's text without "..." (Qt strips it): the ellipsis character.
+    actSearch->setText(search.isEmpty() ? QStringLiteral("\u2026") : search);
     actAdd->setText(add.isEmpty() ? QStringLiteral("+") : add);
     actShow->setText(QStringLiteral("\u00BB"));
 }

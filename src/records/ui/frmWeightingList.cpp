@@ -478,7 +478,9 @@ void TFormWeightingList::ShowDetails()
     detailTree->expandAll();
     // Captions whole, as long as the values keep some room.
     detailTree->resizeColumnToContents(0);
-    detailTree->setColumnWidth(0, std::min(detailTree->columnWidth(0), detailTree->viewport()->width() * 3 / 5));
+    // A tree not on screen (another window in front) has no width yet to share.
+    const int room = detailTree->isVisible() ? detailTree->viewport()->width() * 3 / 5 : 260;
+    detailTree->setColumnWidth(0, std::min(detailTree->columnWidth(0), std::max(room, 120)));
 }
 
 void TFormWeightingList::OpenEdit(int idWeighting, int idAxis)
