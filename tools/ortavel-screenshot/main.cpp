@@ -96,7 +96,13 @@ int main(int argc, char* argv[])
         QStringLiteral("list-page"),
         QStringLiteral("Opens the weighings list on that page (0 list, 1 chart, 2 photos) for the picture."),
         QStringLiteral("INDEX"));
-    parser.addOptions({language, login, tab, scheme, out, loginOut, demoScale, command, station, samples, listPage});
+    const QCommandLineOption editPage(
+        QStringLiteral("edit-page"),
+        QStringLiteral("Opens the list's latest weighing in its edit window on that page (0 data, 1 axles, 2 "
+                       "history) for the picture, which is then of the whole screen."),
+        QStringLiteral("INDEX"));
+    parser.addOptions(
+        {language, login, tab, scheme, out, loginOut, demoScale, command, station, samples, listPage, editPage});
     parser.process(app);
     if (!parser.isSet(out))
         return Fail(QStringLiteral("--out is required"));
@@ -153,6 +159,8 @@ int main(int argc, char* argv[])
                     }
                     if (parser.isSet(listPage))
                         WeighingShots::OpenList(main, parser.value(listPage).toInt());
+                    if (parser.isSet(editPage))
+                        WeighingShots::OpenEdit(main, parser.value(editPage).toInt());
                     if (parser.isSet(command))
                         main.RunCommand(parser.value(command));
                     if (parser.isSet(station)) {
@@ -173,9 +181,16 @@ int main(int argc, char* argv[])
                         }
                         return;
                     }
-                    QTimer::singleShot(parser.isSet(listPage) ? 800 : 300, &main, [&] {
-                        if (!main.grab().save(parser.value(out)))
+                    const bool list = parser.isSet(listPage) || parser.isSet(editPage);
+                    QTimer::singleShot(list ? 1500 : 300, &main, [&] {
+                        // A modal window is a window of its own: the screen shows both.
+                        QWidget* modal = QApplication::activeModalWidget();
+                        const QPixmap picture =
+                            modal ? app.primaryScreen()->grabWindow(0) : main.grab();
+                        if (!picture.save(parser.value(out)))
                             code = Fail(QStringLiteral("cannot write ") + parser.value(out));
+                        if (modal)
+                            modal->close();
                         main.close();
                     });
                     return;

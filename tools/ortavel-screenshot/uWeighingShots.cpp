@@ -12,8 +12,14 @@
 #include "station/cItemCustomScale.h"
 #include "station/cManagerCustomScale.h"
 #include "station/uStationSource.h"
+#include "station/ui/frmWeighting.h"
+#include "records/uWeightingListView.h"
+#include "records/ui/uFilterGrid.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QPainter>
 #include <QTabWidget>
 
@@ -154,6 +160,22 @@ bool StoreSamples(const QString& photoFolder, QString& error)
         }
         ++n;
     }
+    // One completed double weighing corrected afterwards, so that an edit has a history to show.
+    for (int id = 1; id <= 400; ++id) {
+        TCustomScale edited;
+        edited.WeightingItem().SetId(id);
+        if (!manager.LoadWeighting(edited, false).Success || edited.WeightingItem().WeightingIdent() != QLatin1String("KR 9P018"))
+            continue;
+        for (auto& value : edited.ListAttributeValues())
+            if (value->IdAttributeType() == TCustomScale::VehicleNumberType)
+                value->SetAttrValue(QStringLiteral("KR 9P019"));
+        const TResultRec result = manager.SaveEditedWeighting(edited);
+        if (!result.Success) {
+            error = QStringLiteral("sample edit not stored: ") + result.ErrorMessage;
+            return false;
+        }
+        break;
+    }
     return true;
 }
 
@@ -165,6 +187,41 @@ void OpenList(TFormMainBrimora& main, int page)
         list->ShowDetails();
         list->pages->setCurrentIndex(page);
     }
+}
+
+} // namespace WeighingShots
+
+namespace WeighingShots {
+
+void OpenEdit(TFormMainBrimora& main, int page)
+{
+    OpenList(main, 0);
+    TFormWeightingList* list = TFormWeightingList::Existing();
+    if (!list)
+        return;
+    // The sample corrected after it was stored (it has a history), else the focused one.
+    const TWeightingListRow* focused = list->listView->Row(list->grid->CurrentSourceRow());
+    for (int row = 0; const TWeightingListRow* candidate = list->listView->Row(row); ++row)
+        if (candidate->Name == QLatin1String("KR 9P019"))
+            focused = candidate;
+    if (!focused)
+        return;
+    const int id = focused->Id;
+    // Once the window is up: its page, and the first axle with its readings and photo.
+    auto* poll = new QTimer(&main);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, page] {
+        auto* edit = qobject_cast<TFormWeighting*>(QApplication::activeModalWidget());
+        if (!edit)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        edit->pcMain->setCurrentIndex(page);
+        if (QTreeWidgetItem* pass = edit->tvAxis->topLevelItem(0); pass && pass->childCount() > 0)
+            edit->tvAxis->setCurrentItem(pass->child(0));
+    });
+    poll->start();
+    QTimer::singleShot(0, &main, [&main, id] { TFormWeighting::Edit(id, 0, &main); });
 }
 
 } // namespace WeighingShots

@@ -13,5 +13,8 @@ bool StoreSamples(const QString& photoFolder, QString& error);
 // Opens the weighings list on page (0 weighings, 1 chart, 2 photos) with the latest weighing
 // focused and its details shown.
 void OpenList(TFormMainBrimora& main, int page);
+// Opens the edit window of the list's focused weighing on page (0 data, 1 axles, 2 history), its
+// first axle chosen; it stays open (modal) until it is closed.
+void OpenEdit(TFormMainBrimora& main, int page);
 
 } // namespace WeighingShots
