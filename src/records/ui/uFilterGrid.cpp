@@ -10,16 +10,21 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+void PaintNoData(QAbstractItemView& view)
+{
+    if (view.model() && view.model()->rowCount() > 0)
+        return;
+    QPainter painter(view.viewport());
+    painter.setPen(view.palette().color(QPalette::Disabled, QPalette::Text));
+    //% "No data"
+    painter.drawText(view.viewport()->rect().adjusted(0, 12, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                     qtTrId("strtxtNoData"));
+}
+
 void TGridView::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
-    if (model() && model()->rowCount() > 0)
-        return;
-    QPainter painter(viewport());
-    painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
-    //% "No data"
-    painter.drawText(viewport()->rect().adjusted(0, 12, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                     qtTrId("strtxtNoData"));
+    PaintNoData(*this);
 }
 
 TFilterGrid::TFilterGrid(QWidget* parent) : QWidget(parent)

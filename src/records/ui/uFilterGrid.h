@@ -7,6 +7,11 @@
 class QLineEdit;
 class TFilterRowModel;
 
+class QAbstractItemView;
+
+// Writes "No data" at the top of an item view that has no rows.
+void PaintNoData(QAbstractItemView& view);
+
 // A table view that says "No data" when it has no rows.
 class TGridView : public QTableView {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "uPhotoCards.h"
 
+#include "uFilterGrid.h"
+
 #include <QCache>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -94,13 +96,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QListView::paintEvent(event);
-        if (model() && model()->rowCount() > 0)
-            return;
-        QPainter painter(viewport());
-        painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
-        //% "No data"
-        painter.drawText(viewport()->rect().adjusted(0, 12, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                         qtTrId("strtxtNoData"));
+        PaintNoData(*this);
     }
 };
 } // namespace
