@@ -75,6 +75,16 @@ TConnectionFb* TConnectionFb::AccessInstance(int request)
     }
 }
 
+void TConnectionFb::LeaveSignalsToProgram()
+{
+    FbClient::LeaveSignalsToProgram();
+}
+
+bool TConnectionFb::ShutdownEngine()
+{
+    return FbClient::ShutdownEngine();
+}
+
 TConnectionFb::TConnectionFb() = default;
 
 TConnectionFb::~TConnectionFb()

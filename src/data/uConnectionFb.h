@@ -52,6 +52,12 @@ public:
     // 0 returns the instance (maybe none), 1 creates it when needed, 2 frees and forgets it.
     static TConnectionFb* AccessInstance(int request);
     static TConnectionFb* Instance() { return AccessInstance(arGet); }
+    // The database client library answers SIGINT and SIGTERM on its own by shutting the engine
+    // down behind the program's back; this leaves those signals to the program. Call it before
+    // the first attachment.
+    static void LeaveSignalsToProgram();
+    // After the last connection is gone: the engine's threads, locks and files end in order.
+    static bool ShutdownEngine();
 
     TConnectionFb();
     ~TConnectionFb();

@@ -1,5 +1,7 @@
 #include "uFbClient.h"
 
+#include <ibase.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -39,6 +41,29 @@ IMaster* Master()
         return fb_get_master_interface();
     }();
     return master;
+}
+
+namespace {
+int RefuseSignalShutdown(const int reason, const int /*mask*/, void* /*arg*/)
+{
+    // Non-zero refuses: a signal is the program's to answer, not the library's.
+    return reason == fb_shutrsn_signal ? 1 : 0;
+}
+} // namespace
+
+void LeaveSignalsToProgram()
+{
+    static const bool registered = [] {
+        Master(); // the library has set up its own handling by now
+        ISC_STATUS_ARRAY status = {};
+        return fb_shutdown_callback(status, RefuseSignalShutdown, fb_shut_confirmation, nullptr) == 0;
+    }();
+    (void)registered;
+}
+
+bool ShutdownEngine()
+{
+    return fb_shutdown(0, fb_shutrsn_app_stopped) == 0;
 }
 
 IUtil* Util()

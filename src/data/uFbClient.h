@@ -40,6 +40,15 @@ Firebird::IUtil* Util();
 // private lock folder, so the embedded engine works for every account without a server.
 void PrepareEnvironment();
 
+// The client library catches SIGINT and SIGTERM itself and answers them by shutting the engine
+// down from a thread of its own while the program goes on with its attachment cut under it
+// (the program never ends). The program ends in its own order instead: this refuses the
+// library's shutdown for a signal (the library asks for confirmation first).
+void LeaveSignalsToProgram();
+// Shuts the engine down in order (threads, locks, files) after the last attachment is gone;
+// true when it ended cleanly.
+bool ShutdownEngine();
+
 // Status vector that raises EDatabaseError after a failed call.
 class TStatus {
 public:

@@ -8,8 +8,11 @@
 #include "frmLogin.h"
 #include "frmSplashScreen.h"
 #include "helpers/cManagerSettings.h"
+#include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
 #include "scalelink/cManagerScales.h"
+#include "station/ui/frmScale.h"
+#include "station/uWeighingEngine.h"
 #include "uAncestorForMDIChild.h"
 #include "uMainCommands.h"
 #include "uMessageText.h"
@@ -20,6 +23,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMdiArea>
@@ -150,6 +154,7 @@ bool TFormMainBrimora::StartSession()
 {
     if (IsDatabaseConnected() && m_env.Access) {
         TFormLogin login(m_env.Access->Users, *m_env.Settings, this);
+        qCInfo(lcMain) << "waiting for the login";
         if (login.exec() != QDialog::Accepted) {
             qCInfo(lcMain) << "login cancelled";
             return false;
@@ -297,6 +302,20 @@ void TFormMainBrimora::RunCommand(const QString& command, int tag)
     qCInfo(lcMain) << "no window yet for" << command;
     //% "Chosen option is unavailable in current version!"
     ShowInformation(qtTrId("strtxtFunctionNotAvailable"), this);
+}
+
+void TFormMainBrimora::EndWithoutQuestions(const QString& reason)
+{
+    for (TFormScale* station : findChildren<TFormScale*>()) {
+        const TWeighingEngine& engine = station->Engine();
+        if (!engine.HasWeighingInProgress())
+            continue;
+        const QString summary = engine.UnfinishedSummary();
+        qCWarning(lcMain).noquote() << "weighing not stored, the program was ended by" << reason << "-" << summary;
+        LogException(QStringLiteral("Weighing not stored, the program was ended by %1: %2").arg(reason, summary),
+                     QStringLiteral("TWeighingEngine"), QStringLiteral("TFormScale"));
+    }
+    QCoreApplication::exit(0);
 }
 
 void TFormMainBrimora::RunBuiltIn(const QString& command)

@@ -59,6 +59,10 @@ public:
     bool StartSession();
     // Runs a command as its button does: rights checked, then its window opened.
     void RunCommand(const QString& command, int tag = 0);
+    // The program is told to end (a signal, the end of the session): each station's weighing in
+    // progress goes to the log with what was measured (nobody confirmed it, so it is not
+    // stored), and the program ends without asking.
+    void EndWithoutQuestions(const QString& reason);
     QAction* Action(const QString& command) const;
 
     // Child windows. key keeps a window unique (e.g. "TFormScale:7"); onWindowsBar adds a

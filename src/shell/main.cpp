@@ -1,6 +1,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "data/uConnectionFb.h"
 #include "helpers/uHelpFunctions.h"
 #include "shell/cManagerLanguages.h"
 #include "shell/dmLang.h"
@@ -68,5 +69,10 @@ int main(int argc, char* argv[])
     }
     TOrtavelApplication app(argc, argv); // takes Qt's own options (-platform, -style)
     Describe(app);
-    return RunOrtavel();
+    const int code = RunOrtavel();
+    // The engine's threads, locks and files end in order before the process does (once: the
+    // engine cannot be used again in this process afterwards).
+    if (!TConnectionFb::ShutdownEngine())
+        std::fputs("ortavel: the database engine did not shut down cleanly\n", stderr);
+    return code;
 }

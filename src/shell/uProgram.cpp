@@ -12,12 +12,14 @@
 #include "helpers/cManagerSettings.h"
 #include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
+#include "helpers/uShutdownSignals.h"
 #include "scalelink/cManagerScales.h"
 #include "station/cManagerCustomScale.h"
 #include "uRibbonIcons.h"
 #include "uStartup.h"
 
 #include <QPointer>
+#include <QSessionManager>
 
 #include <memory>
 
@@ -79,10 +81,32 @@ int RunOrtavel()
         return 1;
     }
 
+    // SIGTERM, SIGINT and SIGHUP end the program in order at any point: the database client's
+    // own answer to them is refused, and ours runs in the event loop.
+    TShutdownSignals endRequests;
+    TConnectionFb::LeaveSignalsToProgram();
+    endRequests.Install();
+    QPointer<TFormMainBrimora> mainWindow;
+    const auto end = [&mainWindow](const QString& reason) {
+        qCInfo(lcStartup).noquote() << "ending on" << reason;
+        if (mainWindow)
+            mainWindow->EndWithoutQuestions(reason);
+        else
+            QCoreApplication::exit(0);
+    };
+    QObject::connect(&endRequests, &TShutdownSignals::Requested, qApp,
+                     [end](int signal) { end(TShutdownSignals::Name(signal)); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp,
+                     [end](QSessionManager&) { end(QStringLiteral("the end of the session")); });
+
     QPointer<TFormSplashScreen> splash = new TFormSplashScreen;
     splash->Start();
     TConnectionFb& connection = *TConnectionFb::AccessInstance(TConnectionFb::arCreate);
     const bool connected = startup.ConnectDatabase(connection);
+    // The client library may have set up its own handlers with the first attachment.
+    endRequests.Install();
+    if (!endRequests.IsInstalled())
+        qCWarning(lcStartup) << "the handlers of SIGTERM, SIGINT and SIGHUP could not be installed";
 
     if (!connected)
         qCInfo(lcStartup) << "running without the database";
@@ -92,6 +116,7 @@ int RunOrtavel()
     {
         auto main = std::make_unique<TFormMainBrimora>(environment);
         TFormMainBrimora* window = main.get();
+        mainWindow = window;
         QObject::connect(window, &TFormMainBrimora::SessionRefused, qApp, [] { QCoreApplication::exit(0); });
         auto showMain = [window, &settings] {
             if (settings.Settings().IsFullScreen())

@@ -6,6 +6,8 @@
 #include "uStationTexts.h"
 #include "uWeighingRules.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcStation, "ortavel.station")
@@ -76,6 +78,27 @@ TWeighingEngine::~TWeighingEngine()
 bool TWeighingEngine::HasWeighingInProgress() const
 {
     return m_inProgress || m_capture->CurrentAxis();
+}
+
+QString TWeighingEngine::UnfinishedSummary() const
+{
+    QStringList axles;
+    int readings = 0;
+    for (const auto& axle : m_scale->WeightingItem().Axles()) {
+        axles << QString::number(axle->ValueReal(), 'f', qBound(0, m_scale->Accuracy(), 4));
+        readings += int(axle->Details().size());
+    }
+    if (const TItemWeightAxis* current = m_capture->CurrentAxis()) {
+        axles << QStringLiteral("(axle being weighed)");
+        readings += int(current->Details().size());
+    }
+    return QStringLiteral("scale \"%1\" (id %2): %3 axle(s) [%4] %5, %6 reading(s), vehicle \"%7\"")
+        .arg(m_scale->Name())
+        .arg(m_scale->Id())
+        .arg(m_scale->WeightingItem().Axles().size())
+        .arg(axles.join(QStringLiteral(", ")), m_unitName)
+        .arg(readings)
+        .arg(m_scale->CarNbr());
 }
 
 void TWeighingEngine::Start()

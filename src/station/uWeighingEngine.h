@@ -55,6 +55,9 @@ public:
     bool ManualAxisRequested() const { return m_capture->ManualAxleRequested(); }
     // Whether a weighing would be lost if the station closed now.
     bool HasWeighingInProgress() const;
+    // What has been measured of the weighing in progress, for the log when the program has to
+    // end without it being stored: the scale, each axle's weight, the readings, the vehicle.
+    QString UnfinishedSummary() const;
     double Tare() const { return m_tare; }
     QString UnitName() const { return m_unitName; }
 

@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -46,6 +47,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <csignal>
 #include <map>
 #include <memory>
 
@@ -493,6 +495,46 @@ TEST_F(DemoStation, OperatorWalksTheReadmeWeighingsThroughTheRealProgram)
     });
     EXPECT_EQ(RunOrtavel(), 0);
     EXPECT_TRUE(walked) << "the walk did not reach its end";
+}
+
+// The system asks the program to end while two stations are open and one is weighing: the
+// program ends in order with code 0, stores nothing nobody confirmed, and its log says what had
+// been measured.
+TEST_F(DemoStation, SigtermEndsTheProgramAndLogsTheUnfinishedWeighing)
+{
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    LogInAs(QStringLiteral("admin"), kPassword);
+    bool signalled = false;
+    QElapsedTimer ending;
+    WhenStationReady([&](TFormMainBrimora& main) {
+        ASSERT_NE(OpenStation(main, QStringLiteral("Demo EPD1 (static)")), nullptr);
+        TFormScale* test = OpenStation(main, QStringLiteral("Test scale"));
+        ASSERT_NE(test, nullptr);
+        TFormScale& t = *test;
+        TypeVehicle(t, QStringLiteral("SIG 7"));
+        QTest::mouseClick(t.findChild<QPushButton*>(QStringLiteral("btnTestStart")), Qt::LeftButton);
+        for (const char* axle : {"5100", "2400"}) {
+            TypeInto(t.seTestAxisValue, QLatin1String(axle));
+            QTest::keyClick(t.seTestAxisValue, Qt::Key_Return);
+        }
+        ASSERT_EQ(t.gridAxes->rowCount(), 2);
+        signalled = true;
+        ending.start();
+        ::raise(SIGTERM);
+    });
+    EXPECT_EQ(RunOrtavel(), 0);
+    ASSERT_TRUE(signalled) << "the stations did not open";
+    EXPECT_LT(ending.elapsed(), 5000) << "the program took too long to end";
+    EXPECT_EQ(WeighingCount(), 0) << "a weighing nobody confirmed was stored";
+    const QStringList unstored = logged.filter(QStringLiteral("weighing not stored"));
+    ASSERT_EQ(unstored.size(), 1) << logged.join('\n').toStdString();
+    for (const char* part : {"SIGTERM", "scale \"Test scale\"", "2 axle(s) [5100, 2400] kg", "vehicle \"SIG 7\""})
+        EXPECT_TRUE(unstored[0].contains(QLatin1String(part))) << unstored[0].toStdString();
+    EXPECT_FALSE(logged.filter(QStringLiteral("ending on SIGTERM")).isEmpty());
 }
 
 } // namespace
