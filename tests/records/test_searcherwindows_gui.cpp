@@ -69,7 +69,8 @@ TEST_F(SearcherWindows, TypedTextMatchesAnywhereAndEnterChooses)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     TFilterGrid* grid = form.Grid();
     QLineEdit* name = grid->FilterEdit(TFormSearcher::ColumnName);
-    EXPECT_EQ(QApplication::focusWidget(), name);
+    // Focus follows the activation asynchronously on some platforms: wait for it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == name; }, 5000));
     EXPECT_EQ(name->placeholderText(), QStringLiteral("Filtering"));
     QTest::keyClicks(name, QStringLiteral("abc"));
     EXPECT_EQ(name->text(), QStringLiteral("%abc"));
@@ -159,7 +160,7 @@ TEST_F(SearcherWindows, WeighingSearchFillsTheResult)
               QVariant(QStringLiteral("Vehicle no.")));
     EXPECT_EQ(Shown(grid, TFormSearcherWeight::ColumnKind), QStringList({"kind 2", "kind 2", "kind 2"}));
     QLineEdit* vehicle = grid->FilterEdit(TFormSearcherWeight::ColumnVehicle);
-    EXPECT_EQ(QApplication::focusWidget(), vehicle);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == vehicle; }, 5000));
     QTest::keyClicks(vehicle, QStringLiteral("wa"));
     EXPECT_EQ(Shown(grid, TFormSearcherWeight::ColumnVehicle), QStringList({"WA 99", "WA 1234"}));
     QTest::keyClick(vehicle, Qt::Key_Return);

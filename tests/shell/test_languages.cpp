@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -301,13 +302,20 @@ TEST_F(Languages, InstallationLanguageComesFromTheFirstLineOfTheLanguageFile)
 TEST_F(Languages, InstallationLanguageIsReadFromTheStationDataFolder)
 {
     TTestDir dir;
+    const bool wasSet = qEnvironmentVariableIsSet("ORTAVEL_DATA_DIR");
     const QByteArray old = qgetenv("ORTAVEL_DATA_DIR");
+    // Put back as it was, also after a failed check: unset stays unset.
+    const auto restore = qScopeGuard([&] {
+        if (wasSet)
+            qputenv("ORTAVEL_DATA_DIR", old);
+        else
+            qunsetenv("ORTAVEL_DATA_DIR");
+    });
     qputenv("ORTAVEL_DATA_DIR", dir.Path().toUtf8());
     EXPECT_EQ(TManagerLanguages::Instance().InstallationLanguage(), TManagerLanguages::English);
     ASSERT_TRUE(QDir(dir.Path()).mkpath(QStringLiteral("database")));
     dir.WriteFile(QStringLiteral("database/db_lang.kvd"), "de\n");
     EXPECT_EQ(TManagerLanguages::Instance().InstallationLanguage(), TManagerLanguages::German);
-    qputenv("ORTAVEL_DATA_DIR", old);
 }
 
 TEST(MessageText, FillsPlaceholdersInOrder)

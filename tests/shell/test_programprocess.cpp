@@ -18,6 +18,12 @@
 
 namespace {
 
+// Where the built programs are: the test's environment says so; run by hand, the build's own.
+QString BinDir()
+{
+    return qEnvironmentVariable("ORTAVEL_BIN_DIR", QStringLiteral(ORTAVEL_DEFAULT_BIN_DIR));
+}
+
 void EnsureCoreApplication()
 {
     static int argc = 1;
@@ -36,7 +42,7 @@ TEST(ProgramProcess, WithoutADisplayItSaysSoAndEnds)
         environment.remove(QLatin1String(variable));
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(qEnvironmentVariable("ORTAVEL_BIN_DIR") + QStringLiteral("/ortavel"),
+    program.start(BinDir() + QStringLiteral("/ortavel"),
                   {QStringLiteral("--bogus")});
     ASSERT_TRUE(program.waitForFinished(15000));
     const QString said = QString::fromUtf8(program.readAll());
@@ -67,7 +73,7 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(qEnvironmentVariable("ORTAVEL_BIN_DIR") + QStringLiteral("/ortavel"), {});
+        program.start(BinDir() + QStringLiteral("/ortavel"), {});
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 30000 && program.state() != QProcess::NotRunning) {

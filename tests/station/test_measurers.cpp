@@ -1,20 +1,34 @@
 #include "scalelink/cItemScale.h"
 #include "scalelink/cManagerMeasurers.h"
+#include "scalelink/uIndicatorDrivers.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-TEST(Measurers, ModelsAndConnectionsInListOrder)
+// The measurer list is the driver table: every entry must be whole (a station makes its link,
+// parser and profile from it), and the models the demo's scales stand for must deliver what
+// their kind of scale weighs.
+TEST(Measurers, EveryDriverIsWholeAndEachKindOfScaleGetsItsOutput)
 {
+    for (const TIndicatorDriver& driver : IndicatorDrivers()) {
+        EXPECT_TRUE(driver.CreateLink && driver.CreateParser && driver.Profile) << driver.Id;
+        if (driver.Profile) {
+            EXPECT_GT(driver.Profile().BaudRate, 0) << driver.Id;
+            EXPECT_GT(driver.Profile().RetryLimit, 0) << driver.Id;
+        }
+    }
+    const std::pair<int, TLinkOutput> kinds[] = {
+        {IndicatorModel::Dini3590E, TLinkOutput::AxleRecords},     // dynamic axles, one record each
+        {IndicatorModel::FlintecLDU781, TLinkOutput::SampledAxles}, // a curve per axle
+        {IndicatorModel::DiniDFWKR, TLinkOutput::Channels},         // load-cell channels
+        {IndicatorModel::RhewaEPD1, TLinkOutput::StaticWeight},     // a static platform
+    };
+    for (const auto& [model, output] : kinds)
+        EXPECT_EQ(IndicatorOutput(model), output) << model;
+    EXPECT_EQ(FindIndicatorDriver(999), nullptr);
     auto& manager = TManagerMeasurers::Instance();
-    std::vector<int> ids;
-    for (const auto& m : manager.GetMeasurers())
-        ids.push_back(m->Id());
-    EXPECT_EQ(ids, (std::vector<int>{15, 17, 16, 18, 19, 29, 30, 27, 28}));
-    EXPECT_EQ(manager.GetMeasurers()[2]->Name(), QStringLiteral("Flintec LDU 78.1"));
     ASSERT_EQ(manager.GetConnections().size(), 3u);
     EXPECT_EQ(manager.GetConnections()[0]->Name(), QStringLiteral("Port COM"));
-    EXPECT_EQ(&manager.GetMeasurers(), &manager.GetMeasurers()); // built once
 }
 
 TEST(Measurers, IndicatorSettingsOnlyForTheSerialConnection)

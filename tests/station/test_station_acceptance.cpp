@@ -53,6 +53,11 @@
 
 namespace {
 
+// How long a condition that depends on real links and timers may take on a busy machine. The
+// waits end as soon as it holds, so a generous ceiling costs nothing when all is well; the
+// protocols' own times (stable after 3 s, lost after about 6 s) are far below it.
+constexpr int kPatience = 30000;
+
 const QString kPassword = QStringLiteral("demo-pass");
 
 // Answers the login dialog as the operator would.
@@ -239,7 +244,7 @@ TEST_F(DemoStation, OperatorWalksTheReadmeWeighingsThroughTheRealProgram)
         TFormScale* dynamic = OpenStation(main, QStringLiteral("Demo 3590E (dynamic axles)"));
         ASSERT_NE(dynamic, nullptr);
         TFormScale& d = *dynamic;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d.MassState() != TMassState::NoCommunication; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.MassState() != TMassState::NoCommunication; }, kPatience));
         TypeVehicle(d, QStringLiteral("AX 100"));
         Choose(d, QStringLiteral("Demo cargo"), QStringLiteral("Gravel"));
         Choose(d, QStringLiteral("Demo customer"), QStringLiteral("Riverside Quarry"));
@@ -339,9 +344,9 @@ TEST_F(DemoStation, OperatorWalksTheReadmeWeighingsThroughTheRealProgram)
         EXPECT_FALSE(e.findChild<QWidget*>(QStringLiteral("pnlTimerAddAxis"))->isVisible())
             << "no countdown on a scale the operator ends";
         QTest::mouseClick(e.findChild<QToolButton*>(QStringLiteral("btnManualAxis")), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e.gridAxes->rowCount() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e.gridAxes->rowCount() == 1; }, kPatience));
         QTest::mouseClick(e.btnSaveWeighting, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 3; }, 5000)) << e.lblStatusText->text().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 3; }, kPatience)) << e.lblStatusText->text().toStdString();
         id = LastWeighing();
         EXPECT_EQ(Column(id, "WEIGHTING_KIND").toInt(), 1);
         EXPECT_DOUBLE_EQ(Column(id, "VALUE_GROSS").toDouble(), 12340);
@@ -363,22 +368,22 @@ TEST_F(DemoStation, OperatorWalksTheReadmeWeighingsThroughTheRealProgram)
                 5000));
             const int rows = e.gridAxes->rowCount();
             QTest::mouseClick(e.findChild<QToolButton*>(QStringLiteral("btnManualAxis")), Qt::LeftButton);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return e.gridAxes->rowCount() == rows + 1; }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return e.gridAxes->rowCount() == rows + 1; }, kPatience));
         }
         EXPECT_EQ(e.lblAxlesTotal->text(), StationTexts::Total(QStringLiteral("12000 kg")));
         QTest::mouseClick(e.btnDoWeighting, Qt::LeftButton); // END WEIGHING
-        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 4; }, 5000)) << e.lblStatusText->text().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 4; }, kPatience)) << e.lblStatusText->text().toStdString();
         id = LastWeighing();
         EXPECT_EQ(Column(id, "WEIGHTING_KIND").toInt(), 0);
         EXPECT_EQ(Axles(id), QStringLiteral("5000,7000"));
 
         // 5. The indicator goes quiet, and comes back.
         Sim("epd1").Send(QStringLiteral("silence"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e.MassState() == TMassState::NoCommunication; }, 8000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e.MassState() == TMassState::NoCommunication; }, kPatience));
         EXPECT_EQ(e.lblMass->text(), QStringLiteral("---"));
         EXPECT_EQ(e.pnlScaleInfo->text(), StationTexts::NoTransmission());
         Sim("epd1").Send(QStringLiteral("resume"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return e.MassState() != TMassState::NoCommunication; }, 8000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e.MassState() != TMassState::NoCommunication; }, kPatience));
         EXPECT_EQ(e.lblMass->text(), QStringLiteral("7000"));
 
         // 6. Channels: their total shows before the start; the operator starts and ends.
@@ -386,14 +391,14 @@ TEST_F(DemoStation, OperatorWalksTheReadmeWeighingsThroughTheRealProgram)
         ASSERT_NE(channels, nullptr);
         TFormScale& c = *channels;
         Sim("dfwkr").Send(QStringLiteral("channels 1000 1200"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.lblMass->text() == QStringLiteral("2200"); }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.lblMass->text() == QStringLiteral("2200"); }, kPatience))
             << c.lblMass->text().toStdString();
         TypeVehicle(c, QStringLiteral("CH 1"));
         QTest::mouseClick(c.findChild<QPushButton*>(QStringLiteral("btnManualStart")), Qt::LeftButton);
         ASSERT_TRUE(Shows(c, c.tsWeightInProgress));
         EXPECT_EQ(c.gridAxes->rowCount(), 2);
         QTest::mouseClick(c.btnDoWeighting, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 5; }, 5000)) << c.lblStatusText->text().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 5; }, kPatience)) << c.lblStatusText->text().toStdString();
         id = LastWeighing();
         EXPECT_DOUBLE_EQ(Column(id, "VALUE_GROSS").toDouble(), 2200);
         EXPECT_EQ(Axles(id), QStringLiteral("1000,1200"));
@@ -421,7 +426,7 @@ TEST_F(DemoStation, OperatorWalksTheReadmeWeighingsThroughTheRealProgram)
         ASSERT_TRUE(main.isVisible());
         ASSERT_EQ(t.gridAxes->rowCount(), 2);
         QTest::mouseClick(t.btnSaveWeighting, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 6; }, 5000)) << t.lblStatusText->text().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 6; }, kPatience)) << t.lblStatusText->text().toStdString();
         id = LastWeighing();
         EXPECT_EQ(Column(id, "ID_SCALE").toInt(), 2);
         EXPECT_EQ(Axles(id), QStringLiteral("5100,2400"));

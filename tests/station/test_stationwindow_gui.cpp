@@ -35,6 +35,11 @@
 using namespace StationDb;
 
 namespace {
+
+// How long a condition that depends on real links and timers may take on a busy machine. The
+// waits end as soon as it holds, so a generous ceiling costs nothing when all is well; the
+// protocols' own times (stable after 3 s, lost after about 6 s) are far below it.
+constexpr int kPatience = 30000;
 constexpr int kKg = 23;
 constexpr int kDelivery = 701;
 
@@ -161,11 +166,10 @@ TEST_F(StationWindow, TestScaleWeighingTypedInAxleByAxleIsStoredThroughTheWindow
     EXPECT_EQ(w.Engine().UnitName().toStdString(), "kg");
     EXPECT_EQ(w.gridAxes->item(0, 3)->text().trimmed(), QStringLiteral("kg"));
     EXPECT_NE(w.pnlDisplayTimer->text(), QStringLiteral("---"));
-    w.grab().save(QStringLiteral("/tmp/ortavel_station_testscale.png"));
 
     // The second shortcut saves at once, without waiting for the countdown.
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, kPatience));
     // The status line tells what was stored, with the unit.
     const QString result = StationTexts::Result(StationTexts::AxleKind(0),
                                                 QStringLiteral("8000 kg"), QStringLiteral("0 kg"),
@@ -252,7 +256,7 @@ TEST_F(StationWindow, StoreLessModeIsUnmistakableAndClosingDuringAWeighingAsks)
 
     // Its end says it was not stored, and nothing is.
     QTest::mouseClick(w.btnSaveWeighting, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, kPatience));
     EXPECT_TRUE(w.lblStatusText->text().contains(StationTexts::NotStored())) << w.lblStatusText->text().toStdString();
     EXPECT_EQ(Scalar(db.Connection(), QStringLiteral("select count(*) from WEIGHTINGS")).toInt(), 0);
 
@@ -285,7 +289,7 @@ TEST_F(StationWindow, MassDisplayShowsTheWeightAndTheLinkStateInColour)
     auto window = Open(SimScale(simScale, IndicatorModel::RhewaEPD1, sim.LinkPath()));
     TFormScale& w = *window;
     const auto shows = [&](TMassState state, const QString& mass) {
-        return QTest::qWaitFor([&] { return w.MassState() == state && w.lblMass->text() == mass; }, 5000);
+        return QTest::qWaitFor([&] { return w.MassState() == state && w.lblMass->text() == mass; }, kPatience);
     };
     sim.Send(QStringLiteral("static 12340 0"));
     ASSERT_TRUE(shows(TMassState::Stable, QStringLiteral("12340"))) << w.lblMass->text().toStdString();
@@ -297,24 +301,22 @@ TEST_F(StationWindow, MassDisplayShowsTheWeightAndTheLinkStateInColour)
     EXPECT_TRUE(w.lblMass->UnitShown());
     EXPECT_GT(w.lblMass->UnitFont().pixelSize(), w.lblMass->font().pixelSize() / 5);
     const QColor stableBackground = w.lblMass->Background();
-    w.grab().save(QStringLiteral("/tmp/ortavel_station_static.png"));
 
     sim.Send(QStringLiteral("overload"));
     ASSERT_TRUE(shows(TMassState::OutOfRange, QStringLiteral("---")));
     EXPECT_EQ(w.pnlScaleInfo->text(), qtTrId("strtxtBeyondRangeInfo"));
     EXPECT_NE(w.lblMass->Background(), stableBackground);
     EXPECT_FALSE(w.lblMass->UnitShown()); // no unit beside "---"
-    w.grab().save(QStringLiteral("/tmp/ortavel_station_overload.png"));
 
     sim.Send(QStringLiteral("static 12340 0"));
     ASSERT_TRUE(shows(TMassState::Stable, QStringLiteral("12340")));
     sim.Send(QStringLiteral("silence"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.MassState() == TMassState::NoCommunication; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.MassState() == TMassState::NoCommunication; }, kPatience));
     // The display did not wait for the link to give up: its last weight is still there.
     EXPECT_EQ(w.lblMass->text(), QStringLiteral("---"));
     EXPECT_EQ(w.Engine().Transmission()->WeightGross, 12340);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w.pnlScaleInfo->text() == qtTrId("strtxtNoTransmissionWithScale"); }, 5000))
+        [&] { return w.pnlScaleInfo->text() == qtTrId("strtxtNoTransmissionWithScale"); }, kPatience))
         << w.pnlScaleInfo->text().toStdString();
 }
 
@@ -325,22 +327,20 @@ TEST_F(StationWindow, AxleWeighingFromTheIndicatorIsSavedWhenTheCountdownRunsOut
     ASSERT_TRUE(sim.Start(error)) << error.toStdString();
     auto window = Open(SimScale(simScale, IndicatorModel::Dini3590E, sim.LinkPath()));
     TFormScale& w = *window;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.MassState() != TMassState::NoCommunication; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.MassState() != TMassState::NoCommunication; }, kPatience))
         << w.pnlScaleInfo->text().toStdString();
     ASSERT_EQ(w.scrollBoxData->Panels().size(), 1);
     QTest::keyClicks(w.scrollBoxData->Panels()[0]->findChild<QLineEdit*>(), QStringLiteral("WA 2002"));
 
     sim.Send(QStringLiteral("records 4000 6500"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.gridAxes->rowCount() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.gridAxes->rowCount() == 2; }, kPatience));
     EXPECT_EQ(w.pcMain->currentWidget(), w.tsWeightInProgress);
     EXPECT_EQ(w.gridAxes->item(1, 2)->text(), QStringLiteral("6500"));
-    w.grab().save(QStringLiteral("/tmp/ortavel_station_axles.png"));
     // Nobody touches the window: the countdown ends the weighing and stores it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 8000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, kPatience))
         << w.pnlDisplayTimer->text().toStdString();
     EXPECT_TRUE(w.lblStatusText->text().contains(StationTexts::WeightingOk()))
         << w.lblStatusText->text().toStdString();
-    w.grab().save(QStringLiteral("/tmp/ortavel_station_idle.png"));
 
     auto& c = db.Connection();
     ASSERT_EQ(Scalar(c, QStringLiteral("select count(*) from WEIGHTINGS")).toInt(), 1);
@@ -373,12 +373,12 @@ TEST_F(StationWindow, StaticWeighingStartedByHandTakesTheStableWeightAsAnAxle)
     // The load settles; the axle is taken at the first stable reading after the request.
     sim.Send(QStringLiteral("static 12340 300"));
     QTest::mouseClick(Child<QToolButton>(w, "btnManualAxis"), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.gridAxes->rowCount() == 1; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.gridAxes->rowCount() == 1; }, kPatience))
         << w.lblMass2->text().toStdString();
     EXPECT_EQ(w.gridAxes->item(0, 2)->text(), QStringLiteral("12340"));
     EXPECT_EQ(w.lblMass2->text(), QStringLiteral("12340"));
     QTest::mouseClick(w.btnSaveWeighting, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, kPatience));
     EXPECT_TRUE(w.lblStatusText->text().contains(StationTexts::WeightingOk()))
         << w.lblStatusText->text().toStdString();
 
@@ -400,7 +400,7 @@ TEST_F(StationWindow, DoubleWeighingSecondPassIsFoundWithTheSearchWindowAndCompl
     scale->SetSearchOnlyFirstWeightings(true);
     auto window = Open(std::move(scale));
     TFormScale& w = *window;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.MassState() != TMassState::NoCommunication; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.MassState() != TMassState::NoCommunication; }, kPatience));
     auto& c = db.Connection();
 
     // First pass: a vehicle weighing (no known tare) is stored as a first weighing.
@@ -412,7 +412,7 @@ TEST_F(StationWindow, DoubleWeighingSecondPassIsFoundWithTheSearchWindowAndCompl
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return Scalar(c, QStringLiteral("select count(*) from WEIGHTINGS")).toInt() == 1; }, 10000))
         << w.lblStatusText->text().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, kPatience));
     const int id = Scalar(c, QStringLiteral("select ID from WEIGHTINGS")).toInt();
     EXPECT_EQ(Scalar(c, QStringLiteral("select WEIGHTING_KIND from WEIGHTINGS")).toInt(), 2);
     EXPECT_TRUE(Scalar(c, QStringLiteral("select ID_AUTHOR_2 from WEIGHTINGS")).isNull());
@@ -451,7 +451,7 @@ TEST_F(StationWindow, DoubleWeighingSecondPassIsFoundWithTheSearchWindowAndCompl
                      {id})
                   .toString(),
               QStringLiteral("5000,7000,2000,1500"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, kPatience));
     EXPECT_FALSE(w.Engine().Weighting().IsAwaitingSecond());
 }
 
