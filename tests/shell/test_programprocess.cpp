@@ -85,6 +85,17 @@ protected:
         return false;
     }
 
+    // The next start after a kill opens the database as usual and can be ended as usual.
+    void ExpectNextStartReachesTheLogin()
+    {
+        QProcess next;
+        QString said;
+        ASSERT_TRUE(StartToLogin(next, said)) << said.toStdString();
+        ::kill(pid_t(next.processId()), SIGTERM);
+        ASSERT_TRUE(next.waitForFinished(5000));
+        EXPECT_EQ(next.exitCode(), 0);
+    }
+
     // The engine's validation of the whole file: no error and nothing reported.
     static void ExpectValid(const QString& file)
     {
@@ -136,12 +147,7 @@ TEST_F(StationProcess, AKilledProgramLeavesADatabaseTheNextStartOpens)
     ASSERT_TRUE(first.waitForFinished(5000));
     ExpectValid(DatabaseFile());
 
-    QProcess next;
-    QString saidNext;
-    ASSERT_TRUE(StartToLogin(next, saidNext)) << saidNext.toStdString();
-    ::kill(pid_t(next.processId()), SIGTERM);
-    ASSERT_TRUE(next.waitForFinished(5000));
-    EXPECT_EQ(next.exitCode(), 0);
+    ExpectNextStartReachesTheLogin();
 }
 
 // Run only by the test below, in a process of its own: stores weighings of two axles on the
@@ -220,12 +226,7 @@ TEST_F(StationProcess, KilledWhileStoringWeighingsEachIsWholeOrNotThere)
                   0);
     }
 
-    QProcess next;
-    QString saidNext;
-    ASSERT_TRUE(StartToLogin(next, saidNext)) << saidNext.toStdString();
-    ::kill(pid_t(next.processId()), SIGTERM);
-    ASSERT_TRUE(next.waitForFinished(5000));
-    EXPECT_EQ(next.exitCode(), 0);
+    ExpectNextStartReachesTheLogin();
 }
 
 } // namespace
