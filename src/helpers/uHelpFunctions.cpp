@@ -87,8 +87,13 @@ int THelpFunctions::SerialPorts(QStringList& ports)
     const auto available = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo& info : available)
         ports << info.systemLocation();
-    std::sort(ports.begin(), ports.end());
+    SortPortNames(ports);
     return int(ports.size());
+}
+
+void THelpFunctions::SortPortNames(QStringList& ports)
+{
+    std::sort(ports.begin(), ports.end());
 }
 
 double THelpFunctions::RoundToAccuracy(int decimals, double x)

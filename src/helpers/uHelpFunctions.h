@@ -30,6 +30,8 @@ public:
 
     // Sorted device paths of the serial ports into ports; returns their count.
     static int SerialPorts(QStringList& ports);
+    // The order the port list is shown in: by device path.
+    static void SortPortNames(QStringList& ports);
 
     static double RoundToAccuracy(int decimals, double x);
     static double RoundTo2(double x) { return RoundToAccuracy(2, x); }

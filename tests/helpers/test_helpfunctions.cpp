@@ -162,15 +162,17 @@ TEST(HelpFunctions, FileSizeAndFolders)
     EXPECT_FALSE(THelpFunctions::CreateFolders(QString()));
 }
 
-TEST(HelpFunctions, SerialPortListIsSorted)
+// The machine's own ports may be none at all (a build server): the listing is checked for
+// what it must do with any machine, and the order on a known list.
+TEST(HelpFunctions, SerialPortListReplacesTheOldOneAndIsSorted)
 {
     QStringList ports{"stale"};
     const int count = THelpFunctions::SerialPorts(ports);
     EXPECT_EQ(count, ports.size());
     EXPECT_FALSE(ports.contains("stale"));
-    QStringList sorted = ports;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(ports, sorted);
+    QStringList known{"/dev/ttyUSB1", "/dev/ttyS0", "/dev/ttyACM0", "/dev/ttyS1"};
+    THelpFunctions::SortPortNames(known);
+    EXPECT_EQ(known, (QStringList{"/dev/ttyACM0", "/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB1"}));
 }
 
 TEST(ExceptionLog, WritesOnlyIntoAnExistingFile)
