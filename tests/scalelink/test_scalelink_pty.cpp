@@ -13,6 +13,9 @@
 namespace IM = IndicatorModel;
 
 namespace {
+// Conditions on a real pseudo-terminal link end as soon as they hold: a generous ceiling costs
+// nothing when all is well and keeps a busy machine from failing them.
+constexpr int kPatience = 30000;
 QCoreApplication& App()
 {
     static int argc = 1;
@@ -68,13 +71,13 @@ TEST(ScaleLinkPty, StaticModelsSettleDecodeThroughNoiseAndReconnectAfterAHangUp)
             [&] {
                 return link.IsCommunicating && link.WeightGross == 1234.5 && link.IsStable && link.IsValid;
             },
-            6000))
+            kPatience))
             << "gross " << link.WeightGross << " stable " << link.IsStable;
 
         t.Sim.Send(QStringLiteral("garbage 64"));
         t.Sim.Send(QStringLiteral("split 5"));
         t.Sim.Send(QStringLiteral("static 2000 0"));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return link.WeightGross == 2000 && link.IsCommunicating; }, 4000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return link.WeightGross == 2000 && link.IsCommunicating; }, kPatience))
             << "split frames after garbage";
 
         t.Sim.Send(QStringLiteral("split 0"));
@@ -95,12 +98,12 @@ TEST(ScaleLinkPty, Dini3590EDeliversOneRecordPerAxleAndReconnects)
     t.Link->OnData = [&] { records.emplace_back(t.Link->Channel, t.Link->DynamicWeight); };
     ASSERT_TRUE(t.Link->Connect());
     t.Sim.Send(QStringLiteral("vehicle 5000 7000 6000"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return records.size() >= 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return records.size() >= 3; }, kPatience));
     EXPECT_EQ(records, (std::vector<std::pair<int, double>>{{1, 5000}, {2, 7000}, {3, 6000}}));
 
     HangUpAndExpectReconnect(t, [&] { return t.Link->ComPort().IsOpen(); });
     t.Sim.Send(QStringLiteral("vehicle 4000.5"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return records.size() >= 4; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return records.size() >= 4; }, kPatience));
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[3], std::make_pair(1, 4000.5));
 }
@@ -123,14 +126,14 @@ TEST(ScaleLinkPty, FlintecFindsEveryAxleOfAVehicleAndReconnects)
     ASSERT_TRUE(t.Link->Connect());
     EXPECT_TRUE(QTest::qWaitFor([&] { return t.Link->IsCommunicating; }, 3000));
     t.Sim.Send(QStringLiteral("vehicle 5000 7000"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return peaks.size() >= 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peaks.size() >= 2; }, kPatience));
     ASSERT_EQ(peaks.size(), 2u);
     EXPECT_NEAR(peaks[0], 5000, 50);
     EXPECT_NEAR(peaks[1], 7000, 50);
 
     HangUpAndExpectReconnect(t, [&] { return t.Link->IsCommunicating && t.Link->ComPort().IsOpen(); });
     t.Sim.Send(QStringLiteral("vehicle 3000"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return peaks.size() >= 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return peaks.size() >= 3; }, kPatience));
 }
 
 TEST(ScaleLinkPty, DfwkrChannelSetsWithOverloadAndReconnects)

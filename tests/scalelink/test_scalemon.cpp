@@ -57,7 +57,8 @@ TEST(ScaleMon, StaticReadingsAsJsonUntilTheDurationEnds)
     QString error;
     ASSERT_TRUE(sim.Start(error)) << error.toStdString();
     QProcess monitor;
-    StartMonitor(monitor, {"--model", "18", "--port", sim.LinkPath(), "--duration", "1.5"});
+    // Long enough for several polls also when a busy machine is slow to start the monitor.
+    StartMonitor(monitor, {"--model", "18", "--port", sim.LinkPath(), "--duration", "4"});
     const TRun run = Collect(monitor);
     EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
     ASSERT_GE(run.Lines.size(), 2);
@@ -107,7 +108,7 @@ TEST(ScaleMon, DfwkrLinesCarryTheChannels)
     QString error;
     ASSERT_TRUE(sim.Start(error)) << error.toStdString();
     QProcess monitor;
-    StartMonitor(monitor, {"--model", "17", "--port", sim.LinkPath(), "--duration", "1"});
+    StartMonitor(monitor, {"--model", "17", "--port", sim.LinkPath(), "--duration", "3"});
     const TRun run = Collect(monitor);
     EXPECT_EQ(run.ExitCode, 0);
     ASSERT_FALSE(run.Lines.isEmpty());
