@@ -1,3 +1,4 @@
+#include "AccessLevelCases.h"
 #include "TestDatabase.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
@@ -63,33 +64,9 @@ bool CanWrite(TFbTransaction& t, int user, int right, const QVariant& owner)
 TEST(AccessLevel, BestLevelOverTheUsersGroups)
 {
     TTestDatabase db;
+    AddAccessLevelRows(db.Connection());
     TFbTransaction t(db.Connection());
-    Exec(t, "insert into USERS (ID, LOGIN, SURNAME, FIRST_NAME) values (?, ?, 'S', 'F')", {301, "anna"});
-    Exec(t, "insert into USERS (ID, LOGIN, SURNAME, FIRST_NAME) values (?, ?, 'S', 'F')", {302, "bert"});
-    Exec(t, "insert into USERS (ID, LOGIN, SURNAME, FIRST_NAME) values (?, ?, 'S', 'F')", {303, "carl"});
-    Exec(t, "insert into DICTIONARY_ITEMS (ID, ID_DICTIONARY, NAME) values (?, 1, ?)", {310, "Weighers"});
-    // anna: group 2 at level 8 and group 310 at level 9 for weighings.
-    Exec(t, "insert into ACCESS_GR_USER (ID, ID_USER, ID_GROUP) values (?, ?, ?)", {320, 301, 2});
-    Exec(t, "insert into ACCESS_GR_USER (ID, ID_USER, ID_GROUP) values (?, ?, ?)", {321, 301, 310});
-    Exec(t, "insert into ACCESS_GR_RIGHT (ID, ID_GROUP, ID_RIGHT, ID_STATUS) values (?, ?, 43, ?)",
-         {330, 2, 8});
-    Exec(t, "insert into ACCESS_GR_RIGHT (ID, ID_GROUP, ID_RIGHT, ID_STATUS) values (?, ?, 43, ?)",
-         {331, 310, 9});
-    // carl: administrators' group without stored levels.
-    Exec(t, "insert into ACCESS_GR_USER (ID, ID_USER, ID_GROUP) values (?, ?, ?)", {322, 303, 1});
-
-    const struct {
-        int User, Right, Level;
-    } cases[] = {
-        {1, 43, 10},   // the built-in administrator, whatever the groups say
-        {1, 3, 10},    //
-        {301, 43, 9},  // best of 8 and 9
-        {301, 44, 7},  // a right neither group stores
-        {302, 43, 7},  // in no group
-        {303, 47, 10}, // group 1 defaults to full access
-        {999, 43, 7},  // no such user
-    };
-    for (const auto& c : cases)
+    for (const TLevelCase& c : AccessLevelCases())
         EXPECT_EQ(Level(t, c.User, c.Right), c.Level) << c.User << "/" << c.Right;
 
     // Own-records level: records of their own or without an author only.
