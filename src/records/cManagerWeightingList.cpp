@@ -39,3 +39,37 @@ bool TManagerWeightingList::LoadAttributeValues(int idWeighting,
 {
     return m_service.LoadAttributeValues(idWeighting, values);
 }
+
+std::vector<std::unique_ptr<TItemWeightVSTDetail>>
+TManagerWeightingList::DetailTree(const TWeightingListRow& row, const TWeightingListLookups& lookups) const
+{
+    TWeighting weighting;
+    weighting.SetId(row.Id);
+    weighting.SetIdScale(row.IdScale);
+    weighting.SetIdWeightingType(row.IdWeightingType);
+    weighting.SetValueNet(row.ValueNet);
+    weighting.SetValueGross(row.ValueGross);
+    weighting.SetValueTare(row.ValueTare);
+    weighting.SetIsDeleted(row.IsDeleted);
+    weighting.SetCreationDate(row.CreationDate);
+    weighting.SetIdAuthor(row.IdAuthor);
+    weighting.SetDateAuthor2(row.CreationDate2);
+    weighting.SetIdAuthor2(row.IdAuthor2);
+    weighting.SetEditDate(row.EditDate);
+    weighting.SetIdUnit(row.IdUnit);
+    weighting.SetWeightingKind(row.WeightingKind);
+    weighting.SetIsModified(row.IsModified); // the tree's "Modified:" row
+    TItemList<TWeightingAttribTypeValue> attributes;
+    TItemList<TItemWeightAxis> axles;
+    LoadAttributeValues(row.Id, attributes);
+    LoadAxles(row.Id, axles);
+    const TWeightingListLookups::TScaleInfo scale = lookups.Scales.value(row.IdScale);
+    TManagerVSTDetail::TNames names;
+    names.ScaleName = scale.Name;
+    names.ScaleKind = scale.Kind;
+    names.WeightingTypeName = lookups.WeightingTypes.value(row.IdWeightingType);
+    names.UnitName = lookups.Units.value(row.IdUnit);
+    names.Author = lookups.Users.value(row.IdAuthor);
+    names.Author2 = lookups.Users.value(row.IdAuthor2);
+    return TManagerVSTDetail::BuildDetailTree(weighting, attributes, axles, names);
+}

@@ -1,7 +1,9 @@
 #pragma once
 #include "cItemWeightingSearcher.h"
+#include "cManagerVSTDetail.h"
 #include "cServiceWeightingList.h"
 #include "cWeightingListModel.h"
+#include "uWeightingListView.h"
 
 #include <memory>
 
@@ -28,6 +30,10 @@ public:
     void DeleteWeighing(int idWeighting, TResultRec& result);
     bool LoadAxles(int idWeighting, TItemList<TItemWeightAxis>& axles) const;
     bool LoadAttributeValues(int idWeighting, TItemList<TWeightingAttribTypeValue>& values) const;
+
+    // The detail tree of one listed weighing: its row, with its attribute values and axles read.
+    std::vector<std::unique_ptr<TItemWeightVSTDetail>> DetailTree(const TWeightingListRow& row,
+                                                                  const TWeightingListLookups& lookups) const;
 
     TWeightingListModel& Model() { return m_model; }
     TWeightingSearcher& Searcher() { return m_searcher; }

@@ -24,12 +24,17 @@ void TWeightingListView::SetLookups(TWeightingListLookups lookups)
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void TWeightingListView::setSourceModel(QAbstractItemModel* model)
+{
+    m_list = qobject_cast<const TWeightingListModel*>(model);
+    QIdentityProxyModel::setSourceModel(model);
+}
+
 const TWeightingListRow* TWeightingListView::Row(int sourceRow) const
 {
-    const auto* list = qobject_cast<const TWeightingListModel*>(sourceModel());
-    if (!list || sourceRow < 0 || sourceRow >= int(list->Rows().size()))
+    if (!m_list || sourceRow < 0 || sourceRow >= int(m_list->Rows().size()))
         return nullptr;
-    return &list->Rows()[size_t(sourceRow)];
+    return &m_list->Rows()[size_t(sourceRow)];
 }
 
 QString TWeightingListView::StampText(const QDateTime& stamp)

@@ -43,6 +43,7 @@ public:
     const TWeightingListLookups& Lookups() const { return m_lookups; }
     const TWeightingListRow* Row(int sourceRow) const;
 
+    void setSourceModel(QAbstractItemModel* model) override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
@@ -56,6 +57,7 @@ private:
     QString DisplayText(const TWeightingListRow& row, int column) const;
 
     TWeightingListLookups m_lookups;
+    const TWeightingListModel* m_list = nullptr; // the source, looked up once
 };
 
 // What the list's commands may do, by the user's level for the weighings right.

@@ -79,6 +79,7 @@ bool StoreSamples(const QString& photoFolder, QString& error)
                                    QColor(0x20, 0x90, 0x50)};
     const auto& scales = TManagerScales::Instance().GetActiveScales();
     int n = 0;
+    int toCorrect = 0; // the sample corrected afterwards
     for (const TSample& sample : samples) {
         const TScale& configured = *scales[size_t(n % int(scales.size()))];
         const auto make = [&](bool second, int idWeighting) {
@@ -137,6 +138,8 @@ bool StoreSamples(const QString& photoFolder, QString& error)
             return false;
         }
         const int id = result.Status;
+        if (QLatin1String(sample.Vehicle) == QLatin1String("KR 9P018"))
+            toCorrect = id;
         // Spread over the last days, so that the chart has a shape.
         {
             TFbTransaction transaction(*TConnectionFb::Instance());
@@ -161,20 +164,19 @@ bool StoreSamples(const QString& photoFolder, QString& error)
         ++n;
     }
     // One completed double weighing corrected afterwards, so that an edit has a history to show.
-    for (int id = 1; id <= 400; ++id) {
-        TCustomScale edited;
-        edited.WeightingItem().SetId(id);
-        if (!manager.LoadWeighting(edited, false).Success || edited.WeightingItem().WeightingIdent() != QLatin1String("KR 9P018"))
-            continue;
-        for (auto& value : edited.ListAttributeValues())
-            if (value->IdAttributeType() == TCustomScale::VehicleNumberType)
-                value->SetAttrValue(QStringLiteral("KR 9P019"));
-        const TResultRec result = manager.SaveEditedWeighting(edited);
-        if (!result.Success) {
-            error = QStringLiteral("sample edit not stored: ") + result.ErrorMessage;
-            return false;
-        }
-        break;
+    TCustomScale edited;
+    edited.WeightingItem().SetId(toCorrect);
+    if (!manager.LoadWeighting(edited, false).Success) {
+        error = QStringLiteral("the sample to correct cannot be read");
+        return false;
+    }
+    for (auto& value : edited.ListAttributeValues())
+        if (value->IdAttributeType() == TCustomScale::VehicleNumberType)
+            value->SetAttrValue(QStringLiteral("KR 9P019"));
+    const TResultRec corrected = manager.SaveEditedWeighting(edited);
+    if (!corrected.Success) {
+        error = QStringLiteral("sample edit not stored: ") + corrected.ErrorMessage;
+        return false;
     }
     return true;
 }

@@ -211,58 +211,6 @@ void TFormWeightingList::BuildToolBar()
     toolBar->addAction(actClose);
 }
 
-void TFormWeightingList::BuildSearchPanel()
-{
-    pnlSearch = new QFrame(this);
-    pnlSearch->setObjectName(QStringLiteral("pnlSearch"));
-    pnlSearch->setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QHBoxLayout(pnlSearch);
-    layout->setContentsMargins(6, 4, 6, 4);
-    chBoxSearchWeightNbr = new QCheckBox(pnlSearch);
-    chBoxSearchWeightNbr->setObjectName(QStringLiteral("chBoxSearchWeightNbr"));
-    seSearchWeightNbr = new QSpinBox(pnlSearch);
-    seSearchWeightNbr->setObjectName(QStringLiteral("seSearchWeightNbr"));
-    seSearchWeightNbr->setRange(0, std::numeric_limits<int>::max());
-    lblSearchText = new QLabel(pnlSearch);
-    edtSearchText = new QLineEdit(pnlSearch);
-    edtSearchText->setObjectName(QStringLiteral("edtSearchText"));
-    edtSearchText->setClearButtonEnabled(true);
-    edtSearchText->installEventFilter(this);
-    chBoxSearchWithDates = new QCheckBox(pnlSearch);
-    chBoxSearchWithDates->setObjectName(QStringLiteral("chBoxSearchWithDates"));
-    auto* search = new QToolButton(pnlSearch);
-    btnSearch = new QAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), this);
-    btnSearch->setObjectName(QStringLiteral("actSearchAdvanced"));
-    connect(btnSearch, &QAction::triggered, this, &TFormWeightingList::ActSearch);
-    search->setDefaultAction(btnSearch);
-    search->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    layout->addWidget(chBoxSearchWeightNbr);
-    layout->addWidget(seSearchWeightNbr);
-    layout->addSpacing(12);
-    layout->addWidget(lblSearchText);
-    layout->addWidget(edtSearchText, 1);
-    layout->addWidget(chBoxSearchWithDates);
-    layout->addWidget(search);
-    pnlSearch->hide();
-
-    // The controls show and write the list manager's criteria, which outlive the window.
-    TWeightingSearcher& searcher = m_context.List->Searcher();
-    chBoxSearchWeightNbr->setChecked(searcher.WithIdWeighting());
-    seSearchWeightNbr->setValue(searcher.IdWeighting());
-    seSearchWeightNbr->setEnabled(searcher.WithIdWeighting());
-    edtSearchText->setText(searcher.SearchText());
-    chBoxSearchWithDates->setChecked(searcher.WithDates());
-    connect(chBoxSearchWeightNbr, &QCheckBox::toggled, this, [this, &searcher](bool on) {
-        searcher.SetWithIdWeighting(on);
-        seSearchWeightNbr->setEnabled(on);
-        if (on)
-            seSearchWeightNbr->setFocus(Qt::OtherFocusReason);
-    });
-    connect(seSearchWeightNbr, &QSpinBox::valueChanged, this, [&searcher](int v) { searcher.SetIdWeighting(v); });
-    connect(edtSearchText, &QLineEdit::textChanged, this, [&searcher](const QString& v) { searcher.SetSearchText(v); });
-    connect(chBoxSearchWithDates, &QCheckBox::toggled, this, [&searcher](bool on) { searcher.SetWithDates(on); });
-}
-
 void TFormWeightingList::BuildWeighingsPage()
 {
     auto* splitter = new QSplitter(Qt::Horizontal, pages);
@@ -446,35 +394,7 @@ void TFormWeightingList::ShowDetails()
         detailModel->SetRows({});
         return;
     }
-    TWeighting weighting;
-    weighting.SetId(row->Id);
-    weighting.SetIdScale(row->IdScale);
-    weighting.SetIdWeightingType(row->IdWeightingType);
-    weighting.SetValueNet(row->ValueNet);
-    weighting.SetValueGross(row->ValueGross);
-    weighting.SetValueTare(row->ValueTare);
-    weighting.SetIsDeleted(row->IsDeleted);
-    weighting.SetCreationDate(row->CreationDate);
-    weighting.SetIdAuthor(row->IdAuthor);
-    weighting.SetDateAuthor2(row->CreationDate2);
-    weighting.SetIdAuthor2(row->IdAuthor2);
-    weighting.SetEditDate(row->EditDate);
-    weighting.SetIdUnit(row->IdUnit);
-    weighting.SetWeightingKind(row->WeightingKind);
-    weighting.SetIsModified(row->IsModified);
-    TItemList<TWeightingAttribTypeValue> attributes;
-    TItemList<TItemWeightAxis> axles;
-    m_context.List->LoadAttributeValues(row->Id, attributes);
-    m_context.List->LoadAxles(row->Id, axles);
-    const TWeightingListLookups& lookups = listView->Lookups();
-    TManagerVSTDetail::TNames names;
-    names.ScaleName = lookups.Scales.value(row->IdScale).Name;
-    names.ScaleKind = lookups.Scales.value(row->IdScale).Kind;
-    names.WeightingTypeName = lookups.WeightingTypes.value(row->IdWeightingType);
-    names.UnitName = lookups.Units.value(row->IdUnit);
-    names.Author = lookups.Users.value(row->IdAuthor);
-    names.Author2 = lookups.Users.value(row->IdAuthor2);
-    detailModel->SetRows(TManagerVSTDetail::BuildDetailTree(weighting, attributes, axles, names));
+    detailModel->SetRows(m_context.List->DetailTree(*row, listView->Lookups()));
     detailTree->expandAll();
     // Captions whole, as long as the values keep some room.
     detailTree->resizeColumnToContents(0);
@@ -563,31 +483,6 @@ void TFormWeightingList::ActReport()
         return;
     }
     m_context.OpenReports(this, PeriodStart(), PeriodStop());
-}
-
-void TFormWeightingList::ActSearchPanel()
-{
-    pnlSearch->setVisible(actSearchPanel->isChecked());
-    if (pnlSearch->isVisible())
-        edtSearchText->setFocus(Qt::OtherFocusReason);
-}
-
-void TFormWeightingList::ActSearch()
-{
-    const TWeightingSearcher& searcher = m_context.List->Searcher();
-    if (!searcher.WithIdWeighting() && searcher.SearchText().trimmed().isEmpty()) {
-        //% "Type the text to search!"
-        ShowWarning(qtTrId("strtxtFormWeightingList015"), this);
-        edtSearchText->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (searcher.WithIdWeighting() && searcher.IdWeighting() <= 0) {
-        //% "Insert weighing number!"
-        ShowWarning(qtTrId("strtxtFormWeightingList014"), this);
-        seSearchWeightNbr->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    RefreshWeighings(true);
 }
 
 bool TFormWeightingList::SaveListTo(const QString& path)
