@@ -1137,6 +1137,22 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Channel </source>
         <translation>Channel </translation>
     </message>
+    <message id="strtxtManagerReportsReceipt001">
+        <source>The weighing %d cannot be read; no receipt is printed.</source>
+        <translation>The weighing %d cannot be read; no receipt is printed.</translation>
+    </message>
+    <message id="strtxtManagerReportsReceipt002">
+        <source>The scale of weighing %d is not set up on this computer; no receipt is printed.</source>
+        <translation>The scale of weighing %d is not set up on this computer; no receipt is printed.</translation>
+    </message>
+    <message id="strtxtManagerReportsReceipt003">
+        <source>The receipt template %s is missing; no receipt is printed.</source>
+        <translation>The receipt template %s is missing; no receipt is printed.</translation>
+    </message>
+    <message id="strtxtManagerReportsReceipt004">
+        <source>Weighing stored, but its receipt was not printed: %s</source>
+        <translation>Weighing stored, but its receipt was not printed: %s</translation>
+    </message>
     <message id="strtxtManagerScales001">
         <source>No name for scale!</source>
         <translation>No name for scale!</translation>
@@ -1265,6 +1281,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>No picture</source>
         <translation>No picture</translation>
     </message>
+    <message id="strtxtPrintSpool001">
+        <source>There is no default printer.</source>
+        <translation>There is no default printer.</translation>
+    </message>
+    <message id="strtxtPrintSpool002">
+        <source>Printing on %1 failed: %2</source>
+        <translation>Printing on %1 failed: %2</translation>
+    </message>
     <message id="strtxtReceiptWeigth10cm">
         <source>10 cm</source>
         <translation>10 cm</translation>
@@ -1276,6 +1300,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtReceiptWeigthA4">
         <source>A4</source>
         <translation>A4</translation>
+    </message>
+    <message id="strtxtReportRender001">
+        <source>The PDF file %1 cannot be written: %2</source>
+        <translation>The PDF file %1 cannot be written: %2</translation>
+    </message>
+    <message id="strtxtReportTemplate001">
+        <source>The report template %1 cannot be read: %2</source>
+        <translation>The report template %1 cannot be read: %2</translation>
     </message>
     <message id="strtxtServiceAccessGroup001">
         <source>Group named %s already exists in database!</source>

@@ -1137,6 +1137,22 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Channel </source>
         <translation>Kanał </translation>
     </message>
+    <message id="strtxtManagerReportsReceipt001">
+        <source>The weighing %d cannot be read; no receipt is printed.</source>
+        <translation>Nie można odczytać ważenia %d; kwit nie został wydrukowany.</translation>
+    </message>
+    <message id="strtxtManagerReportsReceipt002">
+        <source>The scale of weighing %d is not set up on this computer; no receipt is printed.</source>
+        <translation>Waga ważenia %d nie jest skonfigurowana na tym komputerze; kwit nie został wydrukowany.</translation>
+    </message>
+    <message id="strtxtManagerReportsReceipt003">
+        <source>The receipt template %s is missing; no receipt is printed.</source>
+        <translation>Brak szablonu kwitu %s; kwit nie został wydrukowany.</translation>
+    </message>
+    <message id="strtxtManagerReportsReceipt004">
+        <source>Weighing stored, but its receipt was not printed: %s</source>
+        <translation>Ważenie zapisane, ale kwit nie został wydrukowany: %s</translation>
+    </message>
     <message id="strtxtManagerScales001">
         <source>No name for scale!</source>
         <translation>Nie podano nazwy wagi!</translation>
@@ -1265,6 +1281,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>No picture</source>
         <translation>Brak zdjęcia</translation>
     </message>
+    <message id="strtxtPrintSpool001">
+        <source>There is no default printer.</source>
+        <translation>Nie ustawiono drukarki domyślnej.</translation>
+    </message>
+    <message id="strtxtPrintSpool002">
+        <source>Printing on %1 failed: %2</source>
+        <translation>Drukowanie na %1 nie powiodło się: %2</translation>
+    </message>
     <message id="strtxtReceiptWeigth10cm">
         <source>10 cm</source>
         <translation>10 cm</translation>
@@ -1276,6 +1300,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtReceiptWeigthA4">
         <source>A4</source>
         <translation>A4</translation>
+    </message>
+    <message id="strtxtReportRender001">
+        <source>The PDF file %1 cannot be written: %2</source>
+        <translation>Nie można zapisać pliku PDF %1: %2</translation>
+    </message>
+    <message id="strtxtReportTemplate001">
+        <source>The report template %1 cannot be read: %2</source>
+        <translation>Nie można odczytać szablonu wydruku %1: %2</translation>
     </message>
     <message id="strtxtServiceAccessGroup001">
         <source>Group named %s already exists in database!</source>

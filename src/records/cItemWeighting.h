@@ -98,6 +98,8 @@ struct TItemWeightAxisReceipt {
     int AxisNumber = 0;
     double ValueReal1 = 0;
     double ValueReal2 = 0;
+    bool HasValue1 = true; // false: the pass has no row of this number
+    bool HasValue2 = true;
 };
 
 // The working weighing of a station or of the edit window, with its axles, pictures and history.

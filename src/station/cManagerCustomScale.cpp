@@ -69,9 +69,14 @@ void TManagerCustomScale::SaveWeighting(TCustomScale& scale, TResultRec& result)
     result = m_service.SaveWeighting(scale, nullptr);
     if (result.Success && m_stored)
         m_stored(result.Status);
+    // The receipt follows the stored weighing and cannot undo it: its failure only adds a message.
     if (!wasCompleted && result.Success && completes && scale.ReceiptAutoPrint() && m_receipt &&
-        result.Status > 0)
-        m_receipt->PrintReceipt(result.Status, true);
+        result.Status > 0) {
+        const TResultRec printed = m_receipt->PrintReceipt(result.Status, true);
+        if (!printed.Success)
+            //% "Weighing stored, but its receipt was not printed: %s"
+            result.Message = qtTrId("strtxtManagerReportsReceipt004").replace(QLatin1String("%s"), printed.ErrorMessage);
+    }
 }
 
 void TManagerCustomScale::ValidateWeighting(const TCustomScale& scale, TResultRec& result)

@@ -25,7 +25,7 @@ public:
     TResultRec CommitWeighing(TCustomScale& scale) override;
 
     // Validates (unless the weighing was already completed) and stores the scale's current
-    // weighing; on success Status holds its id.
+    // weighing; on success Status holds its id, and Message says when its receipt failed.
     void SaveWeighting(TCustomScale& scale, TResultRec& result);
     // Stores the edit of a stored weighing (type, identification, attribute values); no link
     // rules, no receipt. On success Status holds its id.

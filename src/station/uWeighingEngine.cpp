@@ -415,6 +415,11 @@ bool TWeighingEngine::CommitWeighing()
         ShowStatusMessage(skInformation, StationTexts::WeightingOk() + separator + resultText,
                           StationTexts::WeightingOkDetail() + QLatin1Char('\n') + resultText);
         Q_EMIT WeighingSaved(StationTexts::WeightingOkDetail() + QLatin1Char('\n') + resultText);
+        if (!result.Message.isEmpty()) {
+            // Stored, but the driver leaves without a receipt unless the operator prints it again.
+            qCWarning(lcStation) << result.Message;
+            ShowActionError(result.Message);
+        }
     }
     // The next cycle starts a new weighing with the same type, kind and attribute values.
     ResetWeighingIdentity();

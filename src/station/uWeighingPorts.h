@@ -42,9 +42,10 @@ public:
 
 // Printing of the receipt of a stored weighing. TManagerCustomScale asks for it after it stored a
 // completed weighing (single, or the second pass of a double one) when the scale prints receipts
-// automatically; nothing else asks, so every stored weighing gets at most one.
+// automatically; nothing else asks, so every stored weighing gets at most one. A failure is
+// returned (the weighing stays stored; the operator is told), never thrown.
 class IWeighingReceipt {
 public:
     virtual ~IWeighingReceipt() = default;
-    virtual void PrintReceipt(int idWeighting, bool automatic) = 0;
+    virtual TResultRec PrintReceipt(int idWeighting, bool automatic) = 0;
 };

@@ -35,11 +35,16 @@ inline int InsertScale(TConnectionFb& connection, const QString& name)
 
 class TRecordingReceipt : public IWeighingReceipt {
 public:
-    void PrintReceipt(int idWeighting, bool automatic) override
+    TResultRec PrintReceipt(int idWeighting, bool automatic) override
     {
         Printed.push_back({idWeighting, automatic});
+        TResultRec result;
+        result.Success = FailWith.isEmpty();
+        result.ErrorMessage = FailWith;
+        return result;
     }
     std::vector<std::pair<int, bool>> Printed;
+    QString FailWith; // set: every receipt fails with this text
 };
 
 namespace StationDb {

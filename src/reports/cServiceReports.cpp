@@ -1,0 +1,44 @@
+#include "cServiceReports.h"
+
+#include "data/uDbRow.h"
+#include "data/uServiceBase.h"
+
+#include <optional>
+
+namespace {
+const QString kServiceName = QStringLiteral("TServiceReports");
+}
+
+bool TServiceReports::LoadWeighingForReceipt(int idWeighting, TWeightingListRow& weighing, bool& found) const
+{
+    found = false;
+    std::optional<TWeightingListReader> reader;
+    return TServiceBase::ReadList(
+        m_connection ? m_connection() : nullptr, "WEIGHTING_SELECT_ONE", {{"ID_WEIGHTING", idWeighting}},
+        [&](const IDbRow& row) {
+            if (!reader)
+                reader.emplace(row);
+            weighing = reader->Read(row);
+            found = true;
+        },
+        kServiceName);
+}
+
+bool TServiceReports::LoadReceiptAxes(int idWeighting, std::vector<TItemWeightAxisReceipt>& axes) const
+{
+    axes.clear();
+    return TServiceBase::ReadList(
+        m_connection ? m_connection() : nullptr, "WEIGHTING_RECEIPT_AXES_SELECT", {{"ID_WEIGHTING", idWeighting}},
+        [&](const IDbRow& row) {
+            TItemWeightAxisReceipt axle;
+            axle.AxisNumber = row.Value("AXIS_NUMBER").toInt();
+            const QVariant first = row.Value("VALUE_REAL_1");
+            const QVariant second = row.Value("VALUE_REAL_2");
+            axle.HasValue1 = !first.isNull();
+            axle.HasValue2 = !second.isNull();
+            axle.ValueReal1 = first.toDouble();
+            axle.ValueReal2 = second.toDouble();
+            axes.push_back(axle);
+        },
+        kServiceName);
+}

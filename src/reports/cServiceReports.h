@@ -1,0 +1,22 @@
+#pragma once
+#include "records/cItemWeighting.h"
+#include "records/cWeightingListModel.h"
+
+#include <functional>
+#include <vector>
+
+class TConnectionFb;
+
+// The database reads of reports and receipts. Reads log their errors and return false.
+class TServiceReports {
+public:
+    explicit TServiceReports(std::function<TConnectionFb*()> connection) : m_connection(std::move(connection)) {}
+
+    // One stored weighing; false when it cannot be read or does not exist (found then false).
+    bool LoadWeighingForReceipt(int idWeighting, TWeightingListRow& weighing, bool& found) const;
+    // One row per axle (wheel, channel) number with both passes.
+    bool LoadReceiptAxes(int idWeighting, std::vector<TItemWeightAxisReceipt>& axes) const;
+
+private:
+    std::function<TConnectionFb*()> m_connection;
+};

@@ -1,0 +1,97 @@
+#include "uPrintSpool.h"
+
+#include <QLoggingCategory>
+
+#include <cups/cups.h>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcPrint, "ortavel.reports.print")
+
+namespace {
+
+struct TDestsDeleter {
+    int Count = 0;
+    void operator()(cups_dest_t* dests) const { cupsFreeDests(Count, dests); }
+};
+
+QString LastError()
+{
+    return QString::fromUtf8(cupsLastErrorString());
+}
+
+} // namespace
+
+QStringList PrintSpool::Printers()
+{
+    cups_dest_t* raw = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &raw);
+    std::unique_ptr<cups_dest_t, TDestsDeleter> dests(raw, TDestsDeleter{count});
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        if (!raw[i].instance)
+            names.append(QString::fromUtf8(raw[i].name));
+    return names;
+}
+
+QString PrintSpool::DefaultPrinter()
+{
+    cups_dest_t* raw = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &raw);
+    std::unique_ptr<cups_dest_t, TDestsDeleter> dests(raw, TDestsDeleter{count});
+    for (int i = 0; i < count; ++i)
+        if (raw[i].is_default)
+            return QString::fromUtf8(raw[i].name);
+    return {};
+}
+
+TResultRec PrintSpool::Print(const TJob& job)
+{
+    TResultRec result;
+    const QString printer = job.Printer.isEmpty() ? DefaultPrinter() : job.Printer;
+    if (printer.isEmpty()) {
+        //% "There is no default printer."
+        result.ErrorMessage = qtTrId("strtxtPrintSpool001");
+        qCWarning(lcPrint) << "no default printer";
+        return result;
+    }
+    const QByteArray name = printer.toUtf8();
+    const QByteArray title = job.Title.toUtf8();
+    const QByteArray copies = QByteArray::number(std::max(1, job.Copies));
+    cups_option_t* options = nullptr;
+    int optionCount = cupsAddOption("copies", copies.constData(), 0, &options);
+    const char* format = job.Format == TFormat::Raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_PDF;
+
+    const auto fail = [&](const QString& reason) {
+        //% "Printing on %1 failed: %2"
+        result.ErrorMessage = qtTrId("strtxtPrintSpool002").arg(printer, reason);
+        qCWarning(lcPrint) << "printing on" << printer << "failed:" << reason;
+    };
+    const int jobId = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), title.constData(), optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    if (jobId <= 0) {
+        fail(LastError());
+        return result;
+    }
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), jobId, title.constData(), format, 1) !=
+        HTTP_STATUS_CONTINUE) {
+        fail(LastError());
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0);
+        return result;
+    }
+    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.Data.constData(), size_t(job.Data.size())) !=
+        HTTP_STATUS_CONTINUE) {
+        fail(LastError());
+        cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0);
+        return result;
+    }
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) != IPP_STATUS_OK) {
+        fail(LastError());
+        return result;
+    }
+    qCInfo(lcPrint) << "job" << jobId << "on" << printer << "copies" << copies.toInt();
+    result.Success = true;
+    result.Status = jobId;
+    return result;
+}
