@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -428,6 +429,9 @@ TReportDocument ReportLayout::Run(const TReportTemplate& report, const TReportDa
 
 QStringList ReportLayout::WrapText(const QString& text, int width, bool wordWrap)
 {
+    // Blanks inside a line stay as they are (labels are aligned with them); a line breaks at a
+    // blank and drops the blanks there.
+    static const QRegularExpression word(QStringLiteral("(\\S+)(\\s*)"));
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         if (!wordWrap) {
@@ -435,23 +439,28 @@ QStringList ReportLayout::WrapText(const QString& text, int width, bool wordWrap
             continue;
         }
         QString line;
-        for (QString word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            while (word.size() > width) {
+        QString pending; // blanks after the last word of the line
+        auto it = word.globalMatch(paragraph);
+        while (it.hasNext()) {
+            const auto match = it.next();
+            QString w = match.captured(1);
+            while (w.size() > width) {
                 if (!line.isEmpty()) {
                     lines.append(line);
                     line.clear();
                 }
-                lines.append(word.left(width));
-                word = word.mid(width);
+                lines.append(w.left(width));
+                w = w.mid(width);
             }
-            if (line.isEmpty())
-                line = word;
-            else if (line.size() + 1 + word.size() <= width)
-                line += QLatin1Char(' ') + word;
-            else {
+            if (line.isEmpty()) {
+                line = w;
+            } else if (line.size() + pending.size() + w.size() <= width) {
+                line += pending + w;
+            } else {
                 lines.append(line);
-                line = word;
+                line = w;
             }
+            pending = match.captured(2);
         }
         lines.append(line);
     }

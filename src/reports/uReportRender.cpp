@@ -185,18 +185,19 @@ void PaintGraphicPage(QPainter& painter, const TReportPage& page, double dotsPer
 
 void PaintTextPage(QPainter& painter, const TReportDocument& document, int page, double dotsPerMm)
 {
+    // A monospaced font whose advance is one cell (0.6 em of DejaVu Sans Mono is 2.54 mm at
+    // about 12 points), so each line is drawn as the printer would print it.
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(9);
+    font.setPointSizeF(CellWidthMm / 25.4 * 72 / 0.602);
     painter.setFont(font);
     painter.setPen(Qt::black);
     const QStringList lines = ReportRender::TextPageLines(document, page);
-    for (int i = 0; i < lines.size(); ++i)
-        for (int c = 0; c < lines.at(i).size(); ++c) {
-            const QRectF cell(c * CellWidthMm * dotsPerMm, i * CellHeightMm * dotsPerMm, CellWidthMm * dotsPerMm,
-                              CellHeightMm * dotsPerMm);
-            painter.drawText(cell, Qt::AlignCenter, lines.at(i).at(c));
-        }
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRectF row(0, i * CellHeightMm * dotsPerMm, document.PageWidth * CellWidthMm * dotsPerMm,
+                         CellHeightMm * dotsPerMm);
+        painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, lines.at(i));
+    }
 }
 
 } // namespace

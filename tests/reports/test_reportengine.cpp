@@ -238,6 +238,8 @@ TEST(ReportLayout, WrapText)
         {"abcdefghij", 4, true, {"abcd", "efgh", "ij"}},
         {"a\n\nb", 4, true, {"a", "", "b"}},
         {"one two three", 7, false, {"one two"}},
+        {"a  b   c", 10, true, {"a  b   c"}},
+        {"ab   cd", 4, true, {"ab", "cd"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReportLayout::WrapText(QString::fromUtf8(c.text), c.width, c.wrap), c.lines) << c.text;
