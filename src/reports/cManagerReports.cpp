@@ -61,8 +61,7 @@ TManagerReports::TManagerReports(TEnvironment environment) : m_env(std::move(env
 
 QString TManagerReports::TemplatePath(const QString& baseName) const
 {
-    const QString folder =
-        m_env.ReportsFolder.isEmpty() ? THelpFunctions::ProgramFolder() + QStringLiteral("reports") : m_env.ReportsFolder;
+    const QString folder = m_env.ReportsFolder.isEmpty() ? THelpFunctions::ReportsFolder() : m_env.ReportsFolder;
     return QDir(folder).filePath(baseName + QLatin1Char('.') + ReportTemplate::Extension());
 }
 

@@ -1,6 +1,7 @@
 // Printing through a real CUPS scheduler of our own (scripts/cups-test-server): jobs reach the
 // named or the default queue with their copies and without a dialog, text arrives byte for
 // byte, and a queue that refuses says so.
+#include "CupsScheduler.h"
 #include "ReportTestApp.h"
 #include "TempDir.h"
 #include "reports/uPrintSpool.h"
@@ -9,10 +10,7 @@
 #include "reports/uReportTemplate.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -23,55 +21,19 @@ protected:
     static void SetUpTestSuite()
     {
         ReportTestApp::UseLanguage(QStringLiteral("en"));
-        s_dir = new TTestDir;
-        s_folder = s_dir->File(QStringLiteral("cups"));
-        QProcess start;
-        start.start(Script(), {QStringLiteral("start"), s_folder});
-        start.waitForFinished(60000);
-        const QString out = QString::fromUtf8(start.readAllStandardOutput()).trimmed();
-        s_startError = QString::fromUtf8(start.readAllStandardError());
-        if (start.exitCode() != 0 || !out.startsWith(QLatin1String("CUPS_SERVER="))) {
-            s_startError = QStringLiteral("the CUPS test scheduler did not start: ") + s_startError;
-            return;
-        }
-        qputenv("CUPS_SERVER", out.mid(int(qstrlen("CUPS_SERVER="))).toUtf8());
-        // The scheduler's default, not one of the user's own settings.
-        qunsetenv("PRINTER");
-        qunsetenv("LPDEST");
-        s_started = true;
+        s_cups = new TCupsScheduler;
+        s_started = s_cups->Start(s_startError);
     }
 
     static void TearDownTestSuite()
     {
-        QProcess::execute(Script(), {QStringLiteral("stop"), s_folder});
-        delete s_dir;
-        s_dir = nullptr;
+        delete s_cups;
+        s_cups = nullptr;
     }
 
     void SetUp() override { ASSERT_TRUE(s_started) << s_startError.toStdString(); }
 
-    static QString Script()
-    {
-        return qEnvironmentVariable("ORTAVEL_SOURCE_DIR") + QStringLiteral("/scripts/cups-test-server");
-    }
-
-    // The copies of a job as the queue printed them, once its backend has finished.
-    static std::vector<QByteArray> Printed(const QString& queue, int job)
-    {
-        const QDir out(s_folder + QStringLiteral("/out/") + queue);
-        QElapsedTimer timer;
-        timer.start();
-        while (!out.exists(QStringLiteral("job-%1.info").arg(job)) && timer.elapsed() < 30000)
-            QThread::msleep(50);
-        std::vector<QByteArray> copies;
-        for (int n = 1;; ++n) {
-            QFile file(out.filePath(QStringLiteral("job-%1-copy-%2.bin").arg(job).arg(n)));
-            if (!file.open(QIODevice::ReadOnly))
-                break;
-            copies.push_back(file.readAll());
-        }
-        return copies;
-    }
+    static std::vector<QByteArray> Printed(const QString& queue, int job) { return s_cups->Printed(queue, job); }
 
     static TReportDocument ReceiptDocument(const QString& name)
     {
@@ -92,8 +54,7 @@ protected:
         return ReportLayout::Run(report, Receipt::Data(input, report.IsText()));
     }
 
-    static inline TTestDir* s_dir = nullptr;
-    static inline QString s_folder;
+    static inline TCupsScheduler* s_cups = nullptr;
     static inline QString s_startError;
     static inline bool s_started = false;
 };
@@ -154,5 +115,5 @@ TEST_F(PrintingCups, ARefusingOrMissingPrinterIsAnErrorThatNamesIt)
         EXPECT_TRUE(result.ErrorMessage.contains(QLatin1String(c.reason), Qt::CaseInsensitive))
             << result.ErrorMessage.toStdString();
     }
-    EXPECT_FALSE(QDir(s_folder + QStringLiteral("/out/ortavel-stopped")).exists());
+    EXPECT_FALSE(s_cups->Output(QStringLiteral("ortavel-stopped")).exists());
 }

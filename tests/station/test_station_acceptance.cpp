@@ -5,6 +5,7 @@
 // read back from the database file and compared.
 #include "../data/SetupTool.h"
 #include "../shell/ModalDriver.h"
+#include "CupsScheduler.h"
 #include "IndicatorSimProcess.h"
 #include "SqlHelpers.h"
 #include "catalogues/ui/frmAttributeComboBox.h"
@@ -14,6 +15,8 @@
 #include "records/ui/frmSearcherWeight.h"
 #include "records/ui/frmWeightingList.h"
 #include "records/uFilterRowModel.h"
+#include "reports/ui/frmReportPreview.h"
+#include "scalelink/cManagerScales.h"
 #include "records/ui/uFilterGrid.h"
 #include "scalelink/uIndicatorDrivers.h"
 #include "shell/frmMainBrimora.h"
@@ -36,6 +39,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -496,6 +500,94 @@ TEST_F(DemoStation, OperatorWalksTheReadmeWeighingsThroughTheRealProgram)
         EXPECT_EQ(history, (QStringList{QStringLiteral("System Administrator"), QStringLiteral("Vehicle number"),
                                         QStringLiteral("AX 100"), QStringLiteral("AX 101")}))
             << history.join('|').toStdString();
+        walked = true;
+    });
+    EXPECT_EQ(RunOrtavel(), 0);
+    EXPECT_TRUE(walked) << "the walk did not reach its end";
+}
+
+// A scale that prints its receipts: a completed weighing sends one job with the scale's copies to
+// its printer without a dialog; a printer that refuses leaves the weighing stored and the station
+// says the receipt is missing; the weighings list shows the receipt in the preview.
+TEST_F(DemoStation, ReceiptsReachTheScalesPrinterAndThePreview)
+{
+    TCupsScheduler cups;
+    QString error;
+    ASSERT_TRUE(cups.Start(error)) << error.toStdString();
+    LogInAs(QStringLiteral("admin"), kPassword);
+    bool walked = false;
+    WhenStationReady([&](TFormMainBrimora& main) {
+        const auto close = qScopeGuard([&main] { main.Action(QStringLiteral("actAppClose"))->trigger(); });
+        TScale* settings = nullptr;
+        for (const auto& scale : TManagerScales::Instance().GetAllScales())
+            if (scale->Name() == QStringLiteral("Test scale"))
+                settings = scale.get();
+        ASSERT_NE(settings, nullptr);
+        settings->SetReceiptAutoPrint(true);
+        settings->SetReceiptDefaultPrinter(false);
+        settings->SetReceiptPrinterName(QStringLiteral("ortavel-test"));
+        settings->SetReceiptCopyNbr(2);
+        settings->SetReceiptPrintGraphic(true);
+        settings->SetIdReceiptWeight(2);
+        TFormScale* test = OpenStation(main, QStringLiteral("Test scale"));
+        ASSERT_NE(test, nullptr);
+        TFormScale& t = *test;
+        const auto weigh = [&](const QString& vehicle) {
+            TypeVehicle(t, vehicle);
+            QTest::mouseClick(t.findChild<QPushButton*>(QStringLiteral("btnTestStart")), Qt::LeftButton);
+            for (const char* axle : {"5100", "2400"}) {
+                TypeInto(t.seTestAxisValue, QLatin1String(axle));
+                QTest::keyClick(t.seTestAxisValue, Qt::Key_Return);
+            }
+            QTest::mouseClick(t.btnDoWeighting, Qt::LeftButton); // END WEIGHING
+        };
+
+        weigh(QStringLiteral("RC 1"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 1; }, kPatience)) << t.lblStatusText->text().toStdString();
+        const int id = LastWeighing();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cups.Jobs(QStringLiteral("ortavel-test")).size() == 1; }, kPatience));
+        const auto copies = cups.Printed(QStringLiteral("ortavel-test"), cups.Jobs(QStringLiteral("ortavel-test")).first());
+        ASSERT_EQ(copies.size(), 2u);
+        QTemporaryDir pdfDir;
+        QFile pdf(pdfDir.filePath(QStringLiteral("receipt.pdf")));
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write(copies[0]);
+        pdf.close();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf.fileName(), QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& part : {QStringLiteral("%1").arg(id), QStringLiteral("RC 1"), QStringLiteral("7500")})
+            EXPECT_TRUE(printed.contains(part)) << part.toStdString() << "\n" << printed.toStdString();
+        EXPECT_FALSE(t.pnlScaleInfo->text().contains(QStringLiteral("ortavel"))) << t.pnlScaleInfo->text().toStdString();
+
+        // The printer refuses: the weighing is stored all the same, and the station says why.
+        settings->SetReceiptPrinterName(QStringLiteral("ortavel-stopped"));
+        weigh(QStringLiteral("RC 2"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 2; }, kPatience)) << t.lblStatusText->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return t.pnlScaleInfo->text().contains(QStringLiteral("ortavel-stopped")); }, 5000))
+            << t.pnlScaleInfo->text().toStdString();
+        EXPECT_EQ(Column(LastWeighing(), "trim(WEIGHTING_IDENT)").toString(), QStringLiteral("RC 2"));
+        EXPECT_EQ(cups.Jobs(QStringLiteral("ortavel-test")).size(), 1);
+
+        // The office prints it again from the list: the preview shows it.
+        main.Action(QStringLiteral("actWeightings"))->trigger();
+        TFormWeightingList* list = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                list = TFormWeightingList::Existing();
+                return list && list->grid->Filter()->rowCount() == 2;
+            },
+            5000));
+        int previewPages = 0;
+        WhenModalShown([&](QWidget* dialog) {
+            auto* preview = qobject_cast<TFormReportPreview*>(dialog);
+            ASSERT_NE(preview, nullptr);
+            previewPages = preview->PageCount();
+            dialog->close();
+        });
+        list->ActReceipt();
+        EXPECT_EQ(previewPages, 1);
         walked = true;
     });
     EXPECT_EQ(RunOrtavel(), 0);
