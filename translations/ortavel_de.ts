@@ -1289,6 +1289,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Printing on %1 failed: %2</source>
         <translation>Drucken auf %1 fehlgeschlagen: %2</translation>
     </message>
+    <message id="strtxtPrintSpool003">
+        <source>the printing system (CUPS) cannot be reached at %1</source>
+        <translation>das Drucksystem (CUPS) ist unter %1 nicht erreichbar</translation>
+    </message>
+    <message id="strtxtPrintSpool004">
+        <source>the default printer</source>
+        <translation>dem Standarddrucker</translation>
+    </message>
     <message id="strtxtReceiptWeigth10cm">
         <source>10 cm</source>
         <translation>10 cm</translation>
@@ -1576,6 +1584,69 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtTableExport002">
         <source>The file %s could not be written: %s</source>
         <translation>Die Datei %s konnte nicht geschrieben werden: %s</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>&quot;%1&quot; is not a number of zero or more in %2</source>
+        <translation>&quot;%1&quot; in %2 ist keine Zahl ab null</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false in %2</source>
+        <translation>&quot;%1&quot; in %2 ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>a data band needs a dataset</source>
+        <translation>ein Datenband braucht einen Datensatz (dataset)</translation>
+    </message>
+    <message>
+        <source>a font size must be above zero</source>
+        <translation>die Schriftgröße muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>the file is not a report template (no &lt;report&gt; element)</source>
+        <translation>die Datei ist keine Druckvorlage (kein Element &lt;report&gt;)</translation>
+    </message>
+    <message>
+        <source>the margins leave no room on the page</source>
+        <translation>die Ränder lassen auf der Seite keinen Platz</translation>
+    </message>
+    <message>
+        <source>unknown alignment &quot;%1&quot;</source>
+        <translation>unbekannte Ausrichtung &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown band kind &quot;%1&quot;</source>
+        <translation>unbekannte Bandart &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown element &lt;%1&gt;</source>
+        <translation>unbekanntes Element &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>unknown encoding &quot;%1&quot;</source>
+        <translation>unbekannte Kodierung &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown frame side &quot;%1&quot;</source>
+        <translation>unbekannte Rahmenseite &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown object &lt;%1&gt;</source>
+        <translation>unbekanntes Objekt &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>unknown orientation &quot;%1&quot;</source>
+        <translation>unbekannte Ausrichtung der Seite &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown report kind &quot;%1&quot;</source>
+        <translation>unbekannte Druckart &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +2020,73 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Windows</source>
         <translation>Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReportPreview</name>
+    <message>
+        <source> %1 / %2 </source>
+        <translation> %1 / %2 </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Breite anpassen</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>the printer cannot be opened</source>
+        <translation>der Drucker kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>

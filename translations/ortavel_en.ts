@@ -1289,6 +1289,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Printing on %1 failed: %2</source>
         <translation>Printing on %1 failed: %2</translation>
     </message>
+    <message id="strtxtPrintSpool003">
+        <source>the printing system (CUPS) cannot be reached at %1</source>
+        <translation>the printing system (CUPS) cannot be reached at %1</translation>
+    </message>
+    <message id="strtxtPrintSpool004">
+        <source>the default printer</source>
+        <translation>the default printer</translation>
+    </message>
     <message id="strtxtReceiptWeigth10cm">
         <source>10 cm</source>
         <translation>10 cm</translation>
@@ -1576,6 +1584,69 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtTableExport002">
         <source>The file %s could not be written: %s</source>
         <translation>The file %s could not be written: %s</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>&quot;%1&quot; is not a number of zero or more in %2</source>
+        <translation>&quot;%1&quot; is not a number of zero or more in %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false in %2</source>
+        <translation>&quot;%1&quot; is not true or false in %2</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>a data band needs a dataset</source>
+        <translation>a data band needs a dataset</translation>
+    </message>
+    <message>
+        <source>a font size must be above zero</source>
+        <translation>a font size must be above zero</translation>
+    </message>
+    <message>
+        <source>the file is not a report template (no &lt;report&gt; element)</source>
+        <translation>the file is not a report template (no &lt;report&gt; element)</translation>
+    </message>
+    <message>
+        <source>the margins leave no room on the page</source>
+        <translation>the margins leave no room on the page</translation>
+    </message>
+    <message>
+        <source>unknown alignment &quot;%1&quot;</source>
+        <translation>unknown alignment &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown band kind &quot;%1&quot;</source>
+        <translation>unknown band kind &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown element &lt;%1&gt;</source>
+        <translation>unknown element &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>unknown encoding &quot;%1&quot;</source>
+        <translation>unknown encoding &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown frame side &quot;%1&quot;</source>
+        <translation>unknown frame side &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown object &lt;%1&gt;</source>
+        <translation>unknown object &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>unknown orientation &quot;%1&quot;</source>
+        <translation>unknown orientation &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown report kind &quot;%1&quot;</source>
+        <translation>unknown report kind &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +2020,73 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Windows</source>
         <translation>Windows</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReportPreview</name>
+    <message>
+        <source> %1 / %2 </source>
+        <translation> %1 / %2 </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Fit width</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Save as PDF...</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>the printer cannot be opened</source>
+        <translation>the printer cannot be opened</translation>
     </message>
 </context>
 <context>

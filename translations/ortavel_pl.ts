@@ -1289,6 +1289,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Printing on %1 failed: %2</source>
         <translation>Drukowanie na %1 nie powiodło się: %2</translation>
     </message>
+    <message id="strtxtPrintSpool003">
+        <source>the printing system (CUPS) cannot be reached at %1</source>
+        <translation>system drukowania (CUPS) jest nieosiągalny pod adresem %1</translation>
+    </message>
+    <message id="strtxtPrintSpool004">
+        <source>the default printer</source>
+        <translation>drukarce domyślnej</translation>
+    </message>
     <message id="strtxtReceiptWeigth10cm">
         <source>10 cm</source>
         <translation>10 cm</translation>
@@ -1576,6 +1584,69 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtTableExport002">
         <source>The file %s could not be written: %s</source>
         <translation>Nie udało się zapisać pliku %s: %s</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>&quot;%1&quot; is not a number of zero or more in %2</source>
+        <translation>&quot;%1&quot; w %2 nie jest liczbą równą zero lub większą</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false in %2</source>
+        <translation>&quot;%1&quot; w %2 nie jest wartością true ani false</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>a data band needs a dataset</source>
+        <translation>pasmo danych wymaga zbioru danych (dataset)</translation>
+    </message>
+    <message>
+        <source>a font size must be above zero</source>
+        <translation>rozmiar czcionki musi być większy od zera</translation>
+    </message>
+    <message>
+        <source>the file is not a report template (no &lt;report&gt; element)</source>
+        <translation>plik nie jest szablonem wydruku (brak elementu &lt;report&gt;)</translation>
+    </message>
+    <message>
+        <source>the margins leave no room on the page</source>
+        <translation>marginesy nie zostawiają miejsca na stronie</translation>
+    </message>
+    <message>
+        <source>unknown alignment &quot;%1&quot;</source>
+        <translation>nieznane wyrównanie &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown band kind &quot;%1&quot;</source>
+        <translation>nieznany rodzaj pasma &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown element &lt;%1&gt;</source>
+        <translation>nieznany element &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>unknown encoding &quot;%1&quot;</source>
+        <translation>nieznane kodowanie &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown frame side &quot;%1&quot;</source>
+        <translation>nieznany bok ramki &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown object &lt;%1&gt;</source>
+        <translation>nieznany obiekt &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>unknown orientation &quot;%1&quot;</source>
+        <translation>nieznana orientacja &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown report kind &quot;%1&quot;</source>
+        <translation>nieznany rodzaj wydruku &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1949,6 +2020,73 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Windows</source>
         <translation>Okna</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReportPreview</name>
+    <message>
+        <source> %1 / %2 </source>
+        <translation> %1 / %2 </translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Pierwsza strona</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Dopasuj szerokość</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Ostatnia strona</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Następna strona</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Poprzednia strona</translation>
+    </message>
+    <message>
+        <source>Print preview</source>
+        <translation>Podgląd wydruku</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drukuj...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Zapisz jako PDF...</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Cała strona</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Pomniejsz</translation>
+    </message>
+    <message>
+        <source>the printer cannot be opened</source>
+        <translation>nie można otworzyć drukarki</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,34 @@ QString LastError()
     return QString::fromUtf8(cupsLastErrorString());
 }
 
+struct THttpCloser {
+    void operator()(http_t* http) const { httpClose(http); }
+};
+using THttp = std::unique_ptr<http_t, THttpCloser>;
+
+// The scheduler's connection, waited for a few seconds at most: a station never hangs on a
+// printing system that is gone.
+THttp Connect()
+{
+    // Read the scheduler's address again each time (CUPS_SERVER, client.conf): a station that runs
+    // for weeks sees a printing system set up after it started.
+    cupsSetServer(nullptr);
+    return THttp(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr));
+}
+
+QString DefaultPrinterText()
+{
+    //% "the default printer"
+    return qtTrId("strtxtPrintSpool004");
+}
+
+QString Unreachable()
+{
+    // libcups alone would report only the socket's error ("No such file or directory").
+    //% "the printing system (CUPS) cannot be reached at %1"
+    return qtTrId("strtxtPrintSpool003").arg(QString::fromUtf8(cupsServer()));
+}
+
 } // namespace
 
 QStringList PrintSpool::Printers()
@@ -48,6 +76,12 @@ QString PrintSpool::DefaultPrinter()
 TResultRec PrintSpool::Print(const TJob& job)
 {
     TResultRec result;
+    if (!Connect()) {
+        //% "Printing on %1 failed: %2"
+        result.ErrorMessage = qtTrId("strtxtPrintSpool002").arg(job.Printer.isEmpty() ? DefaultPrinterText() : job.Printer, Unreachable());
+        qCWarning(lcPrint) << "printing failed:" << result.ErrorMessage;
+        return result;
+    }
     const QString printer = job.Printer.isEmpty() ? DefaultPrinter() : job.Printer;
     if (printer.isEmpty()) {
         //% "There is no default printer."
@@ -67,26 +101,32 @@ TResultRec PrintSpool::Print(const TJob& job)
         result.ErrorMessage = qtTrId("strtxtPrintSpool002").arg(printer, reason);
         qCWarning(lcPrint) << "printing on" << printer << "failed:" << reason;
     };
-    const int jobId = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), title.constData(), optionCount, options);
+    const THttp http = Connect();
+    if (!http) {
+        cupsFreeOptions(optionCount, options);
+        fail(Unreachable());
+        return result;
+    }
+    http_t* connection = http.get();
+    const int jobId = cupsCreateJob(connection, name.constData(), title.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (jobId <= 0) {
         fail(LastError());
         return result;
     }
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), jobId, title.constData(), format, 1) !=
+    if (cupsStartDocument(connection, name.constData(), jobId, title.constData(), format, 1) !=
         HTTP_STATUS_CONTINUE) {
         fail(LastError());
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0);
+        cupsCancelJob2(connection, name.constData(), jobId, 0);
         return result;
     }
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.Data.constData(), size_t(job.Data.size())) !=
-        HTTP_STATUS_CONTINUE) {
+    if (cupsWriteRequestData(connection, job.Data.constData(), size_t(job.Data.size())) != HTTP_STATUS_CONTINUE) {
         fail(LastError());
-        cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0);
+        cupsFinishDocument(connection, name.constData());
+        cupsCancelJob2(connection, name.constData(), jobId, 0);
         return result;
     }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) != IPP_STATUS_OK) {
+    if (cupsFinishDocument(connection, name.constData()) != IPP_STATUS_OK) {
         fail(LastError());
         return result;
     }

@@ -116,4 +116,15 @@ TEST_F(PrintingCups, ARefusingOrMissingPrinterIsAnErrorThatNamesIt)
             << result.ErrorMessage.toStdString();
     }
     EXPECT_FALSE(s_cups->Output(QStringLiteral("ortavel-stopped")).exists());
+
+    // No scheduler at all: said so, with its address, also for the default printer.
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", s_cups->Folder().toUtf8() + "/gone.sock");
+    PrintSpool::TJob job;
+    job.Data = "text";
+    const TResultRec result = PrintSpool::Print(job);
+    qputenv("CUPS_SERVER", server);
+    EXPECT_FALSE(result.Success);
+    EXPECT_TRUE(result.ErrorMessage.contains(QStringLiteral("gone.sock"))) << result.ErrorMessage.toStdString();
+    EXPECT_TRUE(PrintSpool::Print(job).Success) << "the scheduler is found again";
 }

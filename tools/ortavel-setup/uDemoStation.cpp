@@ -131,6 +131,15 @@ void Configure(TScale& scale, const TDemoScale& demo, const QString& portFolder)
     scale.SetSearchOnlyFirstWeightings(true);
     scale.SetSwitchModeEnabled(true);
     scale.SetMaxAxisInterval(demo.IdMeasurer == 0 || demo.IdMeasurer == 18 || demo.IdMeasurer == 17 ? 0 : 5);
+    // Receipts on the graphic papers (10 cm on the dynamic scale, 8 cm on the static one, A4
+    // elsewhere), previewed from the weighings list; printing after each weighing stays off, as a
+    // demo machine has no receipt printer.
+    scale.SetReceiptPrintGraphic(true);
+    scale.SetReceiptDefaultPrinter(true);
+    scale.SetReceiptCopyNbr(1);
+    scale.SetIdReceiptWeight(demo.IdMeasurer == 15 ? 3 : demo.IdMeasurer == 18 ? 2 : 1);
+    scale.SetReceiptFooter1(QStringLiteral("Ortavel demo station"));
+    scale.SetReceiptFooter2(QStringLiteral("Receipts for training only"));
     if (demo.IdMeasurer == 0)
         return;
     scale.SetIdMeasurer(demo.IdMeasurer);
