@@ -298,4 +298,21 @@ TEST_F(ReceiptDb, PreviewShowsTheReceiptWithoutPrinting)
     EXPECT_TRUE(jobs.empty());
     EXPECT_EQ(previews[0].Name, QStringLiteral("receipt_1_10cm"));
     EXPECT_TRUE(previews[0].Dump().contains(QStringLiteral("\"Weighing receipt No %1\"").arg(id)));
+    EXPECT_TRUE(previews[0].Dump().contains(QStringLiteral("picture PictureLogo 3.0 13.0 26.0x15.0 image=0x0")))
+        << "no logo unless the scale prints one";
+
+    // The scale's logo on a graphic receipt; a text receipt has none.
+    QImage logo(64, 32, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    const QString logoPath = dir.File(QStringLiteral("logo.png"));
+    ASSERT_TRUE(logo.save(logoPath));
+    settings.SetLogoPath(logoPath);
+    settings.SetLogoPrint(true);
+    ASSERT_TRUE(reports->PrintReceipt(id, false).Success);
+    EXPECT_TRUE(previews.back().Dump().contains(QStringLiteral("picture PictureLogo 3.0 13.0 26.0x15.0 image=64x32")))
+        << previews.back().Dump().toStdString();
+    settings.SetReceiptPrintGraphic(false);
+    ASSERT_TRUE(reports->PrintReceipt(id, false).Success);
+    EXPECT_TRUE(previews.back().Text);
+    EXPECT_FALSE(previews.back().Dump().contains(QStringLiteral("picture")));
 }
