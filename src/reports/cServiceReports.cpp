@@ -42,3 +42,22 @@ bool TServiceReports::LoadReceiptAxes(int idWeighting, std::vector<TItemWeightAx
         },
         kServiceName);
 }
+
+bool TServiceReports::BuildReportData(const TInputForReport& selection, const QDate& today,
+                                      const TReportTableBuilder::TAccuracy& accuracy, TReportTable& table) const
+{
+    TReportTableBuilder builder(selection.ListReportFields(), selection.ReportMode(), accuracy);
+    const QDateTime start = selection.GetDateStart(today);
+    const QDateTime stop = selection.GetDateStop(today);
+    const int kind = selection.WeightingKind();
+    const bool read = TServiceBase::ReadList(
+        m_connection ? m_connection() : nullptr, "REPORT_WEIGHTINGS_LIST_3",
+        {{"DATE_START", start.isValid() ? QVariant(start) : QVariant()},
+         {"DATE_STOP", stop.isValid() ? QVariant(stop) : QVariant()},
+         {"ID_SCALE_IN", selection.IdScale()},
+         {"ID_WEIGHTING_TYPE_IN", selection.IdWeightingType()},
+         {"WEIGHTING_KIND_IN", kind == TInputForReport::AllKinds ? QVariant() : QVariant(kind)}},
+        [&](const IDbRow& row) { builder.Add(row); }, kServiceName);
+    table = builder.Finish();
+    return read;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "records/cItemWeighting.h"
 #include "records/cWeightingListModel.h"
+#include "uReportTable.h"
 
 #include <functional>
 #include <vector>
@@ -16,6 +17,11 @@ public:
     bool LoadWeighingForReceipt(int idWeighting, TWeightingListRow& weighing, bool& found) const;
     // One row per axle (wheel, channel) number with both passes.
     bool LoadReceiptAxes(int idWeighting, std::vector<TItemWeightAxisReceipt>& axes) const;
+
+    // The report table of the selection's period, scale, type and kind with the chosen fields
+    // (in order), filtered by their chosen entries; false when it cannot be read.
+    bool BuildReportData(const TInputForReport& selection, const QDate& today,
+                         const TReportTableBuilder::TAccuracy& accuracy, TReportTable& table) const;
 
 private:
     std::function<TConnectionFb*()> m_connection;

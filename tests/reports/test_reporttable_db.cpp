@@ -1,0 +1,193 @@
+// Report tables built from a month of weighings in a real database: the chosen columns, the
+// period as whole days, kinds, scales, filters by entry, sorting by value and sums of values.
+#include "ReportData.h"
+#include "ReportTestApp.h"
+#include "TestDatabase.h"
+#include "reports/cServiceReports.h"
+
+#include <gtest/gtest.h>
+
+using namespace ReportData;
+
+namespace {
+
+std::unique_ptr<TReportField> Field(int id, int dataType, const QString& name)
+{
+    auto field = std::make_unique<TReportField>();
+    field->SetIdField(id);
+    field->SetIdAttributeType(id);
+    field->SetIdDictDataType(dataType);
+    field->SetName(name);
+    field->SetChecked(true);
+    return field;
+}
+
+class ReportTableDb : public ::testing::Test {
+protected:
+    ReportTableDb()
+    {
+        ReportTestApp::UseLanguage(QStringLiteral("en"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        Fill(db.Connection());
+        selection.Reset(QDate(2026, 12, 14));
+        selection.SetIdWeightingType(kType);
+        selection.SetDateType(TInputForReport::dtDateRange);
+        selection.SetDateStart(QDateTime(QDate(2026, 11, 1), QTime(0, 0)));
+        selection.SetDateStop(QDateTime(QDate(2026, 11, 30), QTime(0, 0)));
+        selection.SetReportMode(true);
+    }
+
+    // Built-in fields by id, then attribute fields, as the creator lists them.
+    void Choose(std::initializer_list<int> ids)
+    {
+        auto builtIn = TReportField::BuiltInFields();
+        for (const int id : ids) {
+            if (id < 0) {
+                for (auto& field : builtIn)
+                    if (field && field->IdField() == id)
+                        selection.ListReportFields().push_back(std::move(field));
+            } else {
+                const int type = id == kCargo ? dtDictionaryItem : id == kCustomer ? dtElement : id == kLoads ? dtInteger : dtYesNo;
+                selection.ListReportFields().push_back(Field(id, type, QStringLiteral("attr %1").arg(id)));
+            }
+        }
+    }
+
+    TReportTable Build()
+    {
+        TReportTable table;
+        TServiceReports service([this] { return &db.Connection(); });
+        EXPECT_TRUE(service.BuildReportData(selection, QDate(2026, 12, 14),
+                                            [](int idScale) { return idScale == kScaleA ? 2 : 0; }, table));
+        return table;
+    }
+
+    // The weighings of the generated month that a condition keeps, in the order they were made.
+    static std::vector<int> Expected(const std::function<bool(int)>& keep)
+    {
+        std::vector<int> kept;
+        for (int i = 0; i < kCount; ++i)
+            if (!Deleted(i) && keep(i))
+                kept.push_back(i);
+        return kept;
+    }
+
+    static std::vector<int> Numbers(const TReportTable& table)
+    {
+        std::vector<int> numbers;
+        const int column = table.ColumnOf(TReportField::bfNumber);
+        for (const auto& row : table.Rows)
+            numbers.push_back(row[std::size_t(column)].Value.toInt() - 1000);
+        return numbers;
+    }
+
+    TTestDatabase db;
+    TInputForReport selection;
+};
+
+} // namespace
+
+TEST_F(ReportTableDb, ColumnsInChosenOrderWithTypedCellsAndScaleDecimals)
+{
+    Choose({TReportField::bfNumber, TReportField::bfDate1, TReportField::bfGross, TReportField::bfNet, kCustomer,
+            kCargo, kLoads, kSealed, TReportField::bfScaleName});
+    const TReportTable table = Build();
+    ASSERT_EQ(table.Columns.size(), 9u);
+    const QStringList names{"field_9", "field_8", "field_5", "field_7", "field_412", "field_411", "field_413",
+                            "field_414", "field_4"};
+    for (std::size_t c = 0; c < table.Columns.size(); ++c)
+        EXPECT_EQ(table.Columns[c].Name, names[int(c)]);
+    EXPECT_EQ(table.Columns[2].Label, QStringLiteral("Weighing 1 /Gross"));
+    // The month: Nov 1 to Nov 30 whole, so weighing 58 (Nov 30 06:00) is in and 59 was deleted.
+    const auto expected = Expected([](int i) { return Made(i).date() <= QDate(2026, 11, 30); });
+    EXPECT_EQ(Numbers(table), expected);
+    for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+        const int i = expected[r];
+        const auto& row = table.Rows[r];
+        EXPECT_EQ(row[1].Value.toDateTime(), Made(i));
+        EXPECT_DOUBLE_EQ(row[2].Value.toDouble(), Gross(i));
+        // Scale A prints two decimals, scale B none.
+        EXPECT_EQ(row[2].Text, i % 2 == 0 ? QString::number(Gross(i), 'f', 2) : QString::number(Gross(i), 'f', 0))
+            << i;
+        EXPECT_EQ(row[4].Text, i % 2 == 0 ? QStringLiteral("Alpha") : QStringLiteral("Beta"));
+        EXPECT_EQ(row[5].Text, i % 3 == 0 ? QStringLiteral("Gravel") : i % 3 == 1 ? kSandName : QString());
+        EXPECT_EQ(row[6].Value.toInt(), i % 4);
+        EXPECT_EQ(row[7].Text, i % 5 == 0 ? QStringLiteral("Yes") : QStringLiteral("No"));
+        EXPECT_EQ(row[8].Text, i % 2 == 0 ? QStringLiteral("Bridge A") : QStringLiteral("Bridge B"));
+    }
+    double net = 0;
+    for (const int i : expected)
+        net += Gross(i) - 4000;
+    EXPECT_DOUBLE_EQ(table.Sum(3), net);
+}
+
+TEST_F(ReportTableDb, PeriodsAreWholeDaysAndKindsScalesAndTypesFilter)
+{
+    Choose({TReportField::bfNumber});
+    const struct {
+        const char* name;
+        int dateType;
+        QDate date;
+        int kind;
+        int scale;
+        std::function<bool(int)> keep;
+    } cases[] = {
+        {"a chosen day", TInputForReport::dtChosenDate, QDate(2026, 11, 5), TInputForReport::AllKinds, 0,
+         [](int i) { return Made(i).date() == QDate(2026, 11, 5); }},
+        {"axle weighings only", TInputForReport::dtDateRange, {}, 0, 0, [](int i) { return i % 3 == 0 && i < 59; }},
+        {"all kinds", TInputForReport::dtDateRange, {}, TInputForReport::AllKinds, 0, [](int i) { return i < 59; }},
+        {"double weighings on scale B", TInputForReport::dtDateRange, {}, 2, kScaleB,
+         [](int i) { return i % 3 == 2 && i % 2 == 1 && i < 59; }},
+        {"the current day", TInputForReport::dtCurrentDay, {}, TInputForReport::AllKinds, 0, [](int) { return false; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        selection.SetDateType(c.dateType);
+        selection.SetCustomDate(c.date);
+        selection.SetWeightingKind(c.kind);
+        selection.SetIdScale(c.scale);
+        EXPECT_EQ(Numbers(Build()), Expected(c.keep));
+    }
+    // The chosen day's stop is the next midnight: a weighing made at 00:00:00 of Nov 6 is not
+    // Nov 5's, one made at 23:59:59.900 of Nov 5 is.
+    ExecSql(db.Connection(), QStringLiteral("update WEIGHTINGS set CREATION_DATE = ? where ID = 1009"),
+            {QDateTime(QDate(2026, 11, 6), QTime(0, 0))});
+    ExecSql(db.Connection(), QStringLiteral("update WEIGHTINGS set CREATION_DATE = ? where ID = 1010"),
+            {QDateTime(QDate(2026, 11, 5), QTime(23, 59, 59, 900))});
+    selection.SetDateType(TInputForReport::dtChosenDate);
+    selection.SetCustomDate(QDate(2026, 11, 5));
+    selection.SetWeightingKind(TInputForReport::AllKinds);
+    selection.SetIdScale(0);
+    EXPECT_EQ(Numbers(Build()), (std::vector<int>{8, 10}));
+    selection.SetIdWeightingType(402);
+    EXPECT_TRUE(Build().Rows.empty());
+}
+
+TEST_F(ReportTableDb, EntryFiltersCompareIdsAndSortingUsesValues)
+{
+    Choose({TReportField::bfNumber, TReportField::bfNet, kCargo, kCustomer, TReportField::bfDate1});
+    // The entry whose name carries a quote and a "%": compared by id, so nothing in it matters.
+    selection.ListReportFields()[2]->SetIdValue(kSand);
+    selection.ListReportFields()[2]->SetValueStr(kSandName);
+    EXPECT_EQ(Numbers(Build()), Expected([](int i) { return i % 3 == 1; }));
+    selection.ListReportFields()[3]->SetIdValue(kAlpha);
+    EXPECT_EQ(Numbers(Build()), Expected([](int i) { return i % 3 == 1 && i % 2 == 0; }));
+    selection.ListReportFields()[2]->SetIdValue(0);
+    selection.ListReportFields()[3]->SetIdValue(0);
+
+    // Net descending by value: 10000.25 + ... with two and no decimals mixed would sort wrongly
+    // as text ("9" after "10").
+    TReportTable table = Build();
+    table.SortBy(1, false);
+    std::vector<int> byNet = Expected([](int) { return true; });
+    std::reverse(byNet.begin(), byNet.end());
+    EXPECT_EQ(Numbers(table), byNet);
+    // Dates by value, not by their text (day first in this locale).
+    table.SortBy(4, true);
+    EXPECT_EQ(Numbers(table), Expected([](int) { return true; }));
+    // Texts without regard to case; empty cells first.
+    table.SortBy(2, true);
+    const std::vector<int> numbers = Numbers(table);
+    EXPECT_EQ(numbers.front() % 3, 2) << "no cargo first";
+    EXPECT_EQ(numbers.back() % 3, 1) << "Sand last";
+}
