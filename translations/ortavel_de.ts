@@ -1153,6 +1153,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Weighing stored, but its receipt was not printed: %s</source>
         <translation>Wägung gespeichert, aber der Wiegeschein wurde nicht gedruckt: %s</translation>
     </message>
+    <message id="strtxtManagerReportsTemplate001">
+        <source>The report template %s is missing.</source>
+        <translation>Die Berichtsvorlage %s fehlt.</translation>
+    </message>
+    <message id="strtxtManagerReportsTemplate002">
+        <source>The weighings of the report cannot be read; see the log.</source>
+        <translation>Die Wägungen des Berichts können nicht gelesen werden; siehe Protokoll.</translation>
+    </message>
     <message id="strtxtManagerScales001">
         <source>No name for scale!</source>
         <translation>Für die Waage wurde kein Name angegeben!</translation>

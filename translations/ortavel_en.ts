@@ -1153,6 +1153,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Weighing stored, but its receipt was not printed: %s</source>
         <translation>Weighing stored, but its receipt was not printed: %s</translation>
     </message>
+    <message id="strtxtManagerReportsTemplate001">
+        <source>The report template %s is missing.</source>
+        <translation>The report template %s is missing.</translation>
+    </message>
+    <message id="strtxtManagerReportsTemplate002">
+        <source>The weighings of the report cannot be read; see the log.</source>
+        <translation>The weighings of the report cannot be read; see the log.</translation>
+    </message>
     <message id="strtxtManagerScales001">
         <source>No name for scale!</source>
         <translation>No name for scale!</translation>

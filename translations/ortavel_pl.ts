@@ -1153,6 +1153,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Weighing stored, but its receipt was not printed: %s</source>
         <translation>Ważenie zapisane, ale kwit nie został wydrukowany: %s</translation>
     </message>
+    <message id="strtxtManagerReportsTemplate001">
+        <source>The report template %s is missing.</source>
+        <translation>Brak szablonu raportu %s.</translation>
+    </message>
+    <message id="strtxtManagerReportsTemplate002">
+        <source>The weighings of the report cannot be read; see the log.</source>
+        <translation>Nie można odczytać ważeń raportu; szczegóły w dzienniku.</translation>
+    </message>
     <message id="strtxtManagerScales001">
         <source>No name for scale!</source>
         <translation>Nie podano nazwy wagi!</translation>

@@ -13,6 +13,9 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 
+#include <QLocale>
+
+#include <cmath>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcReceipt, "ortavel.reports.receipt")
@@ -34,6 +37,20 @@ TManagerReports::TEnvironment& ProgramEnvironment()
 QString Fill(QString text, const QString& value)
 {
     return text.replace(QLatin1String("%s"), value).replace(QLatin1String("%d"), value);
+}
+
+// Fills the places (%s, %d) of a text in order.
+QString FillEach(QString text, const QStringList& values)
+{
+    for (const QString& value : values) {
+        const qsizetype s = text.indexOf(QLatin1String("%s"));
+        const qsizetype d = text.indexOf(QLatin1String("%d"));
+        const qsizetype at = s < 0 ? d : (d < 0 ? s : std::min(s, d));
+        if (at < 0)
+            break;
+        text.replace(at, 2, value);
+    }
+    return text;
 }
 
 } // namespace
@@ -180,5 +197,187 @@ TResultRec TManagerReports::PrintReceipt(int idWeighting, bool toPrinter)
         qCWarning(lcReceipt) << "receipt of weighing" << idWeighting << "not printed:" << result.ErrorMessage;
         LogException(result.ErrorMessage, QStringLiteral("EReceipt"), QStringLiteral("TManagerReports"));
     }
+    return result;
+}
+
+QDate TManagerReports::Today() const
+{
+    return (m_env.Now ? m_env.Now() : QDateTime::currentDateTime()).date();
+}
+
+int TManagerReports::Accuracy(int idScale) const
+{
+    const TScale* scale = m_env.Scale ? m_env.Scale(idScale) : nullptr;
+    return scale ? scale->Accuracy() : -1;
+}
+
+TResultRec TManagerReports::BuildReport(const TInputForReport& selection, TReportDocument& document,
+                                        const ReportLayout::TOptions& options) const
+{
+    TResultRec result;
+    if (selection.IdWeightingType() == 0) {
+        //% "Choose weighing type!"
+        result.ErrorMessage = qtTrId("strtxtManagerReports009");
+        return result;
+    }
+    if (selection.IdSortField() == 0) {
+        //% "Choose sorting field!"
+        result.ErrorMessage = qtTrId("strtxtManagerReports037");
+        return result;
+    }
+    const auto& fields = selection.ListReportFields();
+    const int columns = int(fields.size());
+    if (columns < 4 || columns > 15) {
+        //% "There is no report file for criteria!"
+        result.ErrorMessage = qtTrId("strtxtManagerReports046");
+        return result;
+    }
+    const QString path = TemplatePath(QStringLiteral("rep_weight_%1_A4").arg(columns, 2, 10, QLatin1Char('0')));
+    if (!QFileInfo::exists(path)) {
+        //% "The report template %s is missing."
+        result.ErrorMessage = Fill(qtTrId("strtxtManagerReportsTemplate001"), QDir::toNativeSeparators(path));
+        return result;
+    }
+    TReportTemplate report;
+    result = ReportTemplate::Load(path, report);
+    if (!result.Success)
+        return result;
+    result.Reset();
+
+    TReportTable table;
+    if (!TServiceReports(m_env.Connection)
+             .BuildReportData(selection, Today(), [this](int idScale) { return Accuracy(idScale); }, table)) {
+        //% "The weighings of the report cannot be read; see the log."
+        result.ErrorMessage = qtTrId("strtxtManagerReportsTemplate002");
+        return result;
+    }
+    if (table.Rows.empty()) {
+        //% "No elements found for report criteria!"
+        result.ErrorMessage = qtTrId("strtxtManagerReports010");
+        return result;
+    }
+    const int sortColumn = table.ColumnOf(selection.IdSortField());
+    table.SortBy(sortColumn, selection.SortAscending());
+
+    TReportData data;
+    TLicensee licensee;
+    if (m_env.Licensee)
+        licensee = m_env.Licensee();
+    data.SetVariable(QStringLiteral("licence_name"), licensee.Name);
+    data.SetVariable(QStringLiteral("licence_address"), licensee.Address);
+    data.SetVariable(QStringLiteral("licence_phone"), licensee.Phone);
+    data.SetVariable(QStringLiteral("licence_location"), licensee.Location);
+    //% "REPORT FOR PERIOD"
+    data.SetVariable(QStringLiteral("txt_report_period"), qtTrId("strtxtManagerReports011"));
+    // The period is whole days: its last day is the one before the stop.
+    const QDateTime start = selection.GetDateStart(Today());
+    const QDateTime stop = selection.GetDateStop(Today());
+    const QLocale locale;
+    const QString startText = start.isValid() ? locale.toString(start.date(), QLocale::ShortFormat) : QStringLiteral("---");
+    const QString stopText =
+        stop.isValid() ? locale.toString(stop.date().addDays(-1), QLocale::ShortFormat) : QStringLiteral("---");
+    //% "from %s to %s"
+    data.SetVariable(QStringLiteral("report_period"), FillEach(qtTrId("strtxtManagerReports012"), {startText, stopText}));
+    //% "Report date"
+    data.SetVariable(QStringLiteral("txt_report_date"), qtTrId("strtxtManagerReports013"));
+    data.SetVariable(QStringLiteral("report_date"),
+                     THelpFunctions::DateTimeText(m_env.Now ? m_env.Now() : QDateTime::currentDateTime()));
+    //% "Report criteria"
+    data.SetVariable(QStringLiteral("txt_report_options"), qtTrId("strtxtManagerReports014"));
+    //% "Scale"
+    data.SetVariable(QStringLiteral("txt_scale_name"), qtTrId("strtxtManagerReports015"));
+    const TScale* scale = selection.IdScale() > 0 && m_env.Scale ? m_env.Scale(selection.IdScale()) : nullptr;
+    //% "All scales"
+    data.SetVariable(QStringLiteral("scale_name"), scale ? scale->Name() : qtTrId("strtxtManagerReports017"));
+    //% "Weighing type"
+    data.SetVariable(QStringLiteral("txt_weighting_type"), qtTrId("strtxtManagerReports016"));
+    const QString typeName = m_env.WeightingTypeName ? m_env.WeightingTypeName(selection.IdWeightingType()) : QString();
+    //% "All weighing types"
+    data.SetVariable(QStringLiteral("weighting_type"), typeName.isEmpty() ? qtTrId("strtxtManagerReports018") : typeName);
+    //% "Sorting"
+    data.SetVariable(QStringLiteral("txt_sorting"), qtTrId("strtxtManagerReports019"));
+    const QString sortName = sortColumn >= 0 ? table.Columns[std::size_t(sortColumn)].Label : QString();
+    data.SetVariable(QStringLiteral("sorting"),
+                     //% "%s ascending"
+                     Fill(selection.SortAscending() ? qtTrId("strtxtManagerReports036")
+                                                    //% "%s descending"
+                                                    : qtTrId("strtxtManagerReports035"),
+                          sortName));
+    for (int k = 0; k < 15; ++k)
+        data.SetVariable(QStringLiteral("COL%1").arg(k + 1), k < columns ? table.Columns[std::size_t(k)].Label : QString());
+    //% "Page"
+    data.SetVariable(QStringLiteral("txt_page"), qtTrId("strtxtManagerReports026"));
+    //% "from"
+    data.SetVariable(QStringLiteral("txt_from_pages"), qtTrId("strtxtManagerReports027"));
+    data.SetVariable(QStringLiteral("footer_trademark"),
+                     QStringLiteral("Ortavel %1").arg(THelpFunctions::VersionText()));
+
+    // Sums add the values; printed with the chosen scale's decimals, else as they come.
+    const int decimals = scale ? scale->Accuracy() : -1;
+    bool anyWeight = false;
+    const struct {
+        int IdField;
+        const char* Variable;
+        const char* Label;
+    } sums[] = {{TReportField::bfGross, "sum_gross", "strtxtManagerReports043"},
+                {TReportField::bfTare, "sum_tare", "strtxtManagerReports044"},
+                {TReportField::bfNet, "sum_net", "strtxtManagerReports045"}};
+    for (const auto& sum : sums) {
+        const int column = table.ColumnOf(sum.IdField);
+        QString text;
+        if (column >= 0) {
+            anyWeight = true;
+            const double value = std::round(table.Sum(column) * 10000) / 10000;
+            text = qtTrId(sum.Label) + Receipt::WeightText(value, decimals);
+        }
+        data.SetVariable(QLatin1String(sum.Variable), text);
+    }
+    //% "Total"
+    data.SetVariable(QStringLiteral("txt_sum"), anyWeight ? qtTrId("strtxtManagerReports025") : QString());
+
+    auto rows = std::make_shared<TReportTable>(std::move(table));
+    TReportDataset dataset;
+    dataset.RowCount = int(rows->Rows.size());
+    dataset.Value = [rows](const QString& name, int row) -> std::optional<QString> {
+        if (!name.startsWith(QLatin1String("COL"), Qt::CaseInsensitive))
+            return std::nullopt;
+        bool ok = false;
+        const int column = name.mid(3).toInt(&ok) - 1;
+        if (!ok || column < 0)
+            return std::nullopt;
+        if (column >= int(rows->Columns.size()))
+            return QString();
+        return rows->Rows[std::size_t(row)][std::size_t(column)].Text;
+    };
+    data.SetDataset(QStringLiteral("dsReportWeightings1"), std::move(dataset));
+    document = ReportLayout::Run(report, data, options);
+    for (const QString& warning : document.Warnings)
+        qCWarning(lcReceipt) << QFileInfo(path).fileName() << warning;
+    result.Success = !document.Cancelled;
+    return result;
+}
+
+TResultRec TManagerReports::RunReport(const TInputForReport& selection)
+{
+    TResultRec result;
+    try {
+        TReportDocument document;
+        result = BuildReport(selection, document);
+        if (result.Success) {
+            if (m_env.Preview) {
+                m_env.Preview(document);
+            } else {
+                result.Success = false;
+                //% "Chosen option is unavailable in current version!"
+                result.ErrorMessage = qtTrId("strtxtFunctionNotAvailable");
+            }
+        }
+    } catch (const std::exception& error) {
+        LogException(QString::fromUtf8(error.what()), QStringLiteral("Exception"), QStringLiteral("TManagerReports"));
+        result.Success = false;
+        result.ErrorMessage = QString::fromUtf8(error.what());
+    }
+    if (!result.Success)
+        qCWarning(lcReceipt) << "report not shown:" << result.ErrorMessage;
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "helpers/uResultRec.h"
+#include "cItemReport.h"
 #include "uPrintSpool.h"
 #include "uReceipt.h"
 #include "uReportLayout.h"
@@ -18,6 +19,7 @@ public:
         std::function<const TScale*(int idScale)> Scale;
         std::function<QString(int idUser)> UserName;
         std::function<QString(int idUnit)> UnitName;
+        std::function<QString(int idWeightingType)> WeightingTypeName;
         std::function<TLicensee()> Licensee; // none: the licensee lines stay empty
         std::function<QDateTime()> Now;      // none: the clock
         QString ReportsFolder;               // empty: "reports" in the program's folder
@@ -48,7 +50,16 @@ public:
     // returned, never thrown: the weighing is stored whatever happens here.
     TResultRec PrintReceipt(int idWeighting, bool toPrinter);
 
+    // Lays out the weighing report of the selection (its ListReportFields are the columns, 4 to
+    // 15 of them) through rep_weight_NN_A4; a failure says why. Progress and cancel as the layout.
+    TResultRec BuildReport(const TInputForReport& selection, TReportDocument& document,
+                           const ReportLayout::TOptions& options = {}) const;
+    // Builds the report and shows it in the preview.
+    TResultRec RunReport(const TInputForReport& selection);
+
 private:
+    QDate Today() const;
+    int Accuracy(int idScale) const;
     TResultRec LoadInput(int idWeighting, TReceiptInput& input, const TScale*& scale) const;
 
     TEnvironment m_env;

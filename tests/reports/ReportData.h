@@ -3,7 +3,8 @@
 // made on 2026-11-01 06:00 + 12 h * i: scale 401 (2 decimals) for even i, 402 (0 decimals) for
 // odd; kind i % 3; gross 10000 + 100.25 * i, tare 4000, net gross - tare; customer Alpha (even)
 // or Beta (odd); cargo Gravel (i % 3 == 0), "Sand 'wet' 50%" (1), none (2); loads i % 4; sealed
-// for i % 5 == 0. Every 20th (i % 20 == 19) is deleted. All of weighing type 401.
+// for i % 5 == 0; driver "Driver <i % 7>"; delivery date Nov (1 + i / 2); moisture i / 10.0;
+// remarks on every 4th, two lines. Every 20th (i % 20 == 19) is deleted. All of weighing type 401.
 #include "SqlHelpers.h"
 #include "data/uConnectionFb.h"
 
@@ -17,6 +18,10 @@ constexpr int kCargo = 401;    // attribute: dictionary
 constexpr int kCustomer = 402; // attribute: element
 constexpr int kLoads = 403;    // attribute: integer
 constexpr int kSealed = 404;   // attribute: yes/no
+constexpr int kDriver = 405;   // attribute: short text
+constexpr int kDelivery = 406; // attribute: date
+constexpr int kMoisture = 407; // attribute: decimal
+constexpr int kRemarks = 408;  // attribute: long text
 constexpr int kGravel = 401;
 constexpr int kSand = 402;
 constexpr int kAlpha = 401;
@@ -46,6 +51,10 @@ inline void Fill(TConnectionFb& connection)
         "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_KIND) values (402, 'Customer', 21, 401)",
         "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (403, 'Loads', 11)",
         "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (404, 'Sealed', 19)",
+        "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (405, 'Driver', 17)",
+        "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (406, 'Delivery date', 13)",
+        "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (407, 'Moisture', 12)",
+        "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (408, 'Remarks', 18)",
         "insert into WEIGHT_TYPES (ID, NAME) values (401, 'Delivery')",
         "insert into WEIGHT_TYPES (ID, NAME) values (402, 'Other')",
         "insert into WEIGHT_ATTR_TYPES (ID, ID_WEIGHTING_TYPE, ID_ATTRIBUTE_TYPE, NUMBER_ON_LIST) values (401, 401, 401, 1)",
@@ -75,6 +84,11 @@ inline void Fill(TConnectionFb& connection)
             value(kCargo, "VALUE_ID_DICT_ITEM", i % 3 == 0 ? kGravel : kSand);
         value(kLoads, "VALUE_INTEGER", i % 4);
         value(kSealed, "VALUE_BOOLEAN", i % 5 == 0 ? 1 : 0);
+        value(kDriver, "VALUE_TEXT_100", QStringLiteral("Driver %1").arg(i % 7));
+        value(kDelivery, "VALUE_DATE", QDate(2026, 11, 1 + i / 2));
+        value(kMoisture, "VALUE_FLOAT", i / 10.0);
+        if (i % 4 == 0)
+            value(kRemarks, "VALUE_TEXT_500", QStringLiteral("checked at the gate\nload covered"));
     }
 }
 } // namespace ReportData

@@ -223,8 +223,8 @@ TEST(Receipt, TextsFollowTheLanguageAndTheDecimalMark)
             logo.fill(Qt::darkBlue);
             data.SetPicture(QLatin1String(Receipt::LogoObject), logo);
             const QByteArray pdf = ReportRender::PdfBytes(ReportLayout::Run(report, data));
-            // ORTAVEL_KEEP_RECEIPTS=folder keeps the PDFs for looking at them.
-            if (const QString keep = qEnvironmentVariable("ORTAVEL_KEEP_RECEIPTS"); !keep.isEmpty()) {
+            // ORTAVEL_KEEP_PDFS=folder keeps the PDFs for looking at them.
+            if (const QString keep = qEnvironmentVariable("ORTAVEL_KEEP_PDFS"); !keep.isEmpty()) {
                 QFile out(QStringLiteral("%1/%2-%3.pdf").arg(keep, name, QLatin1String(c.language)));
                 EXPECT_TRUE(out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size());
             }

@@ -3,7 +3,13 @@
 #include "ReportData.h"
 #include "ReportTestApp.h"
 #include "TestDatabase.h"
+#include "reports/cManagerReports.h"
 #include "reports/cServiceReports.h"
+#include "reports/uReportRender.h"
+#include "scalelink/cItemScale.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +53,11 @@ protected:
                     if (field && field->IdField() == id)
                         selection.ListReportFields().push_back(std::move(field));
             } else {
-                const int type = id == kCargo ? dtDictionaryItem : id == kCustomer ? dtElement : id == kLoads ? dtInteger : dtYesNo;
+                static const QHash<int, int> types{{kCargo, dtDictionaryItem}, {kCustomer, dtElement},
+                                                   {kLoads, dtInteger},        {kSealed, dtYesNo},
+                                                   {kDriver, dtShortText},     {kDelivery, dtDate},
+                                                   {kMoisture, dtDecimal},     {kRemarks, dtLongText}};
+                const int type = types.value(id);
                 selection.ListReportFields().push_back(Field(id, type, QStringLiteral("attr %1").arg(id)));
             }
         }
@@ -190,4 +200,134 @@ TEST_F(ReportTableDb, EntryFiltersCompareIdsAndSortingUsesValues)
     const std::vector<int> numbers = Numbers(table);
     EXPECT_EQ(numbers.front() % 3, 2) << "no cargo first";
     EXPECT_EQ(numbers.back() % 3, 1) << "Sand last";
+}
+
+namespace {
+
+class ReportRunDb : public ReportTableDb {
+protected:
+    ReportRunDb()
+    {
+        scaleA.SetId(kScaleA);
+        scaleA.SetName(QStringLiteral("Bridge A"));
+        scaleA.SetAccuracy(2);
+        scaleB.SetId(kScaleB);
+        scaleB.SetAccuracy(0);
+        env.Connection = [this] { return &db.Connection(); };
+        env.Scale = [this](int id) -> const TScale* { return id == kScaleA ? &scaleA : id == kScaleB ? &scaleB : nullptr; };
+        env.WeightingTypeName = [](int id) { return id == kType ? QStringLiteral("Delivery") : QString(); };
+        env.Now = [] { return QDateTime(QDate(2026, 12, 14), QTime(9, 30)); };
+        env.ReportsFolder = qEnvironmentVariable("ORTAVEL_SOURCE_DIR") + QStringLiteral("/reports");
+        env.Licensee = [] {
+            return TLicensee{QStringLiteral("Żwirownia Łęczyca"), QStringLiteral("ul. Polna 5"), {}, QStringLiteral("Łęczyca")};
+        };
+    }
+
+    TResultRec Run(TReportDocument& document)
+    {
+        return TManagerReports(env).BuildReport(selection, document);
+    }
+
+    void CompareWithGolden(const TReportDocument& document, const QString& name)
+    {
+        const QString file = qEnvironmentVariable("ORTAVEL_SOURCE_DIR") + QStringLiteral("/tests/reports/golden/%1.txt").arg(name);
+        const QString dump = document.Dump();
+        // ORTAVEL_KEEP_PDFS=folder keeps the PDFs for looking at them.
+        if (const QString keep = qEnvironmentVariable("ORTAVEL_KEEP_PDFS"); !keep.isEmpty()) {
+            EXPECT_TRUE(ReportRender::WritePdf(document, keep + QLatin1Char('/') + name + QStringLiteral(".pdf")).Success);
+        }
+        if (qEnvironmentVariableIsSet("ORTAVEL_UPDATE_GOLDEN")) {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(dump.toUtf8());
+            return;
+        }
+        QFile in(file);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString() << " (ORTAVEL_UPDATE_GOLDEN=1 writes it)";
+        EXPECT_EQ(dump.toStdString(), QString::fromUtf8(in.readAll()).toStdString());
+    }
+
+    TScale scaleA;
+    TScale scaleB;
+    TManagerReports::TEnvironment env;
+};
+
+} // namespace
+
+TEST_F(ReportRunDb, FourAndFifteenColumnsMatchTheirGoldenPages)
+{
+    Choose({TReportField::bfNumber, TReportField::bfDate1, kCustomer, TReportField::bfNet});
+    selection.SetIdSortField(TReportField::bfNet);
+    selection.SetSortAscending(false);
+    selection.SetIdScale(kScaleA);
+    TReportDocument four;
+    TResultRec result = Run(four);
+    ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
+    EXPECT_TRUE(four.Warnings.isEmpty()) << four.Warnings.join(';').toStdString();
+    EXPECT_FALSE(four.Landscape);
+    CompareWithGolden(four, QStringLiteral("rep_weight_04"));
+    // The sum is of the values (scale A: the even weighings), printed with its decimals.
+    double net = 0;
+    for (const int i : Expected([](int i) { return i % 2 == 0; }))
+        net += Gross(i) - 4000;
+    EXPECT_TRUE(four.Dump().contains(QStringLiteral("\"Net: %1\"").arg(QString::number(net, 'f', 2)))) << net;
+
+    selection.ListReportFields().clear();
+    selection.SetIdScale(0);
+    Choose({TReportField::bfNumber, TReportField::bfScaleName, TReportField::bfDate1, TReportField::bfDate2,
+            TReportField::bfGross, TReportField::bfTare, TReportField::bfNet, kCargo, kCustomer, kLoads, kSealed,
+            kDriver, kDelivery, kMoisture, kRemarks});
+    selection.SetIdSortField(kCustomer);
+    selection.SetSortAscending(true);
+    TReportDocument fifteen;
+    result = Run(fifteen);
+    ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
+    EXPECT_TRUE(fifteen.Warnings.isEmpty()) << fifteen.Warnings.join(';').toStdString();
+    EXPECT_TRUE(fifteen.Landscape);
+    EXPECT_GT(fifteen.Pages.size(), 1u);
+    CompareWithGolden(fifteen, QStringLiteral("rep_weight_15"));
+}
+
+TEST_F(ReportRunDb, ChecksComeFirstAndMissingPartsAreSaid)
+{
+    TReportDocument document;
+    Choose({TReportField::bfNumber, TReportField::bfDate1, kCustomer});
+    selection.SetIdSortField(TReportField::bfNumber);
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        QString expected;
+    } cases[] = {
+        {"three columns", [] {}, QStringLiteral("There is no report file for criteria!")},
+        {"no type", [this] { selection.SetIdWeightingType(0); }, QStringLiteral("Choose weighing type!")},
+        {"no sort field", [this] { selection.SetIdWeightingType(kType); selection.SetIdSortField(0); },
+         QStringLiteral("Choose sorting field!")},
+        {"sixteen columns",
+         [this] {
+             selection.SetIdSortField(TReportField::bfNumber);
+             Choose({TReportField::bfGross, TReportField::bfTare, TReportField::bfNet, TReportField::bfScaleName,
+                     TReportField::bfDate2, kCargo, kLoads, kSealed, kDriver, kDelivery, kMoisture, kRemarks, 409});
+         },
+         QStringLiteral("There is no report file for criteria!")},
+        {"no weighings",
+         [this] {
+             selection.ListReportFields().resize(4);
+             selection.SetDateType(TInputForReport::dtChosenDate);
+             selection.SetCustomDate(QDate(2026, 10, 1));
+         },
+         QStringLiteral("No elements found for report criteria!")},
+        {"a missing template",
+         [this] {
+             selection.SetDateType(TInputForReport::dtDateRange);
+             env.ReportsFolder = QDir::tempPath() + QStringLiteral("/no-such-folder");
+         },
+         QStringLiteral("rep_weight_04_A4.ort")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        const TResultRec result = Run(document);
+        EXPECT_FALSE(result.Success);
+        EXPECT_TRUE(result.ErrorMessage.contains(c.expected)) << result.ErrorMessage.toStdString();
+    }
 }
