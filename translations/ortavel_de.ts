@@ -1161,6 +1161,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>The weighings of the report cannot be read; see the log.</source>
         <translation>Die Wägungen des Berichts können nicht gelesen werden; siehe Protokoll.</translation>
     </message>
+    <message id="strtxtManagerReportsTemplate003">
+        <source>Template %d has no name: give it one.</source>
+        <translation>Vorlage %d hat keinen Namen: bitte einen vergeben.</translation>
+    </message>
     <message id="strtxtManagerScales001">
         <source>No name for scale!</source>
         <translation>Für die Waage wurde kein Name angegeben!</translation>

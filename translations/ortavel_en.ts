@@ -1161,6 +1161,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>The weighings of the report cannot be read; see the log.</source>
         <translation>The weighings of the report cannot be read; see the log.</translation>
     </message>
+    <message id="strtxtManagerReportsTemplate003">
+        <source>Template %d has no name: give it one.</source>
+        <translation>Template %d has no name: give it one.</translation>
+    </message>
     <message id="strtxtManagerScales001">
         <source>No name for scale!</source>
         <translation>No name for scale!</translation>

@@ -1161,6 +1161,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>The weighings of the report cannot be read; see the log.</source>
         <translation>Nie można odczytać ważeń raportu; szczegóły w dzienniku.</translation>
     </message>
+    <message id="strtxtManagerReportsTemplate003">
+        <source>Template %d has no name: give it one.</source>
+        <translation>Szablon %d nie ma nazwy: nadaj mu ją.</translation>
+    </message>
     <message id="strtxtManagerScales001">
         <source>No name for scale!</source>
         <translation>Nie podano nazwy wagi!</translation>

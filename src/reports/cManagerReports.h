@@ -1,6 +1,8 @@
 #pragma once
 #include "helpers/uResultRec.h"
 #include "cItemReport.h"
+#include "data/cItemSerializeDb.h"
+#include "helpers/uItemIdAndName.h"
 #include "uPrintSpool.h"
 #include "uReceipt.h"
 #include "uReportLayout.h"
@@ -27,6 +29,11 @@ public:
         std::function<void(const TReportDocument& document)> Preview;
         // Spools a job; none: the printing system (PrintSpool::Print).
         std::function<TResultRec(const PrintSpool::TJob& job)> Print;
+        // The attributes of a weighing type, in its order.
+        std::function<TItemList<TWeightingAttribType>(int idWeightingType)> TypeAttributes;
+        std::function<int()> CurrentUser;
+        // Whether the user may change a template its author made (reports right).
+        std::function<bool(int idAuthor)> MayChange;
     };
 
     struct TReceipt {
@@ -57,10 +64,46 @@ public:
     // Builds the report and shows it in the preview.
     TResultRec RunReport(const TInputForReport& selection);
 
+    // ---- The report creator's selection and field list, and stored templates ----
+    TInputForReport& Selection() { return m_selection; }
+    TItemList<TReportField>& Fields() { return m_fields; }
+    // The built-in fields, then one per attribute of the selection's weighing type (files and
+    // pictures left out), none chosen.
+    void LoadReportFields();
+    bool FieldsChanged() const;
+    void ClearFieldsModified();
+    // The chosen fields, for the sort field's list.
+    QList<TItemIdAndName> GetSortFields() const;
+    // The selection's columns := copies of the chosen fields, in the list's order.
+    void TakeChosenFields();
+    // Runs the creator's selection.
+    TResultRec RunReport();
+    // Resets the selection and clears the field list (the creator closes).
+    void ClearSelection();
+
+    static QString TemplateItemType() { return QStringLiteral("ReportTemplate"); }
+    // Stores the creator's selection and chosen fields under a name (refused when it exists).
+    TResultRec SaveTemplate(const QString& name, bool showInMenu, bool datesChangeable);
+    void LoadTemplateSelection(int idTemplate);
+    // Marks the listed fields chosen with their filter values, matched by IdField.
+    void LoadTemplateFields(int idTemplate);
+    // Every stored template (read again when flagged); the templates window edits this list.
+    TItemList<TItemSerializeDb>& GetTemplates();
+    void SetReloadTemplates() { m_reloadTemplates = true; }
+    TResultRec DeleteTemplate(int index);
+    TResultRec SaveTemplates();
+    // A stored template as the ribbon runs it: its selection and fields, the dates asked for when
+    // it allows (askDates returns false to cancel), then the report.
+    TResultRec RunTemplate(int idTemplate, const std::function<bool(TInputForReport&)>& askDates);
+
 private:
     QDate Today() const;
     int Accuracy(int idScale) const;
     TResultRec LoadInput(int idWeighting, TReceiptInput& input, const TScale*& scale) const;
 
     TEnvironment m_env;
+    TInputForReport m_selection;
+    TItemList<TReportField> m_fields;
+    TItemList<TItemSerializeDb> m_templates;
+    bool m_reloadTemplates = true;
 };

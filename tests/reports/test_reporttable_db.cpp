@@ -331,3 +331,117 @@ TEST_F(ReportRunDb, ChecksComeFirstAndMissingPartsAreSaid)
         EXPECT_TRUE(result.ErrorMessage.contains(c.expected)) << result.ErrorMessage.toStdString();
     }
 }
+
+TEST_F(ReportRunDb, TemplatesKeepTheSelectionAndTheFieldChoicesAndRunFromTheirId)
+{
+    env.TypeAttributes = [](int idType) {
+        TItemList<TWeightingAttribType> attributes;
+        if (idType != kType)
+            return attributes;
+        const struct {
+            int Id;
+            int DataType;
+            const char* Name;
+        } rows[] = {{kCargo, dtDictionaryItem, "Cargo"}, {kCustomer, dtElement, "Customer"}, {kLoads, dtInteger, "Loads"},
+                    {kSealed, dtYesNo, "Sealed"},        {409, dtPicture, "Photo"},            {kDriver, dtShortText, "Driver"}};
+        for (const auto& row : rows) {
+            auto a = std::make_unique<TWeightingAttribType>();
+            a->SetIdAttributeType(row.Id);
+            a->SetIdDictDataType(row.DataType);
+            a->SetName(QLatin1String(row.Name));
+            attributes.push_back(std::move(a));
+        }
+        return attributes;
+    };
+    env.CurrentUser = [] { return 1; };
+    env.MayChange = [](int idAuthor) { return idAuthor == 1; };
+    std::vector<TReportDocument> previews;
+    env.Preview = [&](const TReportDocument& document) { previews.push_back(document); };
+
+    TManagerReports creator(env);
+    TInputForReport& s = creator.Selection();
+    s.Reset(QDate(2026, 12, 14));
+    s.SetIdWeightingType(kType);
+    s.SetIdScale(kScaleB);
+    s.SetDateType(TInputForReport::dtChosenDate);
+    s.SetCustomDate(QDate(2026, 11, 5));
+    s.SetIdSortField(TReportField::bfNet);
+    s.SetSortAscending(false);
+    creator.LoadReportFields();
+    QStringList names;
+    for (const auto& field : creator.Fields())
+        names << field->Name();
+    EXPECT_EQ(names, (QStringList{"Weighing Number", "Scale name", "Weighing date 1", "Weighing date 2",
+                                  "Weighing 1 /Gross", "Weighing 2 /Tare", "Net", "Cargo", "Customer", "Loads",
+                                  "Sealed", "Driver"}))
+        << "pictures are no report fields";
+    for (auto& field : creator.Fields())
+        if (field->IdField() == TReportField::bfNumber || field->IdField() == TReportField::bfDate1 ||
+            field->IdField() == kCustomer || field->IdField() == TReportField::bfNet)
+            field->SetChecked(true);
+    creator.Fields()[8]->SetIdValue(kBeta);
+    creator.Fields()[8]->SetValueStr(QStringLiteral("Beta"));
+    EXPECT_TRUE(creator.FieldsChanged());
+    EXPECT_EQ(creator.GetSortFields().size(), 4);
+    TResultRec result = creator.SaveTemplate(QStringLiteral("Beta by day"), true, true);
+    ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
+    const int id = result.Status;
+    result = creator.SaveTemplate(QStringLiteral(" beta BY day "), false, false);
+    EXPECT_FALSE(result.Success);
+    EXPECT_TRUE(result.ErrorMessage.contains(QStringLiteral("exists"))) << result.ErrorMessage.toStdString();
+    creator.ClearSelection();
+
+    // Another session: the template is listed, its selection and choices come back.
+    TManagerReports later(env);
+    ASSERT_EQ(later.GetTemplates().size(), 1u);
+    EXPECT_EQ(later.GetTemplates()[0]->Name(), QStringLiteral("Beta by day"));
+    EXPECT_TRUE(later.GetTemplates()[0]->IsDefault());
+    EXPECT_TRUE(later.GetTemplates()[0]->IsChangeable());
+    later.Selection().Reset(QDate(2026, 12, 14));
+    later.LoadTemplateSelection(id);
+    EXPECT_EQ(later.Selection().IdWeightingType(), kType);
+    EXPECT_EQ(later.Selection().IdScale(), kScaleB);
+    EXPECT_EQ(later.Selection().DateType(), int(TInputForReport::dtChosenDate));
+    EXPECT_EQ(later.Selection().CustomDate(), QDate(2026, 11, 5));
+    EXPECT_EQ(later.Selection().IdSortField(), int(TReportField::bfNet));
+    EXPECT_FALSE(later.Selection().SortAscending());
+    later.LoadReportFields();
+    later.LoadTemplateFields(id);
+    QList<int> chosen;
+    for (const auto& field : later.Fields())
+        if (field->Checked())
+            chosen << field->IdField();
+    EXPECT_EQ(chosen, (QList<int>{TReportField::bfNumber, TReportField::bfDate1, TReportField::bfNet, kCustomer}));
+    EXPECT_EQ(later.Fields()[8]->IdValue(), kBeta);
+
+    // Run from the ribbon: its dates asked (the operator picks Nov 6), or cancelled.
+    result = later.RunTemplate(id, [](TInputForReport& s) {
+        s.SetCustomDate(QDate(2026, 11, 6));
+        return true;
+    });
+    ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
+    ASSERT_EQ(previews.size(), 1u);
+    const QString dump = previews[0].Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"from 06/11/2026 to 06/11/2026\""))) << dump.toStdString();
+    // Nov 6 brought weighings 10 (Alpha, scale A) and 11 (Beta, scale B): only 11 is reported.
+    EXPECT_TRUE(dump.contains(QStringLiteral("\"1011\"")));
+    EXPECT_FALSE(dump.contains(QStringLiteral("\"1010\"")));
+    result = later.RunTemplate(id, [](TInputForReport&) { return false; });
+    EXPECT_FALSE(result.Success);
+    EXPECT_TRUE(result.ErrorMessage.isEmpty());
+    EXPECT_EQ(previews.size(), 1u);
+
+    // The templates window: another author's template cannot be deleted; a nameless one is not
+    // saved; the author's own is deleted.
+    later.GetTemplates()[0]->SetIdAuthor(2);
+    EXPECT_FALSE(later.DeleteTemplate(0).Success);
+    later.GetTemplates()[0]->SetIdAuthor(1);
+    later.GetTemplates()[0]->SetName(QString());
+    later.GetTemplates()[0]->SetIsModified(true);
+    result = later.SaveTemplates();
+    EXPECT_FALSE(result.Success);
+    EXPECT_EQ(result.Status, 0);
+    ASSERT_TRUE(later.DeleteTemplate(0).Success);
+    ASSERT_TRUE(later.SaveTemplates().Success);
+    EXPECT_TRUE(later.GetTemplates().empty());
+}
