@@ -1752,6 +1752,33 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormDatesItem</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation>Berichtsdatum</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+</context>
+<context>
     <name>TFormDictionaries</name>
     <message>
         <source>Active</source>
@@ -2032,6 +2059,141 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Windows</source>
         <translation>Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReportCreator</name>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Alle markieren</translation>
+    </message>
+    <message>
+        <source>Choose the sort field, then show the report, export it, or store the choices as a template.</source>
+        <translation>Wählen Sie das Sortierfeld, dann zeigen Sie den Bericht, exportieren ihn oder speichern die Auswahl als Vorlage.</translation>
+    </message>
+    <message>
+        <source>Choose the weighings to report: the scale, the weighing type and kind, and the period. A stored template fills them in.</source>
+        <translation>Wählen Sie die Wägungen des Berichts: Waage, Wägungstyp und -art sowie den Zeitraum. Eine gespeicherte Vorlage füllt sie aus.</translation>
+    </message>
+    <message>
+        <source>Choose value...</source>
+        <translation>Wert wählen...</translation>
+    </message>
+    <message>
+        <source>Clear value</source>
+        <translation>Wert leeren</translation>
+    </message>
+    <message>
+        <source>Close window after finish report</source>
+        <translation>Fenster nach dem Bericht schließen</translation>
+    </message>
+    <message>
+        <source>Current day</source>
+        <translation>Aktueller Tag</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Aktueller Monat</translation>
+    </message>
+    <message>
+        <source>Date range</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>Double-click to report only one entry</source>
+        <translation>Doppelklick: nur einen Eintrag berichten</translation>
+    </message>
+    <message>
+        <source>Export to MS Excel</source>
+        <translation>Export nach MS Excel</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Feldname</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Generate report</source>
+        <translation>Bericht erstellen</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Nächster Schritt</translation>
+    </message>
+    <message>
+        <source>Report creator</source>
+        <translation>Berichtsassistent</translation>
+    </message>
+    <message>
+        <source>Report period</source>
+        <translation>Berichtszeitraum</translation>
+    </message>
+    <message>
+        <source>Save template</source>
+        <translation>Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Waage</translation>
+    </message>
+    <message>
+        <source>Selected date</source>
+        <translation>Gewähltes Datum</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Tick the fields that become the report's columns (4 to 15). A dictionary or element field can keep only the weighings of one entry: double-click its value.</source>
+        <translation>Markieren Sie die Felder, die Spalten des Berichts werden (4 bis 15). Ein Wörterbuch- oder Elementfeld kann auf einen Eintrag beschränken: Doppelklick auf seinen Wert.</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Weighing kind</source>
+        <translation>Wägungsart</translation>
+    </message>
+    <message>
+        <source>Weighing type</source>
+        <translation>Wägungstyp</translation>
     </message>
 </context>
 <context>

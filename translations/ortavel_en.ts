@@ -1752,6 +1752,33 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormDatesItem</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation>Report date</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+</context>
+<context>
     <name>TFormDictionaries</name>
     <message>
         <source>Active</source>
@@ -2032,6 +2059,141 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Windows</source>
         <translation>Windows</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReportCreator</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Check all</translation>
+    </message>
+    <message>
+        <source>Choose the sort field, then show the report, export it, or store the choices as a template.</source>
+        <translation>Choose the sort field, then show the report, export it, or store the choices as a template.</translation>
+    </message>
+    <message>
+        <source>Choose the weighings to report: the scale, the weighing type and kind, and the period. A stored template fills them in.</source>
+        <translation>Choose the weighings to report: the scale, the weighing type and kind, and the period. A stored template fills them in.</translation>
+    </message>
+    <message>
+        <source>Choose value...</source>
+        <translation>Choose value...</translation>
+    </message>
+    <message>
+        <source>Clear value</source>
+        <translation>Clear value</translation>
+    </message>
+    <message>
+        <source>Close window after finish report</source>
+        <translation>Close window after finish report</translation>
+    </message>
+    <message>
+        <source>Current day</source>
+        <translation>Current day</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Current month</translation>
+    </message>
+    <message>
+        <source>Date range</source>
+        <translation>Date range</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Double-click to report only one entry</source>
+        <translation>Double-click to report only one entry</translation>
+    </message>
+    <message>
+        <source>Export to MS Excel</source>
+        <translation>Export to MS Excel</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Generate report</source>
+        <translation>Generate report</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Next step</translation>
+    </message>
+    <message>
+        <source>Report creator</source>
+        <translation>Report creator</translation>
+    </message>
+    <message>
+        <source>Report period</source>
+        <translation>Report period</translation>
+    </message>
+    <message>
+        <source>Save template</source>
+        <translation>Save template</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Selected date</source>
+        <translation>Selected date</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Sorting</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>Tick the fields that become the report's columns (4 to 15). A dictionary or element field can keep only the weighings of one entry: double-click its value.</source>
+        <translation>Tick the fields that become the report's columns (4 to 15). A dictionary or element field can keep only the weighings of one entry: double-click its value.</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Uncheck all</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Weighing kind</source>
+        <translation>Weighing kind</translation>
+    </message>
+    <message>
+        <source>Weighing type</source>
+        <translation>Weighing type</translation>
     </message>
 </context>
 <context>

@@ -1752,6 +1752,33 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormDatesItem</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Report date</source>
+        <translation>Data raportu</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Do</translation>
+    </message>
+</context>
+<context>
     <name>TFormDictionaries</name>
     <message>
         <source>Active</source>
@@ -2032,6 +2059,141 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Windows</source>
         <translation>Okna</translation>
+    </message>
+</context>
+<context>
+    <name>TFormReportCreator</name>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Rosnąco</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Zaznacz wszystkie</translation>
+    </message>
+    <message>
+        <source>Choose the sort field, then show the report, export it, or store the choices as a template.</source>
+        <translation>Wybierz pole sortowania, a następnie pokaż raport, wyeksportuj go lub zapisz wybór jako szablon.</translation>
+    </message>
+    <message>
+        <source>Choose the weighings to report: the scale, the weighing type and kind, and the period. A stored template fills them in.</source>
+        <translation>Wybierz ważenia do raportu: wagę, typ i rodzaj ważenia oraz okres. Zapisany szablon wypełnia je sam.</translation>
+    </message>
+    <message>
+        <source>Choose value...</source>
+        <translation>Wybierz wartość...</translation>
+    </message>
+    <message>
+        <source>Clear value</source>
+        <translation>Wyczyść wartość</translation>
+    </message>
+    <message>
+        <source>Close window after finish report</source>
+        <translation>Zamknij okno po wykonaniu raportu</translation>
+    </message>
+    <message>
+        <source>Current day</source>
+        <translation>Bieżący dzień</translation>
+    </message>
+    <message>
+        <source>Current month</source>
+        <translation>Bieżący miesiąc</translation>
+    </message>
+    <message>
+        <source>Date range</source>
+        <translation>Zakres dat</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Malejąco</translation>
+    </message>
+    <message>
+        <source>Double-click to report only one entry</source>
+        <translation>Kliknij dwukrotnie, aby raportować tylko jedną pozycję</translation>
+    </message>
+    <message>
+        <source>Export to MS Excel</source>
+        <translation>Eksport do MS Excel</translation>
+    </message>
+    <message>
+        <source>Field name</source>
+        <translation>Nazwa pola</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Generate report</source>
+        <translation>Generuj raport</translation>
+    </message>
+    <message>
+        <source>Next step</source>
+        <translation>Następny krok</translation>
+    </message>
+    <message>
+        <source>Report creator</source>
+        <translation>Kreator raportów</translation>
+    </message>
+    <message>
+        <source>Report period</source>
+        <translation>Okres raportu</translation>
+    </message>
+    <message>
+        <source>Save template</source>
+        <translation>Zapisz szablon</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Waga</translation>
+    </message>
+    <message>
+        <source>Selected date</source>
+        <translation>Wybrana data</translation>
+    </message>
+    <message>
+        <source>Sorting</source>
+        <translation>Sortowanie</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Szablon</translation>
+    </message>
+    <message>
+        <source>Tick the fields that become the report's columns (4 to 15). A dictionary or element field can keep only the weighings of one entry: double-click its value.</source>
+        <translation>Zaznacz pola, które będą kolumnami raportu (od 4 do 15). Pole słownikowe lub elementu może ograniczyć ważenia do jednej pozycji: kliknij dwukrotnie jego wartość.</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Odznacz wszystkie</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Weighing kind</source>
+        <translation>Rodzaj ważenia</translation>
+    </message>
+    <message>
+        <source>Weighing type</source>
+        <translation>Typ ważenia</translation>
     </message>
 </context>
 <context>

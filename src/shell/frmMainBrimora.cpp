@@ -265,10 +265,27 @@ void TFormMainBrimora::BuildElementTypeButtons()
 
 void TFormMainBrimora::BuildReportButtons()
 {
-    // Stored report templates come with the report manager; until then the group stays empty.
     for (QToolButton* button : bmbReportsCustom->Buttons())
         m_buttonActions.removeOne(button->defaultAction());
     bmbReportsCustom->RemoveButtons(0);
+    if (!IsDatabaseConnected() || !m_env.MenuReports)
+        return;
+    // One button per stored report: a click shows the report; its menu offers the export too.
+    for (const TItemIdAndName& report : m_env.MenuReports()) {
+        const int id = report.Id;
+        auto* action = new QAction(RibbonIcon(TRibbonIcon::Report), report.Name, bmbReportsCustom);
+        action->setObjectName(QStringLiteral("actReport_%1").arg(id));
+        action->setProperty(CommandProperty, QLatin1String(TMainCommands::ReportButton));
+        connect(action, &QAction::triggered, this, [this, id] { RunCommand(QStringLiteral("actReport"), id); });
+        auto* menu = new QMenu(bmbReportsCustom);
+        QAction* show = menu->addAction(Action(QStringLiteral("actReport"))->icon(), Action(QStringLiteral("actReport"))->text());
+        connect(show, &QAction::triggered, this, [this, id] { RunCommand(QStringLiteral("actReport"), id); });
+        QAction* excel =
+            menu->addAction(Action(QStringLiteral("actReportExcel"))->icon(), Action(QStringLiteral("actReportExcel"))->text());
+        connect(excel, &QAction::triggered, this, [this, id] { RunCommand(QStringLiteral("actReportExcel"), id); });
+        bmbReportsCustom->AddLargeWithMenu(action, menu);
+        m_buttonActions.append(action);
+    }
 }
 
 void TFormMainBrimora::RunCommand(const QString& command, int tag)

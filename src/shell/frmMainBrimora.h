@@ -1,4 +1,7 @@
 #pragma once
+#include "helpers/uItemIdAndName.h"
+
+#include <functional>
 #include "uColorSchemes.h"
 
 #include <QHash>
@@ -35,6 +38,8 @@ struct TMainEnvironment {
     TManagerScales* Scales = nullptr;
     TManagerElemAttribTypes* ElementTypes = nullptr;
     TdmLang* Language = nullptr;
+    // The stored reports shown on the ribbon (id and name); none: the group stays empty.
+    std::function<QList<TItemIdAndName>()> MenuReports;
 };
 
 // Opens the window of a command. tag is the scale, element type or report template of the button
@@ -59,6 +64,8 @@ public:
     bool StartSession();
     // Runs a command as its button does: rights checked, then its window opened.
     void RunCommand(const QString& command, int tag = 0);
+    // The stored reports' buttons again, after templates were saved or changed.
+    void RebuildReportButtons() { BuildReportButtons(); }
     // The program is told to end (a signal, the end of the session): each station's weighing in
     // progress goes to the log with what was measured (nobody confirmed it, so it is not
     // stored), and the program ends without asking.

@@ -11,6 +11,7 @@
 #include "scalelink/cManagerScales.h"
 #include "station/ui/frmScale.h"
 #include "uMainCommands.h"
+#include "uReportWindows.h"
 #include "uWeighingWindows.h"
 
 #include <QMdiSubWindow>
@@ -31,6 +32,7 @@ TAttributePanelContext TAttributePanelContext::Program()
 void RegisterModuleWindows(TFormMainBrimora& main)
 {
     RegisterWeighingWindows(main);
+    RegisterReportWindows(main);
     main.RegisterWindowFactory(QStringLiteral("actAppAbout"), [](TFormMainBrimora& owner, int) {
         TFormAbout about(&owner);
         about.exec();

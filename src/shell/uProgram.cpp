@@ -13,6 +13,7 @@
 #include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
 #include "helpers/uShutdownSignals.h"
+#include "reports/cManagerReports.h"
 #include "scalelink/cManagerScales.h"
 #include "station/cManagerCustomScale.h"
 #include "uRibbonIcons.h"
@@ -52,6 +53,13 @@ TMainEnvironment ProgramEnvironment(TManagerSettings& settings, TConnectionFb& c
     if (connection.IsConnected()) {
         environment.Access = &TAccessManagers::Instance();
         environment.ElementTypes = &TManagerElemAttribTypes::Instance();
+        environment.MenuReports = [] {
+            QList<TItemIdAndName> reports;
+            for (const auto& item : TManagerReports::Instance().GetTemplates())
+                if (item->IsDefault() && !item->IsDeleted())
+                    reports.append({item->Id(), item->Name()});
+            return reports;
+        };
         TManagerScales::SetCurrentUserProvider([] { return TAccessManagers::Instance().CurrentUserId(); });
         TManagerCustomScale::SetCurrentUserProvider(
             [] { return TAccessManagers::Instance().CurrentUserId(); });

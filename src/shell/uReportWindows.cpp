@@ -1,0 +1,99 @@
+#include "uReportWindows.h"
+
+#include "access/cAccessManagers.h"
+#include "data/uAccessRights.h"
+#include "catalogues/cManagerWeightingTypes.h"
+#include "frmAppMessages.h"
+#include "frmMainBrimora.h"
+#include "records/cServiceSearcher.h"
+#include "records/ui/frmSearcher.h"
+#include "reports/cManagerReports.h"
+#include "reports/ui/frmDatesItem.h"
+#include "reports/ui/frmReportCreator.h"
+#include "scalelink/cManagerScales.h"
+
+namespace {
+
+QList<TItemIdAndName> Scales()
+{
+    QList<TItemIdAndName> scales;
+    for (const auto& scale : TManagerScales::Instance().GetAllScales())
+        scales.append({scale->Id(), scale->Name()});
+    return scales;
+}
+
+QList<TItemIdAndName> WeightingTypesOfScale(int idScale)
+{
+    QList<TItemIdAndName> result;
+    auto& types = TManagerWeightingTypes::Instance();
+    if (idScale <= 0) {
+        for (const auto& type : types.GetWeightingTypes())
+            result.append({type->Id(), type->Name()});
+        return result;
+    }
+    TItemList<TWeightingForScale> assignments;
+    types.GetScaleWeightingTypes(idScale, 0, assignments);
+    for (const auto& a : assignments)
+        for (const auto& type : types.GetWeightingTypes())
+            if (type->Id() == a->IdWeightingType())
+                result.append({type->Id(), type->Name()});
+    return result;
+}
+
+bool ChooseEntry(QWidget* parent, int dataType, int kind, int& id, QString& name)
+{
+    TSearcherInput input;
+    input.Selector = dataType;
+    input.Source = kind;
+    input.OnlyActive = false; // a report may ask for entries no longer in use
+    const TServiceSearcher service = TServiceSearcher::Program();
+    TItemDBBase chosen;
+    TFormSearcher searcher(chosen, input, service, parent);
+    if (searcher.exec() != QDialog::Accepted || chosen.Id() <= 0)
+        return false;
+    id = chosen.Id();
+    name = chosen.Name();
+    return true;
+}
+
+// A stored report's dates, asked when the template lets them change.
+bool AskDates(QWidget* parent, TInputForReport& selection)
+{
+    const bool range = selection.DateType() == TInputForReport::dtDateRange;
+    TFormDatesItem dialog(range, range ? selection.DateStart().date() : selection.CustomDate(),
+                          selection.DateStop().date(), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (range) {
+        selection.SetDateStart(QDateTime(dialog.Date1(), QTime(0, 0)));
+        selection.SetDateStop(QDateTime(dialog.Date2(), QTime(0, 0)));
+    } else {
+        selection.SetCustomDate(dialog.Date1());
+    }
+    return true;
+}
+
+} // namespace
+
+void RegisterReportWindows(TFormMainBrimora& main)
+{
+    main.RegisterWindowFactory(QStringLiteral("actReportCreator"), [](TFormMainBrimora& owner, int) {
+        TReportCreatorContext context;
+        context.Reports = &TManagerReports::Instance();
+        context.Scales = Scales;
+        context.WeightingTypesOfScale = WeightingTypesOfScale;
+        context.ChooseEntry = ChooseEntry;
+        context.ReportsLevel = [] { return TAccessManagers::Instance().GetAccessLevel(TRights::Reports); };
+        context.MenuTemplatesChanged = [&owner] { owner.RebuildReportButtons(); };
+        const QDate today = QDate::currentDate();
+        TFormReportCreator creator(std::move(context), QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(0, 0)),
+                                   &owner);
+        creator.exec();
+    });
+    main.RegisterWindowFactory(QStringLiteral("actReport"), [](TFormMainBrimora& owner, int idTemplate) {
+        const TResultRec result = TManagerReports::Instance().RunTemplate(
+            idTemplate, [&owner](TInputForReport& selection) { return AskDates(&owner, selection); });
+        if (!result.Success && !result.ErrorMessage.isEmpty())
+            ShowWarning(result.ErrorMessage, &owner);
+    });
+}
