@@ -1321,6 +1321,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>A4</source>
         <translation>A4</translation>
     </message>
+    <message id="strtxtReportExport001">
+        <source>File type not supported: %s. Choose .xlsx, .html or .rtf.</source>
+        <translation>Dateityp nicht unterstützt: %s. Wählen Sie .xlsx, .html oder .rtf.</translation>
+    </message>
     <message id="strtxtReportRender001">
         <source>The PDF file %1 cannot be written: %2</source>
         <translation>Die PDF-Datei %1 kann nicht geschrieben werden: %2</translation>

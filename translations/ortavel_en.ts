@@ -1321,6 +1321,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>A4</source>
         <translation>A4</translation>
     </message>
+    <message id="strtxtReportExport001">
+        <source>File type not supported: %s. Choose .xlsx, .html or .rtf.</source>
+        <translation>File type not supported: %s. Choose .xlsx, .html or .rtf.</translation>
+    </message>
     <message id="strtxtReportRender001">
         <source>The PDF file %1 cannot be written: %2</source>
         <translation>The PDF file %1 cannot be written: %2</translation>

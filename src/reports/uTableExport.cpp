@@ -83,7 +83,7 @@ QByteArray Delimited(const TExportTable& table, QChar separator, bool quoteAll)
 
 // ---- XLSX ----
 
-enum class TCellKind { Empty, Number, DateTime, Date, String };
+enum class TCellKind { Empty, Number, DateTime, Date, Time, String };
 
 TCellKind KindOf(const QVariant& value)
 {
@@ -106,6 +106,8 @@ TCellKind KindOf(const QVariant& value)
         return value.toDateTime().isValid() ? TCellKind::DateTime : TCellKind::Empty;
     case QMetaType::QDate:
         return value.toDate().isValid() ? TCellKind::Date : TCellKind::Empty;
+    case QMetaType::QTime:
+        return value.toTime().isValid() ? TCellKind::Time : TCellKind::Empty;
     default:
         return TCellKind::String;
     }
@@ -117,8 +119,11 @@ bool HasExcelDate(const QDate& date)
     return date.year() >= 1900 && date.year() <= 9999;
 }
 
+// An invalid date gives the time alone.
 lxw_datetime ExcelDateTime(const QDate& date, const QTime& time)
 {
+    if (!date.isValid())
+        return {0, 0, 0, time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
     return {date.year(), date.month(),  date.day(),
             time.hour(), time.minute(), time.second() + time.msec() / 1000.0};
 }
@@ -178,7 +183,8 @@ public:
         lxw_format* bold = NewFormat();
         lxw_format* dateTime = NewFormat("yyyy-mm-dd hh:mm:ss");
         lxw_format* date = NewFormat("yyyy-mm-dd");
-        if (!bold || !dateTime || !date)
+        lxw_format* time = NewFormat("hh:mm:ss");
+        if (!bold || !dateTime || !date || !time)
             return LXW_ERROR_MEMORY_MALLOC_FAILED;
         format_set_bold(bold);
 
@@ -237,6 +243,14 @@ public:
                     } else {
                         e = WriteText(sheet, row, lxw_col_t(c), cell.Text);
                     }
+                    break;
+                }
+                case TCellKind::Time: {
+                    // A day of 0 makes the spreadsheet's value the fraction of a day alone.
+                    const QTime value = cell.Value.toTime();
+                    lxw_datetime at = ExcelDateTime(QDate(), value);
+                    e = worksheet_write_datetime(sheet, row, lxw_col_t(c), &at, time);
+                    chars = std::max(chars, 8);
                     break;
                 }
                 case TCellKind::String:
@@ -334,6 +348,181 @@ bool XlsxBytes(const TExportTable& table, QByteArray* bytes, QString* reason)
     return true;
 }
 
+// CR LF and a lone CR end a line as LF does; other control characters show nothing.
+QString Printable(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                continue;
+            out += QLatin1Char('\n');
+        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\t') || c.category() != QChar::Other_Control) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int ColumnCount(const TExportTable& table)
+{
+    size_t count = size_t(table.Headers.size());
+    for (const auto& row : table.Rows)
+        count = std::max(count, row.size());
+    return int(count);
+}
+
+// ---- HTML ----
+
+// Every character with a meaning in markup is written as a reference, in texts and attributes alike.
+QString HtmlText(const QString& text)
+{
+    return Printable(text)
+        .toHtmlEscaped()
+        .replace(QLatin1Char('\''), QLatin1String("&#39;"))
+        .replace(QLatin1Char('\n'), QLatin1String("<br />"));
+}
+
+// A page a browser shows and a spreadsheet or word processor opens; void elements closed as in
+// XHTML, so that the page reads as XML too.
+QByteArray Html(const TExportTable& table)
+{
+    QString out =
+        QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\" />\n<title>") +
+        HtmlText(table.SheetName) +
+        QStringLiteral("</title>\n<style>\n"
+                       "table { border-collapse: collapse; font-family: sans-serif; font-size: 10pt; }\n"
+                       "th, td { border: 1px solid #888; padding: 2px 6px; vertical-align: top; }\n"
+                       "th { background: #eee; text-align: left; }\n"
+                       "td.number { text-align: right; }\n"
+                       "</style>\n</head>\n<body>\n<table>\n");
+    if (!table.Headers.isEmpty()) {
+        out += QLatin1String("<thead>\n<tr>");
+        for (const QString& header : table.Headers)
+            out += QLatin1String("<th>") + HtmlText(header) + QLatin1String("</th>");
+        out += QLatin1String("</tr>\n</thead>\n");
+    }
+    out += QLatin1String("<tbody>\n");
+    for (const auto& row : table.Rows) {
+        out += QLatin1String("<tr>");
+        for (const TExportCell& cell : row) {
+            out += KindOf(cell.Value) == TCellKind::Number ? QLatin1String("<td class=\"number\">")
+                                                           : QLatin1String("<td>");
+            out += HtmlText(cell.Text);
+            out += QLatin1String("</td>");
+        }
+        out += QLatin1String("</tr>\n");
+    }
+    out += QLatin1String("</tbody>\n</table>\n</body>\n</html>\n");
+    return out.toUtf8();
+}
+
+// ---- RTF ----
+
+// RTF is 7-bit: a character beyond ASCII is \uN? (N its UTF-16 unit as a signed 16-bit number, the
+// '?' what a reader without Unicode shows instead), and \, { and } are escaped.
+void AppendRtfText(QByteArray& out, const QString& text)
+{
+    for (const QChar c : Printable(text)) {
+        const char16_t u = c.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out += '\\';
+            out += char(u);
+        } else if (u == u'\n') {
+            out += "\\line ";
+        } else if (u == u'\t') {
+            out += "\\tab ";
+        } else if (u < 0x80) {
+            out += char(u);
+        } else {
+            out += "\\u";
+            out += QByteArray::number(qint16(u));
+            out += '?';
+        }
+    }
+}
+
+// A4 with 1 cm margins, in twips; columns as wide as their longest line of 9-point text.
+constexpr int kA4Short = 11906;
+constexpr int kA4Long = 16838;
+constexpr int kRtfMargin = 567;
+constexpr int kTwipsPerChar = 110;
+
+std::vector<int> RtfColumnWidths(const TExportTable& table, bool* landscape)
+{
+    std::vector<int> chars(size_t(ColumnCount(table)), 0);
+    for (qsizetype c = 0; c < table.Headers.size(); ++c)
+        chars[size_t(c)] = LongestLine(table.Headers[c]) + 1; // bold runs wider
+    for (const auto& row : table.Rows)
+        for (size_t c = 0; c < row.size(); ++c)
+            chars[c] = std::max(chars[c], LongestLine(row[c].Text));
+    std::vector<int> widths;
+    long total = 0;
+    for (const int n : chars) {
+        widths.push_back(int(std::clamp(n + 2.0, kMinWidth, kMaxWidth) * kTwipsPerChar));
+        total += widths.back();
+    }
+    const int portrait = kA4Short - 2 * kRtfMargin;
+    const int wide = kA4Long - 2 * kRtfMargin;
+    *landscape = total > portrait;
+    // Wider than the page across: every column gives up the same share.
+    if (total > wide)
+        for (int& width : widths)
+            width = int(double(width) * wide / double(total));
+    return widths;
+}
+
+QByteArray Rtf(const TExportTable& table)
+{
+    bool landscape = false;
+    const std::vector<int> widths = RtfColumnWidths(table, &landscape);
+    QByteArray cells;
+    int right = 0;
+    for (const int width : widths) {
+        right += width;
+        cells +=
+            "\\clbrdrt\\brdrs\\brdrw5\\clbrdrl\\brdrs\\brdrw5\\clbrdrb\\brdrs\\brdrw5\\clbrdrr\\brdrs\\brdrw5"
+            "\\cellx" +
+            QByteArray::number(right);
+    }
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n";
+    const int paperWidth = landscape ? kA4Long : kA4Short;
+    const int paperHeight = landscape ? kA4Short : kA4Long;
+    out += "\\paperw" + QByteArray::number(paperWidth) + "\\paperh" + QByteArray::number(paperHeight);
+    if (landscape)
+        out += "\\landscape";
+    const QByteArray margin = QByteArray::number(kRtfMargin);
+    out += "\\margl" + margin + "\\margr" + margin + "\\margt" + margin + "\\margb" + margin + "\n";
+    out += "\\pard\\plain\\f0\\fs18\n";
+    if (!table.Headers.isEmpty()) {
+        // The header row repeats at the top of every page.
+        out += "\\trowd\\trgaph57\\trhdr" + cells + "\n";
+        for (const QString& header : table.Headers) {
+            out += "\\pard\\intbl\\ql\\b ";
+            AppendRtfText(out, header);
+            out += "\\b0\\cell\n";
+        }
+        for (size_t c = size_t(table.Headers.size()); c < widths.size(); ++c)
+            out += "\\pard\\intbl\\cell\n";
+        out += "\\row\n";
+    }
+    for (const auto& row : table.Rows) {
+        out += "\\trowd\\trgaph57" + cells + "\n";
+        for (const TExportCell& cell : row) {
+            out += KindOf(cell.Value) == TCellKind::Number ? "\\pard\\intbl\\qr " : "\\pard\\intbl\\ql ";
+            AppendRtfText(out, cell.Text);
+            out += "\\cell\n";
+        }
+        for (size_t c = row.size(); c < widths.size(); ++c)
+            out += "\\pard\\intbl\\cell\n";
+        out += "\\row\n";
+    }
+    out += "\\pard\\par\n}\n";
+    return out;
+}
+
 } // namespace
 
 TFormat FormatOf(const QString& path)
@@ -345,6 +534,10 @@ TFormat FormatOf(const QString& path)
         return TFormat::Text;
     if (suffix == QLatin1String("xlsx"))
         return TFormat::Xlsx;
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        return TFormat::Html;
+    if (suffix == QLatin1String("rtf"))
+        return TFormat::Rtf;
     return TFormat::None;
 }
 
@@ -376,6 +569,12 @@ bool Save(const TExportTable& table, const QString& path, QChar separator, QStri
             return Fail(error, CannotWrite(path, reason));
         break;
     }
+    case TFormat::Html:
+        bytes = Html(table);
+        break;
+    case TFormat::Rtf:
+        bytes = Rtf(table);
+        break;
     case TFormat::None:
         break;
     }
