@@ -315,6 +315,7 @@ TResultRec TManagerReports::BuildReport(const TInputForReport& selection, TRepor
     // Sums add the values; printed with the chosen scale's decimals, else as they come.
     const int decimals = scale ? scale->Accuracy() : -1;
     bool anyWeight = false;
+    QStringList sumLines;
     const struct {
         int IdField;
         const char* Variable;
@@ -329,9 +330,12 @@ TResultRec TManagerReports::BuildReport(const TInputForReport& selection, TRepor
             anyWeight = true;
             const double value = std::round(table.Sum(column) * 10000) / 10000;
             text = qtTrId(sum.Label) + Receipt::WeightText(value, decimals);
+            sumLines << text;
         }
         data.SetVariable(QLatin1String(sum.Variable), text);
     }
+    // The sums of the weights that are columns, one per line, for a template that lists them.
+    data.SetVariable(QStringLiteral("sums"), sumLines.join(QLatin1Char('\n')));
     //% "Total"
     data.SetVariable(QStringLiteral("txt_sum"), anyWeight ? qtTrId("strtxtManagerReports025") : QString());
 

@@ -1,8 +1,10 @@
 #include "uReportWindows.h"
 
 #include "access/cAccessManagers.h"
-#include "data/uAccessRights.h"
+#include "catalogues/cManagerDictionaries.h"
 #include "catalogues/cManagerWeightingTypes.h"
+#include "data/uAccessRights.h"
+#include "data/uConnectionFb.h"
 #include "frmAppMessages.h"
 #include "frmMainBrimora.h"
 #include "records/cServiceSearcher.h"
@@ -10,9 +12,73 @@
 #include "reports/cManagerReports.h"
 #include "reports/ui/frmDatesItem.h"
 #include "reports/ui/frmReportCreator.h"
+#include "reports/ui/frmReportPreview.h"
 #include "scalelink/cManagerScales.h"
+#include "station/cManagerCustomScale.h"
+
+#include <QApplication>
 
 namespace {
+
+// The station's automatic receipt: straight to the scale's printer.
+class TProgramReceipt : public IWeighingReceipt {
+public:
+    TResultRec PrintReceipt(int idWeighting, bool) override
+    {
+        return TManagerReports::Instance().PrintReceipt(idWeighting, true);
+    }
+};
+
+QString UserName(int idUser)
+{
+    if (idUser <= 0)
+        return {};
+    for (const auto& user : TAccessManagers::Instance().Users.GetUsers())
+        if (user->Id() == idUser)
+            return user->Name();
+    return {};
+}
+
+QString UnitName(int idUnit)
+{
+    for (const auto& dictionary : TManagerDictionaries::Instance().GetDictionaries())
+        if (dictionary->Id() == TDictionary::WeightUnits)
+            for (const auto& entry : dictionary->Entries())
+                if (entry->Id() == idUnit)
+                    return entry->Name();
+    return {};
+}
+
+// The reports manager over the program's catalogues and windows; the stations print through it.
+void SetUpReports()
+{
+    TManagerReports::TEnvironment environment;
+    environment.Connection = [] { return TConnectionFb::Instance(); };
+    environment.Scale = [](int idScale) -> const TScale* { return TManagerScales::Instance().FindScale(idScale); };
+    environment.UserName = UserName;
+    environment.UnitName = UnitName;
+    environment.Preview = [](const TReportDocument& document) {
+        TFormReportPreview::Show(document, QApplication::activeWindow());
+    };
+    environment.WeightingTypeName = [](int idType) {
+        for (const auto& type : TManagerWeightingTypes::Instance().GetWeightingTypes())
+            if (type->Id() == idType)
+                return type->Name();
+        return QString();
+    };
+    environment.TypeAttributes = [](int idType) {
+        TItemList<TWeightingAttribType> attributes;
+        TManagerWeightingTypes::Instance().GetTypeAttributes(idType, attributes);
+        return attributes;
+    };
+    environment.CurrentUser = [] { return TAccessManagers::Instance().CurrentUserId(); };
+    environment.MayChange = [](int idAuthor) {
+        return TAccessManagers::Instance().HasAccess(idAuthor, TRights::Reports);
+    };
+    TManagerReports::SetProgramEnvironment(std::move(environment));
+    static TProgramReceipt receipt;
+    TManagerCustomScale::Instance().SetReceipt(&receipt);
+}
 
 QList<TItemIdAndName> Scales()
 {
@@ -77,6 +143,7 @@ bool AskDates(QWidget* parent, TInputForReport& selection)
 
 void RegisterReportWindows(TFormMainBrimora& main)
 {
+    SetUpReports();
     main.RegisterWindowFactory(QStringLiteral("actReportCreator"), [](TFormMainBrimora& owner, int) {
         TReportCreatorContext context;
         context.Reports = &TManagerReports::Instance();

@@ -11,64 +11,14 @@
 #include "records/cManagerWeightingList.h"
 #include "records/ui/frmWeightingList.h"
 #include "reports/cManagerReports.h"
-#include "reports/ui/frmReportPreview.h"
-#include "data/uConnectionFb.h"
 #include "frmAppMessages.h"
 #include "scalelink/cManagerScales.h"
 #include "station/cManagerCustomScale.h"
 #include "station/ui/frmWeighting.h"
 
-#include <QApplication>
 #include <QMdiSubWindow>
 #include <QTimer>
 
-namespace {
-
-// The station's automatic receipt: straight to the scale's printer.
-class TProgramReceipt : public IWeighingReceipt {
-public:
-    TResultRec PrintReceipt(int idWeighting, bool) override
-    {
-        return TManagerReports::Instance().PrintReceipt(idWeighting, true);
-    }
-};
-
-QString UserName(int idUser)
-{
-    if (idUser <= 0)
-        return {};
-    for (const auto& user : TAccessManagers::Instance().Users.GetUsers())
-        if (user->Id() == idUser)
-            return user->Name();
-    return {};
-}
-
-QString UnitName(int idUnit)
-{
-    for (const auto& dictionary : TManagerDictionaries::Instance().GetDictionaries())
-        if (dictionary->Id() == TDictionary::WeightUnits)
-            for (const auto& entry : dictionary->Entries())
-                if (entry->Id() == idUnit)
-                    return entry->Name();
-    return {};
-}
-
-void SetUpReceipts()
-{
-    TManagerReports::TEnvironment environment;
-    environment.Connection = [] { return TConnectionFb::Instance(); };
-    environment.Scale = [](int idScale) -> const TScale* { return TManagerScales::Instance().FindScale(idScale); };
-    environment.UserName = UserName;
-    environment.UnitName = UnitName;
-    environment.Preview = [](const TReportDocument& document) {
-        TFormReportPreview::Show(document, QApplication::activeWindow());
-    };
-    TManagerReports::SetProgramEnvironment(std::move(environment));
-    static TProgramReceipt receipt;
-    TManagerCustomScale::Instance().SetReceipt(&receipt);
-}
-
-} // namespace
 
 TWeightingListContext TWeightingListContext::Program()
 {
@@ -138,7 +88,6 @@ TWeightingListContext TWeightingListContext::Program()
 
 void RegisterWeighingWindows(TFormMainBrimora& main)
 {
-    SetUpReceipts();
     main.RegisterWindowFactory(QStringLiteral("actWeightings"), [](TFormMainBrimora& owner, int) {
         const QString key = QStringLiteral("TFormWeightingList");
         if (owner.ShowChildWindow(key))
