@@ -2128,6 +2128,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Doppelklick: nur einen Eintrag berichten</translation>
     </message>
     <message>
+        <source>Excel workbooks (*.xlsx);;HTML files (*.html *.htm);;RTF files (*.rtf)</source>
+        <translation>Excel-Arbeitsmappen (*.xlsx);;HTML-Dateien (*.html *.htm);;RTF-Dateien (*.rtf)</translation>
+    </message>
+    <message>
         <source>Export to MS Excel</source>
         <translation>Export nach MS Excel</translation>
     </message>

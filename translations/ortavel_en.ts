@@ -2128,6 +2128,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Double-click to report only one entry</translation>
     </message>
     <message>
+        <source>Excel workbooks (*.xlsx);;HTML files (*.html *.htm);;RTF files (*.rtf)</source>
+        <translation>Excel workbooks (*.xlsx);;HTML files (*.html *.htm);;RTF files (*.rtf)</translation>
+    </message>
+    <message>
         <source>Export to MS Excel</source>
         <translation>Export to MS Excel</translation>
     </message>

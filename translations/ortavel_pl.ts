@@ -2128,6 +2128,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Kliknij dwukrotnie, aby raportować tylko jedną pozycję</translation>
     </message>
     <message>
+        <source>Excel workbooks (*.xlsx);;HTML files (*.html *.htm);;RTF files (*.rtf)</source>
+        <translation>Skoroszyty Excel (*.xlsx);;Pliki HTML (*.html *.htm);;Pliki RTF (*.rtf)</translation>
+    </message>
+    <message>
         <source>Export to MS Excel</source>
         <translation>Eksport do MS Excel</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "helpers/uHelpFunctions.h"
 #include "records/cServiceWeightingList.h"
 #include "scalelink/cItemScale.h"
+#include "uReportExport.h"
 #include "uReportRender.h"
 #include "uReportTemplate.h"
 
@@ -245,17 +246,10 @@ TResultRec TManagerReports::BuildReport(const TInputForReport& selection, TRepor
     result.Reset();
 
     TReportTable table;
-    if (!TServiceReports(m_env.Connection)
-             .BuildReportData(selection, Today(), [this](int idScale) { return Accuracy(idScale); }, table)) {
-        //% "The weighings of the report cannot be read; see the log."
-        result.ErrorMessage = qtTrId("strtxtManagerReportsTemplate002");
+    result = BuildTable(selection, table);
+    if (!result.Success)
         return result;
-    }
-    if (table.Rows.empty()) {
-        //% "No elements found for report criteria!"
-        result.ErrorMessage = qtTrId("strtxtManagerReports010");
-        return result;
-    }
+    result.Reset();
     const int sortColumn = table.ColumnOf(selection.IdSortField());
     table.SortBy(sortColumn, selection.SortAscending());
 
@@ -383,5 +377,59 @@ TResultRec TManagerReports::RunReport(const TInputForReport& selection)
     }
     if (!result.Success)
         qCWarning(lcReceipt) << "report not shown:" << result.ErrorMessage;
+    return result;
+}
+
+TResultRec TManagerReports::BuildTable(const TInputForReport& selection, TReportTable& table) const
+{
+    TResultRec result;
+    if (selection.IdWeightingType() == 0) {
+        //% "Choose weighing type!"
+        result.ErrorMessage = qtTrId("strtxtManagerReports009");
+        return result;
+    }
+    if (selection.IdSortField() == 0) {
+        //% "Choose sorting field!"
+        result.ErrorMessage = qtTrId("strtxtManagerReports037");
+        return result;
+    }
+    if (!TServiceReports(m_env.Connection)
+             .BuildReportData(selection, Today(), [this](int idScale) { return Accuracy(idScale); }, table)) {
+        //% "The weighings of the report cannot be read; see the log."
+        result.ErrorMessage = qtTrId("strtxtManagerReportsTemplate002");
+        return result;
+    }
+    if (table.Rows.empty()) {
+        //% "No elements found for report criteria!"
+        result.ErrorMessage = qtTrId("strtxtManagerReports010");
+        return result;
+    }
+    result.Success = true;
+    return result;
+}
+
+TResultRec TManagerReports::ExportToExcel(const TInputForReport& selection)
+{
+    TResultRec result;
+    try {
+        TReportTable table;
+        result = BuildTable(selection, table);
+        if (!result.Success)
+            return result;
+        table.SortBy(table.ColumnOf(selection.IdSortField()), selection.SortAscending());
+        const QString path = m_env.AskExportPath ? m_env.AskExportPath(ReportExport::ProposedFileName(Today())) : QString();
+        if (path.isEmpty()) {
+            result.Reset(); // cancelled: nothing to say
+            return result;
+        }
+        //% "Weighing report export"
+        result = ReportExport::Write(table, path, qtTrId("strtxtManagerReports047"));
+    } catch (const std::exception& error) {
+        LogException(QString::fromUtf8(error.what()), QStringLiteral("Exception"), QStringLiteral("TManagerReports"));
+        result.Success = false;
+        result.ErrorMessage = QString::fromUtf8(error.what());
+    }
+    if (!result.Success && !result.ErrorMessage.isEmpty())
+        qCWarning(lcReceipt) << "report not exported:" << result.ErrorMessage;
     return result;
 }

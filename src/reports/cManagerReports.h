@@ -6,6 +6,7 @@
 #include "uPrintSpool.h"
 #include "uReceipt.h"
 #include "uReportLayout.h"
+#include "uReportTable.h"
 
 #include <functional>
 
@@ -34,6 +35,8 @@ public:
         std::function<int()> CurrentUser;
         // Whether the user may change a template its author made (reports right).
         std::function<bool(int idAuthor)> MayChange;
+        // Asks where an export goes, proposing a file name; empty: cancelled.
+        std::function<QString(const QString& proposedName)> AskExportPath;
     };
 
     struct TReceipt {
@@ -63,6 +66,10 @@ public:
                            const ReportLayout::TOptions& options = {}) const;
     // Builds the report and shows it in the preview.
     TResultRec RunReport(const TInputForReport& selection);
+    // The selection's table with weights as numbers, written where the user says (checks and the
+    // reading come first: nothing is asked when there is nothing to export). Cancelled: no
+    // success and no message.
+    TResultRec ExportToExcel(const TInputForReport& selection);
 
     // ---- The report creator's selection and field list, and stored templates ----
     TInputForReport& Selection() { return m_selection; }
@@ -76,8 +83,9 @@ public:
     QList<TItemIdAndName> GetSortFields() const;
     // The selection's columns := copies of the chosen fields, in the list's order.
     void TakeChosenFields();
-    // Runs the creator's selection.
+    // Runs or exports the creator's selection.
     TResultRec RunReport();
+    TResultRec ExportToExcel();
     // Resets the selection and clears the field list (the creator closes).
     void ClearSelection();
 
@@ -94,9 +102,11 @@ public:
     TResultRec SaveTemplates();
     // A stored template as the ribbon runs it: its selection and fields, the dates asked for when
     // it allows (askDates returns false to cancel), then the report.
-    TResultRec RunTemplate(int idTemplate, const std::function<bool(TInputForReport&)>& askDates);
+    TResultRec RunTemplate(int idTemplate, const std::function<bool(TInputForReport&)>& askDates, bool toExcel = false);
 
 private:
+    // The checks of a run and the table, with the messages of a report's failures.
+    TResultRec BuildTable(const TInputForReport& selection, TReportTable& table) const;
     QDate Today() const;
     int Accuracy(int idScale) const;
     TResultRec LoadInput(int idWeighting, TReceiptInput& input, const TScale*& scale) const;

@@ -99,6 +99,13 @@ TResultRec TManagerReports::RunReport()
     return RunReport(m_selection);
 }
 
+TResultRec TManagerReports::ExportToExcel()
+{
+    TakeChosenFields();
+    m_selection.SetReportMode(false);
+    return ExportToExcel(m_selection);
+}
+
 void TManagerReports::ClearSelection()
 {
     m_selection.Reset(Today());
@@ -189,7 +196,8 @@ TResultRec TManagerReports::SaveTemplates()
     return result;
 }
 
-TResultRec TManagerReports::RunTemplate(int idTemplate, const std::function<bool(TInputForReport&)>& askDates)
+TResultRec TManagerReports::RunTemplate(int idTemplate, const std::function<bool(TInputForReport&)>& askDates,
+                                        bool toExcel)
 {
     TResultRec result;
     const auto reset = qScopeGuard([this] { ClearSelection(); });
@@ -205,5 +213,5 @@ TResultRec TManagerReports::RunTemplate(int idTemplate, const std::function<bool
         return result; // cancelled: nothing to say
     LoadReportFields();
     LoadTemplateFields(idTemplate);
-    return RunReport();
+    return toExcel ? ExportToExcel() : RunReport();
 }

@@ -17,6 +17,10 @@
 #include "station/cManagerCustomScale.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -72,6 +76,17 @@ void SetUpReports()
         return attributes;
     };
     environment.CurrentUser = [] { return TAccessManagers::Instance().CurrentUserId(); };
+    environment.AskExportPath = [](const QString& proposed) {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QString path = QFileDialog::getSaveFileName(
+            QApplication::activeWindow(),
+            //% "Report export..."
+            qtTrId("strtxtManagerReports059"), QDir(folder).filePath(proposed),
+            QCoreApplication::translate("TFormReportCreator", "Excel workbooks (*.xlsx);;HTML files (*.html *.htm);;RTF files (*.rtf)"));
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".xlsx");
+        return path;
+    };
     environment.MayChange = [](int idAuthor) {
         return TAccessManagers::Instance().HasAccess(idAuthor, TRights::Reports);
     };
@@ -157,10 +172,13 @@ void RegisterReportWindows(TFormMainBrimora& main)
                                    &owner);
         creator.exec();
     });
-    main.RegisterWindowFactory(QStringLiteral("actReport"), [](TFormMainBrimora& owner, int idTemplate) {
-        const TResultRec result = TManagerReports::Instance().RunTemplate(
-            idTemplate, [&owner](TInputForReport& selection) { return AskDates(&owner, selection); });
-        if (!result.Success && !result.ErrorMessage.isEmpty())
-            ShowWarning(result.ErrorMessage, &owner);
-    });
+    for (const bool toExcel : {false, true}) {
+        const QString command = toExcel ? QStringLiteral("actReportExcel") : QStringLiteral("actReport");
+        main.RegisterWindowFactory(command, [toExcel](TFormMainBrimora& owner, int idTemplate) {
+            const TResultRec result = TManagerReports::Instance().RunTemplate(
+                idTemplate, [&owner](TInputForReport& selection) { return AskDates(&owner, selection); }, toExcel);
+            if (!result.Success && !result.ErrorMessage.isEmpty())
+                ShowWarning(result.ErrorMessage, &owner);
+        });
+    }
 }

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -444,4 +446,44 @@ TEST_F(ReportRunDb, TemplatesKeepTheSelectionAndTheFieldChoicesAndRunFromTheirId
     ASSERT_TRUE(later.DeleteTemplate(0).Success);
     ASSERT_TRUE(later.SaveTemplates().Success);
     EXPECT_TRUE(later.GetTemplates().empty());
+}
+
+TEST_F(ReportRunDb, AnExportAsksWhereOnlyWhenThereIsSomethingToWrite)
+{
+    QTemporaryDir folder;
+    QStringList asked;
+    QString answer;
+    env.AskExportPath = [&](const QString& proposed) {
+        asked << proposed;
+        return answer;
+    };
+    Choose({TReportField::bfNumber, TReportField::bfDate1, kCustomer, TReportField::bfNet});
+    selection.SetIdSortField(TReportField::bfNet);
+    selection.SetReportMode(false);
+    TManagerReports manager(env);
+
+    selection.SetDateType(TInputForReport::dtChosenDate);
+    selection.SetCustomDate(QDate(2026, 10, 1));
+    TResultRec result = manager.ExportToExcel(selection);
+    EXPECT_EQ(result.ErrorMessage, QStringLiteral("No elements found for report criteria!"));
+    EXPECT_TRUE(asked.isEmpty()) << "no dialog before the checks";
+
+    selection.SetDateType(TInputForReport::dtDateRange);
+    result = manager.ExportToExcel(selection);
+    EXPECT_FALSE(result.Success);
+    EXPECT_TRUE(result.ErrorMessage.isEmpty()) << "a cancelled dialog says nothing";
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].endsWith(QStringLiteral(".xlsx")));
+    EXPECT_FALSE(asked[0].contains(QLatin1Char('/')));
+
+    answer = folder.filePath(QStringLiteral("month.xlsx"));
+    result = manager.ExportToExcel(selection);
+    EXPECT_TRUE(result.Success) << result.ErrorMessage.toStdString();
+    EXPECT_GT(QFileInfo(answer).size(), 0);
+
+    answer = folder.filePath(QStringLiteral("month.xls"));
+    result = manager.ExportToExcel(selection);
+    EXPECT_FALSE(result.Success);
+    EXPECT_FALSE(result.ErrorMessage.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(answer));
 }

@@ -252,8 +252,7 @@ QWidget* TFormReportCreator::BuildStep3()
     auto* finish = new QPushButton(tr("Finish"), page);
     connect(cmbBoxSortField, &QComboBox::currentIndexChanged, this, &TFormReportCreator::SortFieldChosen);
     connect(btnDoReport, &QPushButton::clicked, this, &TFormReportCreator::ActDoReport);
-    connect(btnExportReport, &QPushButton::clicked, this,
-            [this] { ShowInformation(qtTrId("strtxtFunctionNotAvailable"), this); });
+    connect(btnExportReport, &QPushButton::clicked, this, &TFormReportCreator::ActExportReport);
     connect(btnSaveTemplate, &QPushButton::clicked, this, &TFormReportCreator::ActSaveTemplate);
     connect(back, &QPushButton::clicked, this, &TFormReportCreator::ActStep3Back);
     connect(finish, &QPushButton::clicked, this, &QDialog::accept);
@@ -475,6 +474,19 @@ void TFormReportCreator::ActDoReport()
 {
     m_context.Reports->Selection().SetSortAscending(rbSortUp->isChecked());
     const TResultRec result = m_context.Reports->RunReport();
+    if (!result.Success) {
+        if (!result.ErrorMessage.isEmpty())
+            ShowWarning(result.ErrorMessage, this);
+        return;
+    }
+    if (chBoxClose->isChecked())
+        accept();
+}
+
+void TFormReportCreator::ActExportReport()
+{
+    m_context.Reports->Selection().SetSortAscending(rbSortUp->isChecked());
+    const TResultRec result = m_context.Reports->ExportToExcel();
     if (!result.Success) {
         if (!result.ErrorMessage.isEmpty())
             ShowWarning(result.ErrorMessage, this);

@@ -46,6 +46,7 @@ public:
     void ActStep2Forward();
     void ActStep3Back();
     void ActDoReport();
+    void ActExportReport();
     void ActSaveTemplate();
     void ChooseValue(int row);
     void ClearValue(int row);
