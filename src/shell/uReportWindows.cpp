@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace {
@@ -154,23 +155,39 @@ bool AskDates(QWidget* parent, TInputForReport& selection)
     return true;
 }
 
+// The main window whose report buttons follow the templates.
+QPointer<TFormMainBrimora>& ProgramMain()
+{
+    static QPointer<TFormMainBrimora> main;
+    return main;
+}
+
 } // namespace
+
+void OpenReportCreator(QWidget* parent, const QDateTime& start, const QDateTime& stop)
+{
+    TReportCreatorContext context;
+    context.Reports = &TManagerReports::Instance();
+    context.Scales = Scales;
+    context.WeightingTypesOfScale = WeightingTypesOfScale;
+    context.ChooseEntry = ChooseEntry;
+    context.ReportsLevel = [] { return TAccessManagers::Instance().GetAccessLevel(TRights::Reports); };
+    context.MenuTemplatesChanged = [] {
+        if (TFormMainBrimora* main = ProgramMain())
+            main->RebuildReportButtons();
+    };
+    const QDateTime today(QDate::currentDate(), QTime(0, 0));
+    TFormReportCreator creator(std::move(context), start.isValid() ? start : today, stop.isValid() ? stop : today,
+                               parent);
+    creator.exec();
+}
 
 void RegisterReportWindows(TFormMainBrimora& main)
 {
     SetUpReports();
+    ProgramMain() = &main;
     main.RegisterWindowFactory(QStringLiteral("actReportCreator"), [](TFormMainBrimora& owner, int) {
-        TReportCreatorContext context;
-        context.Reports = &TManagerReports::Instance();
-        context.Scales = Scales;
-        context.WeightingTypesOfScale = WeightingTypesOfScale;
-        context.ChooseEntry = ChooseEntry;
-        context.ReportsLevel = [] { return TAccessManagers::Instance().GetAccessLevel(TRights::Reports); };
-        context.MenuTemplatesChanged = [&owner] { owner.RebuildReportButtons(); };
-        const QDate today = QDate::currentDate();
-        TFormReportCreator creator(std::move(context), QDateTime(today, QTime(0, 0)), QDateTime(today, QTime(0, 0)),
-                                   &owner);
-        creator.exec();
+        OpenReportCreator(&owner, {}, {});
     });
     for (const bool toExcel : {false, true}) {
         const QString command = toExcel ? QStringLiteral("actReportExcel") : QStringLiteral("actReport");

@@ -5,6 +5,7 @@
 #include "catalogues/cManagerDictionaries.h"
 #include "catalogues/cManagerWeightingTypes.h"
 #include "frmMainBrimora.h"
+#include "uReportWindows.h"
 #include "helpers/cManagerSettings.h"
 #include "records/cManagerChartWeightingList.h"
 #include "records/cManagerPhotoWeightingList.h"
@@ -78,6 +79,9 @@ TWeightingListContext TWeightingListContext::Program()
         const TResultRec result = TManagerReports::Instance().PrintReceipt(idWeighting, false);
         if (!result.Success)
             ShowWarning(result.ErrorMessage, parent);
+    };
+    context.OpenReports = [](QWidget* parent, const QDateTime& start, const QDateTime& stop) {
+        OpenReportCreator(parent, start, stop);
     };
     context.ExportSeparator = [] {
         const QString separator = TManagerSettings::Instance().GetExportSeparator();
