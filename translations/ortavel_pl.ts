@@ -2272,6 +2272,65 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormReportTemplates</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Create date</source>
+        <translation>Data utworzenia</translation>
+    </message>
+    <message>
+        <source>Created by</source>
+        <translation>Utworzył</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Delete template</source>
+        <translation>Usuń szablon</translation>
+    </message>
+    <message>
+        <source>Filtering</source>
+        <translation>Filtrowanie</translation>
+    </message>
+    <message>
+        <source>Modification dates</source>
+        <translation>Zmiana dat</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Refresh list</source>
+        <translation>Odśwież listę</translation>
+    </message>
+    <message>
+        <source>Report templates</source>
+        <translation>Szablony raportów</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Zapisz zmiany</translation>
+    </message>
+    <message>
+        <source>Show in menu</source>
+        <translation>Pokaż w menu</translation>
+    </message>
+</context>
+<context>
     <name>TFormScale</name>
     <message>
         <source>AXLE LIST</source>

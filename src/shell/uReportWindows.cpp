@@ -13,6 +13,7 @@
 #include "reports/ui/frmDatesItem.h"
 #include "reports/ui/frmReportCreator.h"
 #include "reports/ui/frmReportPreview.h"
+#include "reports/ui/frmReportTemplates.h"
 #include "scalelink/cManagerScales.h"
 #include "station/cManagerCustomScale.h"
 
@@ -188,6 +189,17 @@ void RegisterReportWindows(TFormMainBrimora& main)
     ProgramMain() = &main;
     main.RegisterWindowFactory(QStringLiteral("actReportCreator"), [](TFormMainBrimora& owner, int) {
         OpenReportCreator(&owner, {}, {});
+    });
+    main.RegisterWindowFactory(QStringLiteral("actReportTemplates"), [](TFormMainBrimora& owner, int) {
+        TReportTemplatesContext context;
+        context.Reports = &TManagerReports::Instance();
+        context.UserName = UserName;
+        context.MayChange = [](int idAuthor) { return TAccessManagers::Instance().HasAccess(idAuthor, TRights::Reports); };
+        context.ReportsLevel = [] { return TAccessManagers::Instance().GetAccessLevel(TRights::Reports); };
+        TFormReportTemplates templates(std::move(context), &owner);
+        templates.exec();
+        if (templates.Changed())
+            owner.RebuildReportButtons();
     });
     for (const bool toExcel : {false, true}) {
         const QString command = toExcel ? QStringLiteral("actReportExcel") : QStringLiteral("actReport");

@@ -5,6 +5,7 @@
 #include "TestDatabase.h"
 #include "reports/cManagerReports.h"
 #include "reports/ui/frmReportCreator.h"
+#include "reports/ui/frmReportTemplates.h"
 #include "scalelink/cItemScale.h"
 
 #include <QCheckBox>
@@ -48,6 +49,7 @@ protected:
         env.Scale = [this](int id) -> const TScale* { return id == kScaleA ? &scaleA : nullptr; };
         env.ReportsFolder = qEnvironmentVariable("ORTAVEL_SOURCE_DIR") + QStringLiteral("/reports");
         env.CurrentUser = [] { return 1; };
+        env.MayChange = [](int idAuthor) { return idAuthor == 1; };
         env.Preview = [this](const TReportDocument& document) { previews.push_back(document); };
         env.TypeAttributes = [this](int idType) {
             TItemList<TWeightingAttribType> attributes;
@@ -253,4 +255,56 @@ TEST_F(ReportCreatorGui, ATemplateIsSavedOnceUnderItsNameAndFillsTheStepsAgain)
     EXPECT_EQ(Ticked(*again), (QStringList{"Weighing Number", "Weighing date 1", "Net", "Customer"}));
     again->ActStep2Forward();
     EXPECT_EQ(again->cmbBoxSortField->currentText(), QStringLiteral("Weighing date 1"));
+}
+
+TEST_F(ReportCreatorGui, TheTemplatesWindowRenamesDeletesAndKeepsOthersTemplatesReadOnly)
+{
+    for (const char* name : {"Mine", "Theirs"}) {
+        reports->Selection().Reset(QDate(2026, 12, 14));
+        reports->Selection().SetIdWeightingType(kType);
+        reports->LoadReportFields();
+        ASSERT_TRUE(reports->SaveTemplate(QLatin1String(name), false, false).Success);
+    }
+    ExecSql(db.Connection(), QStringLiteral("update SERIALIZATION set ID_AUTHOR = 2 where NAME = 'Theirs'"));
+    TReportTemplatesContext context;
+    context.Reports = reports.get();
+    context.UserName = [](int id) { return id == 1 ? QStringLiteral("Admin") : QStringLiteral("Anna"); };
+    context.MayChange = [](int idAuthor) { return idAuthor == 1; };
+    context.ReportsLevel = [] { return 9; };
+    TFormReportTemplates w(context);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QAbstractItemModel* model = w.gridTemplates->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    const auto row = [&](const QString& name) {
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->index(r, 0).data().toString() == name)
+                return r;
+        return -1;
+    };
+    const int theirs = row(QStringLiteral("Theirs"));
+    EXPECT_EQ(model->index(theirs, 3).data().toString(), QStringLiteral("Anna"));
+    EXPECT_FALSE(model->flags(model->index(theirs, 0)) & Qt::ItemIsEditable) << "another author's template";
+    EXPECT_FALSE(model->setData(model->index(theirs, 1), Qt::Checked, Qt::CheckStateRole));
+
+    // Renamed and shown in the menu; the filter finds it with "%".
+    const int mine = row(QStringLiteral("Mine"));
+    ASSERT_TRUE(model->setData(model->index(mine, 0), QStringLiteral("Monthly"), Qt::EditRole));
+    ASSERT_TRUE(model->setData(model->index(mine, 1), Qt::Checked, Qt::CheckStateRole));
+    w.ActSave();
+    EXPECT_TRUE(w.Changed());
+    w.edtFilter->setText(QStringLiteral("mon%"));
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("Monthly"));
+    EXPECT_EQ(model->index(0, 1).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    w.edtFilter->clear();
+
+    // Another author's template cannot be deleted; one's own can.
+    w.gridTemplates->setCurrentIndex(model->index(row(QStringLiteral("Theirs")), 0));
+    EXPECT_EQ(MessageOf([&] { w.ActDelete(); }), QStringLiteral("You have no access to delete selected element."));
+    w.gridTemplates->setCurrentIndex(model->index(row(QStringLiteral("Monthly")), 0));
+    w.ActDelete();
+    w.ActSave();
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("Theirs"));
 }
