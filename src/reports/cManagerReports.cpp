@@ -135,13 +135,9 @@ TResultRec TManagerReports::BuildReceipt(int idWeighting, TReceipt& receipt) con
 
     const bool graphic = scale->ReceiptPrintGraphic();
     const QString path = TemplatePath(Receipt::TemplateName(graphic, scale->IdReceiptWeight()));
-    if (!QFileInfo::exists(path)) {
-        //% "The receipt template %s is missing; no receipt is printed."
-        result.ErrorMessage = Fill(qtTrId("strtxtManagerReportsReceipt003"), QDir::toNativeSeparators(path));
-        return result;
-    }
     TReportTemplate report;
-    result = ReportTemplate::Load(path, report);
+    //% "The receipt template %s is missing; no receipt is printed."
+    result = LoadTemplate(path, qtTrId("strtxtManagerReportsReceipt003"), report);
     if (!result.Success)
         return result;
     result.Reset();
@@ -201,6 +197,16 @@ TResultRec TManagerReports::PrintReceipt(int idWeighting, bool toPrinter)
     return result;
 }
 
+TResultRec TManagerReports::LoadTemplate(const QString& path, const QString& missingText, TReportTemplate& report)
+{
+    if (!QFileInfo::exists(path)) {
+        TResultRec result;
+        result.ErrorMessage = Fill(missingText, QDir::toNativeSeparators(path));
+        return result;
+    }
+    return ReportTemplate::Load(path, report);
+}
+
 QDate TManagerReports::Today() const
 {
     return (m_env.Now ? m_env.Now() : QDateTime::currentDateTime()).date();
@@ -234,13 +240,9 @@ TResultRec TManagerReports::BuildReport(const TInputForReport& selection, TRepor
         return result;
     }
     const QString path = TemplatePath(QStringLiteral("rep_weight_%1_A4").arg(columns, 2, 10, QLatin1Char('0')));
-    if (!QFileInfo::exists(path)) {
-        //% "The report template %s is missing."
-        result.ErrorMessage = Fill(qtTrId("strtxtManagerReportsTemplate001"), QDir::toNativeSeparators(path));
-        return result;
-    }
     TReportTemplate report;
-    result = ReportTemplate::Load(path, report);
+    //% "The report template %s is missing."
+    result = LoadTemplate(path, qtTrId("strtxtManagerReportsTemplate001"), report);
     if (!result.Success)
         return result;
     result.Reset();

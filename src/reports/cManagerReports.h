@@ -7,6 +7,7 @@
 #include "uReceipt.h"
 #include "uReportLayout.h"
 #include "uReportTable.h"
+#include "uReportTemplate.h"
 
 #include <functional>
 
@@ -107,6 +108,8 @@ public:
 private:
     // The checks of a run and the table, with the messages of a report's failures.
     TResultRec BuildTable(const TInputForReport& selection, TReportTable& table) const;
+    // A template file; a missing one fails with missingText (its %s the path).
+    static TResultRec LoadTemplate(const QString& path, const QString& missingText, TReportTemplate& report);
     QDate Today() const;
     int Accuracy(int idScale) const;
     TResultRec LoadInput(int idWeighting, TReceiptInput& input, const TScale*& scale) const;

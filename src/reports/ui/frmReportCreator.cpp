@@ -473,20 +473,18 @@ void TFormReportCreator::SortFieldChosen()
 void TFormReportCreator::ActDoReport()
 {
     m_context.Reports->Selection().SetSortAscending(rbSortUp->isChecked());
-    const TResultRec result = m_context.Reports->RunReport();
-    if (!result.Success) {
-        if (!result.ErrorMessage.isEmpty())
-            ShowWarning(result.ErrorMessage, this);
-        return;
-    }
-    if (chBoxClose->isChecked())
-        accept();
+    Finished(m_context.Reports->RunReport());
 }
 
 void TFormReportCreator::ActExportReport()
 {
     m_context.Reports->Selection().SetSortAscending(rbSortUp->isChecked());
-    const TResultRec result = m_context.Reports->ExportToExcel();
+    Finished(m_context.Reports->ExportToExcel());
+}
+
+void TFormReportCreator::Finished(const TResultRec& result)
+{
+    // A cancelled export has nothing to say.
     if (!result.Success) {
         if (!result.ErrorMessage.isEmpty())
             ShowWarning(result.ErrorMessage, this);

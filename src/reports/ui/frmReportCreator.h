@@ -1,5 +1,6 @@
 #pragma once
 #include "helpers/uItemIdAndName.h"
+#include "helpers/uResultRec.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -87,6 +88,7 @@ private:
     void DateTypeChosen();
     void ReadStep1();
     void SortFieldChosen();
+    void Finished(const TResultRec& result);
     int ChosenTemplate() const;
 
     TReportCreatorContext m_context;
