@@ -41,4 +41,47 @@ void Generate(TConnectionFb& connection, int count, const QDateTime& start)
     transaction.Commit();
 }
 
+void AddAttributes(TConnectionFb& connection)
+{
+    TFbTransaction transaction(connection);
+    const QStringList catalogues{
+        "insert into DICTIONARIES (ID, NAME) values (301, 'Bench cargo')",
+        "insert into ELEMENT_TYPES (ID, NAME) values (301, 'Bench customers')",
+        "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_KIND) values (301, 'Cargo', 16, 301)",
+        "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE, ID_KIND) "
+        "  values (302, 'Customer', 21, 301)",
+        "insert into ATTRIBUTE_TYPES (ID, NAME, ID_DICT_DATA_TYPE) values (303, 'Driver', 17)",
+        "execute block as declare I integer = 0; begin "
+        "  while (I < 5) do begin "
+        "    insert into DICTIONARY_ITEMS (ID, ID_DICTIONARY, NAME) values (301 + :I, 301, "
+        "      decode(:I, 0, 'Gravel 8-16', 1, 'Sand 0-2', 2, 'Żwir płukany', 3, 'Kies gewaschen', 'Grus')); "
+        "    I = I + 1; "
+        "  end "
+        "  I = 0; "
+        "  while (I < 50) do begin "
+        "    insert into ELEMENTS (ID, NAME, ID_ELEMENT_TYPE) "
+        "      values (301 + :I, 'Customer ' || :I || ' Sp. z o.o.', 301); "
+        "    I = I + 1; "
+        "  end "
+        "end",
+        "execute block as declare W integer; begin "
+        "  for select ID from WEIGHTINGS into :W do begin "
+        "    insert into WEIGHT_ATTR_VALUES (ID, ID_WEIGHTING, ID_ATTRIBUTE_TYPE, VALUE_ID_DICT_ITEM) "
+        "      values (next value for GEN_WEIGHT_ATTR_VALUES_ID, :W, 301, 301 + mod(:W, 5)); "
+        "    insert into WEIGHT_ATTR_VALUES (ID, ID_WEIGHTING, ID_ATTRIBUTE_TYPE, VALUE_ID_ELEMENT) "
+        "      values (next value for GEN_WEIGHT_ATTR_VALUES_ID, :W, 302, 301 + mod(:W * 7, 50)); "
+        "    insert into WEIGHT_ATTR_VALUES (ID, ID_WEIGHTING, ID_ATTRIBUTE_TYPE, VALUE_TEXT_100) "
+        "      values (next value for GEN_WEIGHT_ATTR_VALUES_ID, :W, 303, 'Driver ' || mod(:W * 3, 20)); "
+        "  end "
+        "end",
+    };
+    for (const QString& sql : catalogues) {
+        TFbQuery query(transaction);
+        query.Prepare(sql);
+        query.Execute();
+        query.Close();
+    }
+    transaction.Commit();
+}
+
 } // namespace WeighingDataGenerator

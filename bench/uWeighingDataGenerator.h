@@ -9,4 +9,12 @@ class TConnectionFb;
 namespace WeighingDataGenerator {
 constexpr int ScaleId = 301;
 void Generate(TConnectionFb& connection, int count, const QDateTime& start);
+
+// Gives every stored weighing three attribute values, as a weighing type with attributes has
+// them: a cargo (one of 5 dictionary entries), a customer (one of 50 elements) and a driver
+// (short text, one of 20 names).
+constexpr int CargoAttribute = 301;
+constexpr int CustomerAttribute = 302;
+constexpr int DriverAttribute = 303;
+void AddAttributes(TConnectionFb& connection);
 } // namespace WeighingDataGenerator

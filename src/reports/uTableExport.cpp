@@ -155,12 +155,17 @@ constexpr double kMinWidth = 6;
 constexpr double kMaxWidth = 60;
 constexpr int kDateTimeChars = 19; // "yyyy-mm-dd hh:mm:ss"
 
+// Asked for every cell of a large table: lines are measured in place, not split into a list.
 int LongestLine(const QString& text)
 {
     qsizetype longest = 0;
-    for (const auto& line : QStringView(text).split(QLatin1Char('\n')))
-        longest = std::max(longest, line.size());
-    return int(longest);
+    for (qsizetype start = 0;;) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        longest = std::max(longest, (end < 0 ? text.size() : end) - start);
+        if (end < 0)
+            return int(longest);
+        start = end + 1;
+    }
 }
 
 struct TWorkbookFree {
