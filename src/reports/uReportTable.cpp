@@ -5,6 +5,7 @@
 #include "uReceipt.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -18,6 +19,13 @@ bool Less(const QVariant& a, const QVariant& b)
     if (!b.isValid() || b.isNull())
         return false;
     return QVariant::compare(a, b) == QPartialOrdering::Less;
+}
+
+// The locale's long time format without its time zone: a time of day has none.
+QString TimeFormat(const QLocale& locale)
+{
+    static const QRegularExpression zone(QStringLiteral("\\s*t+"));
+    return locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
 }
 
 } // namespace
@@ -125,7 +133,7 @@ TReportCell TReportTableBuilder::Cell(const IDbRow& row, int dataType, int idFie
         cell.Value = value;
         cell.Text = dataType == dtDate       ? locale.toString(value.date(), QLocale::ShortFormat)
                     : dataType == dtDateTime ? THelpFunctions::DateTimeText(value)
-                                             : locale.toString(value.time(), QLocale::LongFormat);
+                                             : locale.toString(value.time(), TimeFormat(locale));
         break;
     }
     case dtYesNo: {

@@ -7,6 +7,7 @@
 // remarks on every 4th, two lines. Every 20th (i % 20 == 19) is deleted. All of weighing type 401.
 #include "SqlHelpers.h"
 #include "data/uConnectionFb.h"
+#include "reports/cItemReport.h"
 
 #include <QDateTime>
 
@@ -28,6 +29,18 @@ constexpr int kAlpha = 401;
 constexpr int kBeta = 402;
 constexpr int kCount = 60;
 const QString kSandName = QStringLiteral("Sand 'wet' 50%");
+
+// A chosen report field of an attribute (or a built-in field: id and attribute id alike).
+inline std::unique_ptr<TReportField> Field(int id, int dataType, const QString& name)
+{
+    auto field = std::make_unique<TReportField>();
+    field->SetIdField(id);
+    field->SetIdAttributeType(id);
+    field->SetIdDictDataType(dataType);
+    field->SetName(name);
+    field->SetChecked(true);
+    return field;
+}
 
 inline QDateTime Made(int i)
 {

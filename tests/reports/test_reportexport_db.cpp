@@ -237,17 +237,6 @@ TRows RtfRows(const QByteArray& rtf)
     return rows;
 }
 
-std::unique_ptr<TReportField> Field(int id, int dataType, const QString& name)
-{
-    auto field = std::make_unique<TReportField>();
-    field->SetIdField(id);
-    field->SetIdAttributeType(id);
-    field->SetIdDictDataType(dataType);
-    field->SetName(name);
-    field->SetChecked(true);
-    return field;
-}
-
 class ReportExportDb : public ::testing::Test {
 protected:
     ReportExportDb()
@@ -434,6 +423,9 @@ TEST_F(ReportExportDb, HtmlAndRtfHoldEveryTextEscaped)
              EXPECT_TRUE(
                  html.contains(QStringLiteral("<th>Ładunek &lt;t&gt; &amp; &quot;Maß&quot;</th>").toUtf8()));
              EXPECT_TRUE(html.contains("checked at the gate<br />load covered"));
+             // A time of day carries no time zone.
+             EXPECT_TRUE(html.contains(Arrival(1).toString(QStringLiteral("mm:ss")).toUtf8()));
+             EXPECT_FALSE(html.contains("UTC"));
          }},
         {"report.rtf", RtfRows,
          [](const QByteArray& rtf) {

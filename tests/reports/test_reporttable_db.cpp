@@ -19,17 +19,6 @@ using namespace ReportData;
 
 namespace {
 
-std::unique_ptr<TReportField> Field(int id, int dataType, const QString& name)
-{
-    auto field = std::make_unique<TReportField>();
-    field->SetIdField(id);
-    field->SetIdAttributeType(id);
-    field->SetIdDictDataType(dataType);
-    field->SetName(name);
-    field->SetChecked(true);
-    return field;
-}
-
 class ReportTableDb : public ::testing::Test {
 protected:
     ReportTableDb()
