@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QMenu>
 #include <QToolButton>
 
 namespace {
@@ -450,6 +451,40 @@ TEST_F(MainWindowRights, ScaleButtonsOpenOneStationEachAndAutomaticScalesOpenAft
     main.findChild<QAction*>(QStringLiteral("actScale_%1").arg(automatic))->trigger();
     EXPECT_EQ(opened.size(), 2);
     EXPECT_EQ(main.ClientArea()->activeSubWindow()->widget()->windowTitle(), QString::number(automatic));
+}
+
+TEST_F(MainWindowRights, StoredReportsGetOneButtonEachThatRunsThemOrTheirExport)
+{
+    // Reports at level 8 for olga's group.
+    Exec("update ACCESS_GR_RIGHT set ID_STATUS = 8 where ID = ?", {331});
+    environment.MenuReports = [] {
+        return QList<TItemIdAndName>{{501, QStringLiteral("Monthly by customer")}, {502, QStringLiteral("Today")}};
+    };
+    TFormMainBrimora main(environment);
+    QList<std::pair<QString, int>> runs;
+    for (const char* command : {"actReport", "actReportExcel"})
+        main.RegisterWindowFactory(QLatin1String(command), [&runs, command](TFormMainBrimora&, int tag) {
+            runs.append({QLatin1String(command), tag});
+        });
+    LogInAs(QStringLiteral("olga"), QStringLiteral("secret"));
+    ASSERT_TRUE(main.StartSession());
+    const auto buttons = main.findChildren<QAction*>(QRegularExpression(QStringLiteral("^actReport_")));
+    ASSERT_EQ(buttons.size(), 2);
+    QAction* monthly = main.findChild<QAction*>(QStringLiteral("actReport_501"));
+    ASSERT_NE(monthly, nullptr);
+    EXPECT_EQ(monthly->text(), QStringLiteral("Monthly by customer"));
+    ASSERT_TRUE(monthly->isEnabled());
+    monthly->trigger();
+    // The button's menu: the report, then its export.
+    QMenu* menu = nullptr;
+    for (QToolButton* b : main.findChildren<QToolButton*>())
+        if (b->defaultAction() == monthly)
+            menu = b->menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2);
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(runs, (QList<std::pair<QString, int>>{{QStringLiteral("actReport"), 501},
+                                                    {QStringLiteral("actReportExcel"), 501}}));
 }
 
 TEST_F(MainWindowRights, CancelledLoginEndsTheSession)
