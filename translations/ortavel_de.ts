@@ -2247,6 +2247,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Drucken...</translation>
     </message>
     <message>
+        <source>Printing...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
@@ -2255,8 +2259,16 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Als PDF speichern...</translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
         <source>Whole page</source>
         <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Writing the PDF...</source>
+        <translation>PDF wird geschrieben...</translation>
     </message>
     <message>
         <source>Zoom in</source>

@@ -2247,6 +2247,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Print...</translation>
     </message>
     <message>
+        <source>Printing...</source>
+        <translation>Printing...</translation>
+    </message>
+    <message>
         <source>Save as PDF</source>
         <translation>Save as PDF</translation>
     </message>
@@ -2255,8 +2259,16 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Save as PDF...</translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
         <source>Whole page</source>
         <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Writing the PDF...</source>
+        <translation>Writing the PDF...</translation>
     </message>
     <message>
         <source>Zoom in</source>

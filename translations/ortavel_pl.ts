@@ -2247,6 +2247,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Drukuj...</translation>
     </message>
     <message>
+        <source>Printing...</source>
+        <translation>Drukowanie...</translation>
+    </message>
+    <message>
         <source>Save as PDF</source>
         <translation>Zapisz jako PDF</translation>
     </message>
@@ -2255,8 +2259,16 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Zapisz jako PDF...</translation>
     </message>
     <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
         <source>Whole page</source>
         <translation>Cała strona</translation>
+    </message>
+    <message>
+        <source>Writing the PDF...</source>
+        <translation>Zapisywanie PDF...</translation>
     </message>
     <message>
         <source>Zoom in</source>

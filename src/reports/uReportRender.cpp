@@ -123,10 +123,12 @@ void DrawTextItem(TTextGrid& grid, const TReportPrimitive& item)
     }
 }
 
-QFont PainterFont(const TReportFont& font)
+// Point sizes follow the painter's scale: on a device of its own resolution the factor is 1, on
+// a zoomed screen view the text grows with the page.
+QFont PainterFont(const TReportFont& font, double scale)
 {
     QFont result(font.Family);
-    result.setPointSizeF(font.Size);
+    result.setPointSizeF(font.Size * scale);
     result.setBold(font.Bold);
     result.setItalic(font.Italic);
     return result;
@@ -144,9 +146,17 @@ void DrawFrame(QPainter& painter, const QRectF& box, const TReportFrame& frame)
         painter.drawLine(box.bottomLeft(), box.bottomRight());
 }
 
+double FontScale(const QPainter& painter, double dotsPerMm)
+{
+    const QPaintDevice* device = painter.device();
+    const double deviceDotsPerMm = device ? device->logicalDpiY() / 25.4 : dotsPerMm;
+    return deviceDotsPerMm > 0 ? dotsPerMm / deviceDotsPerMm : 1.0;
+}
+
 void PaintGraphicPage(QPainter& painter, const TReportPage& page, double dotsPerMm)
 {
     const double padding = ReportLayout::TextPadding * dotsPerMm;
+    const double fontScale = FontScale(painter, dotsPerMm);
     for (const TReportPrimitive& item : page.Items) {
         const QRectF box(item.Box.left() * dotsPerMm, item.Box.top() * dotsPerMm, item.Box.width() * dotsPerMm,
                          item.Box.height() * dotsPerMm);
@@ -156,7 +166,7 @@ void PaintGraphicPage(QPainter& painter, const TReportPage& page, double dotsPer
         switch (item.Kind) {
         case TReportObject::TKind::Text:
             if (!item.Text.isEmpty()) {
-                painter.setFont(PainterFont(item.Font));
+                painter.setFont(PainterFont(item.Font, fontScale));
                 const int flags = item.Align | (item.WordWrap ? Qt::TextWordWrap : 0);
                 painter.drawText(box.adjusted(padding, padding, -padding, -padding), flags, item.Text);
             }
@@ -189,7 +199,7 @@ void PaintTextPage(QPainter& painter, const TReportDocument& document, int page,
     // about 12 points), so each line is drawn as the printer would print it.
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(CellWidthMm / 25.4 * 72 / 0.602);
+    font.setPointSizeF(CellWidthMm / 25.4 * 72 / 0.602 * FontScale(painter, dotsPerMm));
     painter.setFont(font);
     painter.setPen(Qt::black);
     const QStringList lines = ReportRender::TextPageLines(document, page);
@@ -231,13 +241,18 @@ void ReportRender::PaintPage(QPainter& painter, const TReportDocument& document,
     painter.restore();
 }
 
-bool ReportRender::PaintDocument(const TReportDocument& document, QPagedPaintDevice& device)
+bool ReportRender::PaintDocument(const TReportDocument& document, QPagedPaintDevice& device,
+                                 const TPageProgress& progress)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const double dotsPerMm = device.logicalDpiX() / 25.4;
     for (int page = 0; page < int(document.Pages.size()); ++page) {
+        if (progress && !progress(page)) {
+            painter.end();
+            return false;
+        }
         if (page > 0 && !device.newPage())
             return false;
         PaintPage(painter, document, page, dotsPerMm);
@@ -245,7 +260,7 @@ bool ReportRender::PaintDocument(const TReportDocument& document, QPagedPaintDev
     return painter.end();
 }
 
-QByteArray ReportRender::PdfBytes(const TReportDocument& document)
+QByteArray ReportRender::PdfBytes(const TReportDocument& document, const TPageProgress& progress)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -256,16 +271,23 @@ QByteArray ReportRender::PdfBytes(const TReportDocument& document)
         writer.setTitle(document.Name);
         writer.setCreator(QStringLiteral("Ortavel"));
         SetUpDevice(document, writer);
-        if (!PaintDocument(document, writer))
+        if (!PaintDocument(document, writer, progress))
             return {};
     }
     return bytes;
 }
 
-TResultRec ReportRender::WritePdf(const TReportDocument& document, const QString& path)
+TResultRec ReportRender::WritePdf(const TReportDocument& document, const QString& path,
+                                  const TPageProgress& progress)
 {
     TResultRec result;
-    const QByteArray bytes = PdfBytes(document);
+    bool stopped = false;
+    const QByteArray bytes = PdfBytes(document, [&](int page) {
+        stopped = progress && !progress(page);
+        return !stopped;
+    });
+    if (stopped)
+        return result;
     QSaveFile file(path);
     if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         //% "The PDF file %1 cannot be written: %2"

@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QStringList>
 
+#include <functional>
+
 class QPainter;
 class QPagedPaintDevice;
 
@@ -19,15 +21,21 @@ QSizeF PaperSizeMm(const TReportDocument& document);
 // Sets a paged device (PDF writer, printer) to the document's paper, orientation and no margins.
 void SetUpDevice(const TReportDocument& document, QPagedPaintDevice& device);
 
-// Paints one page (0-based) with the painter's device at dotsPerMm dots per millimetre.
+// Paints one page (0-based) at dotsPerMm dots per millimetre of the painter's coordinates (a zoomed
+// view on a screen as well as a printer's own resolution: fonts follow the same scale).
 void PaintPage(QPainter& painter, const TReportDocument& document, int page, double dotsPerMm);
 
-// Paints every page on a paged device already set up; false when the device cannot be painted.
-bool PaintDocument(const TReportDocument& document, QPagedPaintDevice& device);
+// Told each page before it is painted; false stops (the output is then incomplete).
+using TPageProgress = std::function<bool(int page)>;
 
-// The document as a PDF file.
-QByteArray PdfBytes(const TReportDocument& document);
-TResultRec WritePdf(const TReportDocument& document, const QString& path);
+// Paints every page on a paged device already set up; false when the device cannot be painted
+// or the progress stopped it.
+bool PaintDocument(const TReportDocument& document, QPagedPaintDevice& device, const TPageProgress& progress = {});
+
+// The document as a PDF file; empty when stopped.
+QByteArray PdfBytes(const TReportDocument& document, const TPageProgress& progress = {});
+// A stopped write leaves no file (Success false, no message).
+TResultRec WritePdf(const TReportDocument& document, const QString& path, const TPageProgress& progress = {});
 
 // Text documents: each page as its lines of characters (trailing blanks dropped).
 QStringList TextPageLines(const TReportDocument& document, int page);

@@ -2,6 +2,9 @@
 #include "reports/uReportLayout.h"
 #include "reports/uReportRender.h"
 #include "reports/uReportTemplate.h"
+#include "TempDir.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -243,4 +246,32 @@ TEST(ReportLayout, WrapText)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReportLayout::WrapText(QString::fromUtf8(c.text), c.width, c.wrap), c.lines) << c.text;
+}
+
+TEST(ReportRender, AStoppedPdfLeavesNoFileAndSaysNothing)
+{
+    ReportTestApp::Ensure();
+    TReportDocument document;
+    document.PageWidth = 100;
+    document.PageHeight = 100;
+    for (int p = 0; p < 5; ++p) {
+        TReportPrimitive item;
+        item.Box = QRectF(10, 10, 50, 10);
+        item.Text = QStringLiteral("page %1").arg(p + 1);
+        item.Font.Family = QStringLiteral("DejaVu Sans");
+        document.Pages.push_back({{item}});
+    }
+    const TTestDir dir;
+    QList<int> told;
+    TResultRec result = ReportRender::WritePdf(document, dir.File(QStringLiteral("a.pdf")), [&](int page) {
+        told << page;
+        return page < 2;
+    });
+    EXPECT_FALSE(result.Success);
+    EXPECT_TRUE(result.ErrorMessage.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.File(QStringLiteral("a.pdf"))));
+    EXPECT_EQ(told, (QList<int>{0, 1, 2}));
+    result = ReportRender::WritePdf(document, dir.File(QStringLiteral("b.pdf")), [](int) { return true; });
+    EXPECT_TRUE(result.Success) << result.ErrorMessage.toStdString();
+    EXPECT_GT(QFileInfo(dir.File(QStringLiteral("b.pdf"))).size(), 0);
 }

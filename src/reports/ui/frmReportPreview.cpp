@@ -2,31 +2,54 @@
 
 #include "reports/uReportRender.h"
 #include "shell/frmAppMessages.h"
+#include "uReportPagesView.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
-#include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace {
+
+// Shows how far a long print or PDF has come; the user may stop it. Short documents show none.
+class TPageProgressDialog {
+public:
+    TPageProgressDialog(int pages, const QString& text, QWidget* parent)
+        : m_dialog(text, QCoreApplication::translate("TFormReportPreview", "Stop"), 0, pages, parent)
+    {
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(500);
+    }
+
+    ReportRender::TPageProgress Callback()
+    {
+        return [this](int page) {
+            m_dialog.setValue(page);
+            return !m_dialog.wasCanceled();
+        };
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+} // namespace
+
 TFormReportPreview::TFormReportPreview(TReportDocument document, QWidget* parent)
-    : QDialog(parent), m_document(std::move(document)), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : QDialog(parent), m_document(std::move(document))
 {
     setWindowTitle(tr("Print preview"));
     resize(900, 760);
-    ReportRender::SetUpDevice(m_document, *m_printer);
-    m_printer->setDocName(m_document.Name);
-
     auto* toolbar = new QToolBar(this);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_view = new QPrintPreviewWidget(m_printer.get(), this);
-    connect(m_view, &QPrintPreviewWidget::paintRequested, this, &TFormReportPreview::Paint);
-    connect(m_view, &QPrintPreviewWidget::previewChanged, this, &TFormReportPreview::UpdatePageLabel);
+    m_view = new TReportPagesView(m_document, this);
+    connect(m_view, &TReportPagesView::CurrentPageChanged, this, &TFormReportPreview::UpdatePageLabel);
 
     const auto add = [&](const QString& text, QKeySequence key, auto slot) {
         QAction* action = toolbar->addAction(text);
@@ -37,19 +60,18 @@ TFormReportPreview::TFormReportPreview(TReportDocument document, QWidget* parent
     add(tr("Print..."), QKeySequence::Print, &TFormReportPreview::PrintWithDialog);
     add(tr("Save as PDF..."), QKeySequence::Save, &TFormReportPreview::SaveAsPdf);
     toolbar->addSeparator();
-    add(tr("Fit width"), QKeySequence(), [this] { m_view->fitToWidth(); });
-    add(tr("Whole page"), QKeySequence(), [this] { m_view->fitInView(); });
-    add(tr("Zoom in"), QKeySequence::ZoomIn, [this] { m_view->zoomIn(); });
-    add(tr("Zoom out"), QKeySequence::ZoomOut, [this] { m_view->zoomOut(); });
+    add(tr("Fit width"), QKeySequence(), [this] { m_view->FitWidth(); });
+    add(tr("Whole page"), QKeySequence(), [this] { m_view->FitPage(); });
+    add(tr("Zoom in"), QKeySequence::ZoomIn, [this] { m_view->Zoom(1.25); });
+    add(tr("Zoom out"), QKeySequence::ZoomOut, [this] { m_view->Zoom(0.8); });
     toolbar->addSeparator();
-    add(tr("First page"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { m_view->setCurrentPage(1); });
+    add(tr("First page"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { m_view->SetCurrentPage(1); });
     add(tr("Previous page"), QKeySequence::MoveToPreviousPage,
-        [this] { m_view->setCurrentPage(std::max(1, m_view->currentPage() - 1)); });
+        [this] { m_view->SetCurrentPage(m_view->CurrentPage() - 1); });
     m_pageLabel = new QLabel(this);
     toolbar->addWidget(m_pageLabel);
-    add(tr("Next page"), QKeySequence::MoveToNextPage,
-        [this] { m_view->setCurrentPage(std::min(m_view->pageCount(), m_view->currentPage() + 1)); });
-    add(tr("Last page"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { m_view->setCurrentPage(m_view->pageCount()); });
+    add(tr("Next page"), QKeySequence::MoveToNextPage, [this] { m_view->SetCurrentPage(m_view->CurrentPage() + 1); });
+    add(tr("Last page"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { m_view->SetCurrentPage(m_view->PageCount()); });
     toolbar->addSeparator();
     add(tr("Close"), QKeySequence(Qt::Key_Escape), &QDialog::reject);
 
@@ -57,7 +79,8 @@ TFormReportPreview::TFormReportPreview(TReportDocument document, QWidget* parent
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(toolbar);
     layout->addWidget(m_view, 1);
-    m_view->fitToWidth();
+    m_view->FitWidth();
+    UpdatePageLabel();
 }
 
 TFormReportPreview::~TFormReportPreview() = default;
@@ -68,15 +91,10 @@ void TFormReportPreview::Show(const TReportDocument& document, QWidget* parent)
     preview.exec();
 }
 
-void TFormReportPreview::Paint(QPrinter* printer)
-{
-    ReportRender::PaintDocument(m_document, *printer);
-}
-
 void TFormReportPreview::UpdatePageLabel()
 {
     //: page n of m
-    m_pageLabel->setText(tr(" %1 / %2 ").arg(m_view->currentPage()).arg(m_view->pageCount()));
+    m_pageLabel->setText(tr(" %1 / %2 ").arg(m_view->CurrentPage()).arg(m_view->PageCount()));
 }
 
 void TFormReportPreview::PrintWithDialog()
@@ -87,7 +105,14 @@ void TFormReportPreview::PrintWithDialog()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!ReportRender::PaintDocument(m_document, printer))
+    TPageProgressDialog progress(PageCount(), tr("Printing..."), this);
+    bool stopped = false;
+    const auto callback = progress.Callback();
+    const bool printed = ReportRender::PaintDocument(m_document, printer, [&](int page) {
+        stopped = !callback(page);
+        return !stopped;
+    });
+    if (!printed && !stopped)
         //% "Printing on %1 failed: %2"
         ShowWarning(qtTrId("strtxtPrintSpool002").arg(printer.printerName(), tr("the printer cannot be opened")), this);
 }
@@ -101,7 +126,8 @@ void TFormReportPreview::SaveAsPdf()
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    const TResultRec result = ReportRender::WritePdf(m_document, path);
-    if (!result.Success)
+    TPageProgressDialog progress(PageCount(), tr("Writing the PDF..."), this);
+    const TResultRec result = ReportRender::WritePdf(m_document, path, progress.Callback());
+    if (!result.Success && !result.ErrorMessage.isEmpty())
         ShowWarning(result.ErrorMessage, this);
 }

@@ -4,11 +4,10 @@
 #include <QDialog>
 
 class QLabel;
-class QPrintPreviewWidget;
-class QPrinter;
+class TReportPagesView;
 
 // The preview of a laid-out report or receipt: pages as printed, zoom, paging, printing through
-// the system's print dialog and saving as PDF.
+// the system's print dialog and saving as PDF, both with their progress and a way to stop.
 class TFormReportPreview : public QDialog {
     Q_OBJECT
 public:
@@ -19,17 +18,16 @@ public:
     static void Show(const TReportDocument& document, QWidget* parent);
 
     int PageCount() const { return int(m_document.Pages.size()); }
+    TReportPagesView* View() const { return m_view; }
 
 public Q_SLOTS:
     void PrintWithDialog();
     void SaveAsPdf();
 
 private:
-    void Paint(QPrinter* printer);
     void UpdatePageLabel();
 
     TReportDocument m_document;
-    std::unique_ptr<QPrinter> m_printer;
-    QPrintPreviewWidget* m_view = nullptr;
+    TReportPagesView* m_view = nullptr;
     QLabel* m_pageLabel = nullptr;
 };
