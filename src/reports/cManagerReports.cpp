@@ -54,6 +54,19 @@ QString FillEach(QString text, const QStringList& values)
     return text;
 }
 
+// Runs the work of a command; an exception ends it as a failure with its text, logged.
+TResultRec Guarded(const std::function<TResultRec()>& work)
+{
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        LogException(QString::fromUtf8(error.what()), QStringLiteral("Exception"), QStringLiteral("TManagerReports"));
+        TResultRec result;
+        result.ErrorMessage = QString::fromUtf8(error.what());
+        return result;
+    }
+}
+
 } // namespace
 
 TManagerReports& TManagerReports::Instance()
@@ -168,28 +181,25 @@ TResultRec TManagerReports::BuildReceipt(int idWeighting, TReceipt& receipt) con
 
 TResultRec TManagerReports::PrintReceipt(int idWeighting, bool toPrinter)
 {
-    TResultRec result;
-    try {
+    const TResultRec result = Guarded([&] {
         TReceipt receipt;
-        result = BuildReceipt(idWeighting, receipt);
-        if (result.Success) {
-            if (toPrinter) {
-                receipt.Job.Data = receipt.Document.Text ? ReportRender::TextBytes(receipt.Document)
-                                                         : ReportRender::PdfBytes(receipt.Document);
-                result = m_env.Print ? m_env.Print(receipt.Job) : PrintSpool::Print(receipt.Job);
-            } else if (m_env.Preview) {
-                m_env.Preview(receipt.Document);
-            } else {
-                result.Success = false;
-                //% "Chosen option is unavailable in current version!"
-                result.ErrorMessage = qtTrId("strtxtFunctionNotAvailable");
-            }
+        TResultRec built = BuildReceipt(idWeighting, receipt);
+        if (!built.Success)
+            return built;
+        if (toPrinter) {
+            receipt.Job.Data = receipt.Document.Text ? ReportRender::TextBytes(receipt.Document)
+                                                     : ReportRender::PdfBytes(receipt.Document);
+            return m_env.Print ? m_env.Print(receipt.Job) : PrintSpool::Print(receipt.Job);
         }
-    } catch (const std::exception& error) {
-        LogException(QString::fromUtf8(error.what()), QStringLiteral("Exception"), QStringLiteral("TManagerReports"));
-        result.Success = false;
-        result.ErrorMessage = QString::fromUtf8(error.what());
-    }
+        if (!m_env.Preview) {
+            built.Success = false;
+            //% "Chosen option is unavailable in current version!"
+            built.ErrorMessage = qtTrId("strtxtFunctionNotAvailable");
+            return built;
+        }
+        m_env.Preview(receipt.Document);
+        return built;
+    });
     if (!result.Success) {
         qCWarning(lcReceipt) << "receipt of weighing" << idWeighting << "not printed:" << result.ErrorMessage;
         LogException(result.ErrorMessage, QStringLiteral("EReceipt"), QStringLiteral("TManagerReports"));
@@ -359,24 +369,20 @@ TResultRec TManagerReports::BuildReport(const TInputForReport& selection, TRepor
 
 TResultRec TManagerReports::RunReport(const TInputForReport& selection)
 {
-    TResultRec result;
-    try {
+    const TResultRec result = Guarded([&] {
         TReportDocument document;
-        result = BuildReport(selection, document);
-        if (result.Success) {
-            if (m_env.Preview) {
-                m_env.Preview(document);
-            } else {
-                result.Success = false;
-                //% "Chosen option is unavailable in current version!"
-                result.ErrorMessage = qtTrId("strtxtFunctionNotAvailable");
-            }
+        TResultRec built = BuildReport(selection, document);
+        if (!built.Success)
+            return built;
+        if (!m_env.Preview) {
+            built.Success = false;
+            //% "Chosen option is unavailable in current version!"
+            built.ErrorMessage = qtTrId("strtxtFunctionNotAvailable");
+            return built;
         }
-    } catch (const std::exception& error) {
-        LogException(QString::fromUtf8(error.what()), QStringLiteral("Exception"), QStringLiteral("TManagerReports"));
-        result.Success = false;
-        result.ErrorMessage = QString::fromUtf8(error.what());
-    }
+        m_env.Preview(document);
+        return built;
+    });
     if (!result.Success)
         qCWarning(lcReceipt) << "report not shown:" << result.ErrorMessage;
     return result;
@@ -412,25 +418,19 @@ TResultRec TManagerReports::BuildTable(const TInputForReport& selection, TReport
 
 TResultRec TManagerReports::ExportToExcel(const TInputForReport& selection)
 {
-    TResultRec result;
-    try {
+    const TResultRec result = Guarded([&] {
         TReportTable table;
-        result = BuildTable(selection, table);
-        if (!result.Success)
-            return result;
+        TResultRec built = BuildTable(selection, table);
+        if (!built.Success)
+            return built;
         table.SortBy(table.ColumnOf(selection.IdSortField()), selection.SortAscending());
-        const QString path = m_env.AskExportPath ? m_env.AskExportPath(ReportExport::ProposedFileName(Today())) : QString();
-        if (path.isEmpty()) {
-            result.Reset(); // cancelled: nothing to say
-            return result;
-        }
+        const QString path =
+            m_env.AskExportPath ? m_env.AskExportPath(ReportExport::ProposedFileName(Today())) : QString();
+        if (path.isEmpty())
+            return TResultRec{}; // cancelled: nothing to say
         //% "Weighing report export"
-        result = ReportExport::Write(table, path, qtTrId("strtxtManagerReports047"));
-    } catch (const std::exception& error) {
-        LogException(QString::fromUtf8(error.what()), QStringLiteral("Exception"), QStringLiteral("TManagerReports"));
-        result.Success = false;
-        result.ErrorMessage = QString::fromUtf8(error.what());
-    }
+        return ReportExport::Write(table, path, qtTrId("strtxtManagerReports047"));
+    });
     if (!result.Success && !result.ErrorMessage.isEmpty())
         qCWarning(lcReceipt) << "report not exported:" << result.ErrorMessage;
     return result;

@@ -1,5 +1,7 @@
 #include "uReportWindows.h"
 
+#include "uWeighingWindows.h"
+
 #include "access/cAccessManagers.h"
 #include "catalogues/cManagerDictionaries.h"
 #include "catalogues/cManagerWeightingTypes.h"
@@ -105,24 +107,6 @@ QList<TItemIdAndName> Scales()
     return scales;
 }
 
-QList<TItemIdAndName> WeightingTypesOfScale(int idScale)
-{
-    QList<TItemIdAndName> result;
-    auto& types = TManagerWeightingTypes::Instance();
-    if (idScale <= 0) {
-        for (const auto& type : types.GetWeightingTypes())
-            result.append({type->Id(), type->Name()});
-        return result;
-    }
-    TItemList<TWeightingForScale> assignments;
-    types.GetScaleWeightingTypes(idScale, 0, assignments);
-    for (const auto& a : assignments)
-        for (const auto& type : types.GetWeightingTypes())
-            if (type->Id() == a->IdWeightingType())
-                result.append({type->Id(), type->Name()});
-    return result;
-}
-
 bool ChooseEntry(QWidget* parent, int dataType, int kind, int& id, QString& name)
 {
     TSearcherInput input;
@@ -170,7 +154,7 @@ void OpenReportCreator(QWidget* parent, const QDateTime& start, const QDateTime&
     TReportCreatorContext context;
     context.Reports = &TManagerReports::Instance();
     context.Scales = Scales;
-    context.WeightingTypesOfScale = WeightingTypesOfScale;
+    context.WeightingTypesOfScale = ProgramWeightingTypesOfScale;
     context.ChooseEntry = ChooseEntry;
     context.ReportsLevel = [] { return TAccessManagers::Instance().GetAccessLevel(TRights::Reports); };
     context.MenuTemplatesChanged = [] {

@@ -52,26 +52,7 @@ TWeightingListContext TWeightingListContext::Program()
             scales.append({scale->Id(), scale->Name()});
         return scales;
     };
-    context.WeightingTypesOfScale = [](int idScale) {
-        QList<TItemIdAndName> result;
-        auto& types = TManagerWeightingTypes::Instance();
-        const auto nameOf = [&types](int id) {
-            for (const auto& type : types.GetWeightingTypes())
-                if (type->Id() == id)
-                    return type->Name();
-            return QString();
-        };
-        if (idScale <= 0) {
-            for (const auto& type : types.GetWeightingTypes())
-                result.append({type->Id(), type->Name()});
-            return result;
-        }
-        TItemList<TWeightingForScale> assignments;
-        types.GetScaleWeightingTypes(idScale, 0, assignments);
-        for (const auto& a : assignments)
-            result.append({a->IdWeightingType(), nameOf(a->IdWeightingType())});
-        return result;
-    };
+    context.WeightingTypesOfScale = ProgramWeightingTypesOfScale;
     context.EditWeighing = [](QWidget* parent, int idWeighting, int idAxis) {
         return TFormWeighting::Edit(idWeighting, idAxis, parent);
     };
@@ -88,6 +69,24 @@ TWeightingListContext TWeightingListContext::Program()
         return separator.isEmpty() ? QLatin1Char(';') : separator.front();
     };
     return context;
+}
+
+QList<TItemIdAndName> ProgramWeightingTypesOfScale(int idScale)
+{
+    QList<TItemIdAndName> result;
+    auto& types = TManagerWeightingTypes::Instance();
+    if (idScale <= 0) {
+        for (const auto& type : types.GetWeightingTypes())
+            result.append({type->Id(), type->Name()});
+        return result;
+    }
+    TItemList<TWeightingForScale> assignments;
+    types.GetScaleWeightingTypes(idScale, 0, assignments);
+    for (const auto& a : assignments)
+        for (const auto& type : types.GetWeightingTypes())
+            if (type->Id() == a->IdWeightingType())
+                result.append({type->Id(), type->Name()});
+    return result;
 }
 
 void RegisterWeighingWindows(TFormMainBrimora& main)
