@@ -67,21 +67,32 @@ TEST(AttributePanelRules, KeptValuesStoredAgain)
 
 TEST(AttributePanelRules, ResetPreparesTheValueForTheNextRecord)
 {
+    // A cleared value becomes its type's empty value and counts as unchanged; a kept one is stored
+    // again with the next weighing when it holds something.
+    struct TCase {
+        int Type;
+        QVariant Value;
+        QVariant Cleared;
+        bool KeptModified;
+    };
+    const TCase cases[] = {{17, QStringLiteral("WA 1"), QString(), true},
+                           {19, true, false, true},
+                           {16, 0, 0, false},
+                           {16, 302, 0, true},
+                           {13, QDate(2026, 5, 1), QVariant(), true}};
     for (const bool clear : {true, false}) {
-        for (const auto& [type, value] :
-             {std::pair{17, QVariant(QStringLiteral("WA 1"))}, std::pair{19, QVariant(true)},
-              std::pair{16, QVariant(0)}, std::pair{13, QVariant(QDate(2026, 5, 1))}}) {
+        for (const TCase& c : cases) {
             TWeightingAttribTypeValue v;
-            v.SetIdDictDataType(type);
+            v.SetIdDictDataType(c.Type);
             v.SetId(77);
-            v.SetAttrValue(value);
+            v.SetAttrValue(c.Value);
             v.SetIsModified(false);
             const QVariant shown = ResetValue(v, clear);
-            EXPECT_EQ(v.Id(), 0) << type;
-            const QVariant expected = clear ? EmptyValue(type) : value;
-            EXPECT_EQ(v.AttrValue(), expected) << type << clear;
-            EXPECT_EQ(shown, expected) << type << clear;
-            EXPECT_EQ(v.IsModified(), clear ? false : KeptValueIsModified(type, value)) << type << clear;
+            EXPECT_EQ(v.Id(), 0) << c.Type;
+            const QVariant expected = clear ? c.Cleared : c.Value;
+            EXPECT_EQ(v.AttrValue(), expected) << c.Type << clear;
+            EXPECT_EQ(shown, expected) << c.Type << clear;
+            EXPECT_EQ(v.IsModified(), clear ? false : c.KeptModified) << c.Type << clear;
         }
     }
     // An element's value is reset alike; any other item is left alone.
