@@ -2763,6 +2763,21 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TReportProgress</name>
+    <message>
+        <source>Laying out the report: page %1</source>
+        <translation>Laying out the report: page %1</translation>
+    </message>
+    <message>
+        <source>Reading the weighings: %1 rows</source>
+        <translation>Reading the weighings: %1 rows</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
     <name>TWeighingEditView</name>
     <message>
         <source>Net:</source>

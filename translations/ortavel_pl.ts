@@ -2763,6 +2763,21 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TReportProgress</name>
+    <message>
+        <source>Laying out the report: page %1</source>
+        <translation>Układanie raportu: strona %1</translation>
+    </message>
+    <message>
+        <source>Reading the weighings: %1 rows</source>
+        <translation>Odczyt ważeń: %1 wierszy</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+</context>
+<context>
     <name>TWeighingEditView</name>
     <message>
         <source>Net:</source>

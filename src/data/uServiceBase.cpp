@@ -110,6 +110,18 @@ void TServiceBase::ApplyWrite(const TProcedureResult& answer, TFbTransaction& tr
 bool TServiceBase::ReadList(TConnectionFb* connection, const QByteArray& procedure, const TParams& params,
                             const std::function<void(const IDbRow&)>& onRow, const QString& serviceName)
 {
+    return ReadListWhile(
+        connection, procedure, params,
+        [&onRow](const IDbRow& row) {
+            onRow(row);
+            return true;
+        },
+        serviceName);
+}
+
+bool TServiceBase::ReadListWhile(TConnectionFb* connection, const QByteArray& procedure, const TParams& params,
+                                 const std::function<bool(const IDbRow&)>& onRow, const QString& serviceName)
+{
     if (!IsConnected(connection))
         return false;
     try {
@@ -120,7 +132,8 @@ bool TServiceBase::ReadList(TConnectionFb* connection, const QByteArray& procedu
             query.SetParam(name, value);
         query.Execute();
         while (query.Next())
-            onRow(query);
+            if (!onRow(query))
+                break;
         query.Close();
         transaction.Commit();
         return true;

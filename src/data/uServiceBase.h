@@ -70,6 +70,9 @@ public:
     // nothing is read and false returned. Errors are logged; rows read so far stay delivered.
     static bool ReadList(TConnectionFb* connection, const QByteArray& procedure, const TParams& params,
                          const std::function<void(const IDbRow&)>& onRow, const QString& serviceName);
+    // The same, stopping (without an error) as soon as onRow answers false.
+    static bool ReadListWhile(TConnectionFb* connection, const QByteArray& procedure, const TParams& params,
+                              const std::function<bool(const IDbRow&)>& onRow, const QString& serviceName);
 
     // "%s" of the refusal texts as they are quoted becomes the item's name.
     static QString FormatRefusal(const QString& text, const QString& name);

@@ -360,7 +360,14 @@ TResultRec TManagerReports::BuildReport(const TInputForReport& selection, TRepor
         return rows->Rows[std::size_t(row)][std::size_t(column)].Text;
     };
     data.SetDataset(QStringLiteral("dsReportWeightings1"), std::move(dataset));
-    document = ReportLayout::Run(report, data, options);
+    // The caller's options win; otherwise the windows' feedback follows the pages.
+    bool stopped = false;
+    ReportLayout::TOptions layout = options;
+    if (!layout.Progress && !layout.Cancelled && m_feedback.PagesLaidOut) {
+        layout.Progress = [&](int page) { stopped = stopped || !m_feedback.PagesLaidOut(page); };
+        layout.Cancelled = [&] { return stopped; };
+    }
+    document = ReportLayout::Run(report, data, layout);
     for (const QString& warning : document.Warnings)
         qCWarning(lcReceipt) << QFileInfo(path).fileName() << warning;
     result.Success = !document.Cancelled;
@@ -374,6 +381,8 @@ TResultRec TManagerReports::RunReport(const TInputForReport& selection)
         TResultRec built = BuildReport(selection, document);
         if (!built.Success)
             return built;
+        if (m_feedback.Done)
+            m_feedback.Done();
         if (!m_env.Preview) {
             built.Success = false;
             //% "Chosen option is unavailable in current version!"
@@ -401,12 +410,16 @@ TResultRec TManagerReports::BuildTable(const TInputForReport& selection, TReport
         result.ErrorMessage = qtTrId("strtxtManagerReports037");
         return result;
     }
+    bool stopped = false;
     if (!TServiceReports(m_env.Connection)
-             .BuildReportData(selection, Today(), [this](int idScale) { return Accuracy(idScale); }, table)) {
+             .BuildReportData(selection, Today(), [this](int idScale) { return Accuracy(idScale); }, table,
+                              m_feedback.RowsRead, &stopped)) {
         //% "The weighings of the report cannot be read; see the log."
         result.ErrorMessage = qtTrId("strtxtManagerReportsTemplate002");
         return result;
     }
+    if (stopped)
+        return result; // stopped by the user: nothing to say
     if (table.Rows.empty()) {
         //% "No elements found for report criteria!"
         result.ErrorMessage = qtTrId("strtxtManagerReports010");
@@ -424,6 +437,8 @@ TResultRec TManagerReports::ExportToExcel(const TInputForReport& selection)
         if (!built.Success)
             return built;
         table.SortBy(table.ColumnOf(selection.IdSortField()), selection.SortAscending());
+        if (m_feedback.Done)
+            m_feedback.Done();
         const QString path =
             m_env.AskExportPath ? m_env.AskExportPath(ReportExport::ProposedFileName(Today())) : QString();
         if (path.isEmpty())

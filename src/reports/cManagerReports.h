@@ -61,6 +61,15 @@ public:
     // returned, never thrown: the weighing is stored whatever happens here.
     TResultRec PrintReceipt(int idWeighting, bool toPrinter);
 
+    // How a long report comes along: rows read, then pages laid out; false stops it (the run then
+    // ends without success and without a message). The windows set it while a run lasts.
+    struct TFeedback {
+        std::function<bool(int rows)> RowsRead;
+        std::function<bool(int pages)> PagesLaidOut;
+        std::function<void()> Done; // read and laid out: a preview or a dialog follows
+    };
+    void SetFeedback(TFeedback feedback) { m_feedback = std::move(feedback); }
+
     // Lays out the weighing report of the selection (its ListReportFields are the columns, 4 to
     // 15 of them) through rep_weight_NN_A4; a failure says why. Progress and cancel as the layout.
     TResultRec BuildReport(const TInputForReport& selection, TReportDocument& document,
@@ -115,6 +124,7 @@ private:
     TResultRec LoadInput(int idWeighting, TReceiptInput& input, const TScale*& scale) const;
 
     TEnvironment m_env;
+    TFeedback m_feedback;
     TInputForReport m_selection;
     TItemList<TReportField> m_fields;
     TItemList<TItemSerializeDb> m_templates;

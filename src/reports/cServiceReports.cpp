@@ -44,20 +44,33 @@ bool TServiceReports::LoadReceiptAxes(int idWeighting, std::vector<TItemWeightAx
 }
 
 bool TServiceReports::BuildReportData(const TInputForReport& selection, const QDate& today,
-                                      const TReportTableBuilder::TAccuracy& accuracy, TReportTable& table) const
+                                      const TReportTableBuilder::TAccuracy& accuracy, TReportTable& table,
+                                      const std::function<bool(int rows)>& rowsRead, bool* stopped) const
 {
+    if (stopped)
+        *stopped = false;
+    int rows = 0;
     TReportTableBuilder builder(selection.ListReportFields(), selection.ReportMode(), accuracy);
     const QDateTime start = selection.GetDateStart(today);
     const QDateTime stop = selection.GetDateStop(today);
     const int kind = selection.WeightingKind();
-    const bool read = TServiceBase::ReadList(
+    const bool read = TServiceBase::ReadListWhile(
         m_connection ? m_connection() : nullptr, "REPORT_WEIGHTINGS_LIST_3",
         {{"DATE_START", start.isValid() ? QVariant(start) : QVariant()},
          {"DATE_STOP", stop.isValid() ? QVariant(stop) : QVariant()},
          {"ID_SCALE_IN", selection.IdScale()},
          {"ID_WEIGHTING_TYPE_IN", selection.IdWeightingType()},
          {"WEIGHTING_KIND_IN", kind == TInputForReport::AllKinds ? QVariant() : QVariant(kind)}},
-        [&](const IDbRow& row) { builder.Add(row); }, kServiceName);
+        [&](const IDbRow& row) {
+            builder.Add(row);
+            if (rowsRead && ++rows % 2000 == 0 && !rowsRead(rows)) {
+                if (stopped)
+                    *stopped = true;
+                return false;
+            }
+            return true;
+        },
+        kServiceName);
     table = builder.Finish();
     return read;
 }

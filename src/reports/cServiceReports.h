@@ -20,8 +20,11 @@ public:
 
     // The report table of the selection's period, scale, type and kind with the chosen fields
     // (in order), filtered by their chosen entries; false when it cannot be read.
+    // rowsRead is told the rows read now and then; false stops the reading (the table then holds
+    // what was read, and stopped is set).
     bool BuildReportData(const TInputForReport& selection, const QDate& today,
-                         const TReportTableBuilder::TAccuracy& accuracy, TReportTable& table) const;
+                         const TReportTableBuilder::TAccuracy& accuracy, TReportTable& table,
+                         const std::function<bool(int rows)>& rowsRead = {}, bool* stopped = nullptr) const;
 
 private:
     std::function<TConnectionFb*()> m_connection;

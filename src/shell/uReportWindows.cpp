@@ -16,6 +16,7 @@
 #include "reports/ui/frmReportCreator.h"
 #include "reports/ui/frmReportPreview.h"
 #include "reports/ui/frmReportTemplates.h"
+#include "reports/ui/uReportProgress.h"
 #include "scalelink/cManagerScales.h"
 #include "station/cManagerCustomScale.h"
 
@@ -188,7 +189,9 @@ void RegisterReportWindows(TFormMainBrimora& main)
     for (const bool toExcel : {false, true}) {
         const QString command = toExcel ? QStringLiteral("actReportExcel") : QStringLiteral("actReport");
         main.RegisterWindowFactory(command, [toExcel](TFormMainBrimora& owner, int idTemplate) {
-            const TResultRec result = TManagerReports::Instance().RunTemplate(
+            TManagerReports& reports = TManagerReports::Instance();
+            const TReportProgress progress(reports, &owner);
+            const TResultRec result = reports.RunTemplate(
                 idTemplate, [&owner](TInputForReport& selection) { return AskDates(&owner, selection); }, toExcel);
             if (!result.Success && !result.ErrorMessage.isEmpty())
                 ShowWarning(result.ErrorMessage, &owner);

@@ -476,3 +476,37 @@ TEST_F(ReportRunDb, AnExportAsksWhereOnlyWhenThereIsSomethingToWrite)
     EXPECT_FALSE(result.ErrorMessage.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(answer));
 }
+
+TEST_F(ReportRunDb, ALongReportTellsItsPagesAndStopsWhenAskedSilently)
+{
+    Choose({TReportField::bfNumber, TReportField::bfScaleName, TReportField::bfDate1, TReportField::bfDate2,
+            TReportField::bfGross, TReportField::bfTare, TReportField::bfNet, kCargo, kCustomer, kLoads, kSealed,
+            kDriver, kDelivery, kMoisture, kRemarks});
+    selection.SetIdSortField(TReportField::bfNumber);
+    int previews = 0;
+    env.Preview = [&](const TReportDocument&) { ++previews; };
+    TManagerReports manager(env);
+    QList<int> pages;
+    int done = 0;
+    manager.SetFeedback({{}, [&](int page) {
+                             pages << page;
+                             return true;
+                         },
+                         [&] { ++done; }});
+    ASSERT_TRUE(manager.RunReport(selection).Success);
+    EXPECT_EQ(pages, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(done, 1) << "told before the preview";
+    EXPECT_EQ(previews, 1);
+
+    pages.clear();
+    manager.SetFeedback({{}, [&](int page) {
+                             pages << page;
+                             return page < 2;
+                         },
+                         [&] { ++done; }});
+    const TResultRec stopped = manager.RunReport(selection);
+    EXPECT_FALSE(stopped.Success);
+    EXPECT_TRUE(stopped.ErrorMessage.isEmpty()) << "the user stopped it: nothing to say";
+    EXPECT_EQ(pages, (QList<int>{1, 2}));
+    EXPECT_EQ(previews, 1);
+}

@@ -5,6 +5,7 @@
 #include "shell/cItemInputForm.h"
 #include "shell/frmAppMessages.h"
 #include "shell/frmInputText.h"
+#include "uReportProgress.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -473,13 +474,23 @@ void TFormReportCreator::SortFieldChosen()
 void TFormReportCreator::ActDoReport()
 {
     m_context.Reports->Selection().SetSortAscending(rbSortUp->isChecked());
-    Finished(m_context.Reports->RunReport());
+    TResultRec result;
+    {
+        const TReportProgress progress(*m_context.Reports, this);
+        result = m_context.Reports->RunReport();
+    }
+    Finished(result);
 }
 
 void TFormReportCreator::ActExportReport()
 {
     m_context.Reports->Selection().SetSortAscending(rbSortUp->isChecked());
-    Finished(m_context.Reports->ExportToExcel());
+    TResultRec result;
+    {
+        const TReportProgress progress(*m_context.Reports, this);
+        result = m_context.Reports->ExportToExcel();
+    }
+    Finished(result);
 }
 
 void TFormReportCreator::Finished(const TResultRec& result)
