@@ -5,6 +5,7 @@
 #include "helpers/uHelpFunctions.h"
 #include "records/cServiceWeightingList.h"
 #include "scalelink/cItemScale.h"
+#include "shell/uMessageText.h"
 #include "uReportExport.h"
 #include "uReportRender.h"
 #include "uReportTemplate.h"
@@ -33,25 +34,6 @@ TManagerReports::TEnvironment& ProgramEnvironment()
 {
     static TManagerReports::TEnvironment environment;
     return environment;
-}
-
-QString Fill(QString text, const QString& value)
-{
-    return text.replace(QLatin1String("%s"), value).replace(QLatin1String("%d"), value);
-}
-
-// Fills the places (%s, %d) of a text in order.
-QString FillEach(QString text, const QStringList& values)
-{
-    for (const QString& value : values) {
-        const qsizetype s = text.indexOf(QLatin1String("%s"));
-        const qsizetype d = text.indexOf(QLatin1String("%d"));
-        const qsizetype at = s < 0 ? d : (d < 0 ? s : std::min(s, d));
-        if (at < 0)
-            break;
-        text.replace(at, 2, value);
-    }
-    return text;
 }
 
 // Runs the work of a command; an exception ends it as a failure with its text, logged.
@@ -104,20 +86,20 @@ TResultRec TManagerReports::LoadInput(int idWeighting, TReceiptInput& input, con
     bool found = false;
     if (!service.LoadWeighingForReceipt(idWeighting, input.Weighing, found) || !found) {
         //% "The weighing %d cannot be read; no receipt is printed."
-        result.ErrorMessage = Fill(qtTrId("strtxtManagerReportsReceipt001"), QString::number(idWeighting));
+        result.ErrorMessage = FormatMessage(qtTrId("strtxtManagerReportsReceipt001"), {idWeighting});
         return result;
     }
     scale = m_env.Scale ? m_env.Scale(input.Weighing.IdScale) : nullptr;
     if (!scale) {
         //% "The scale of weighing %d is not set up on this computer; no receipt is printed."
-        result.ErrorMessage = Fill(qtTrId("strtxtManagerReportsReceipt002"), QString::number(idWeighting));
+        result.ErrorMessage = FormatMessage(qtTrId("strtxtManagerReportsReceipt002"), {idWeighting});
         return result;
     }
     TItemList<TWeightingAttribTypeValue> values;
     if (!TServiceWeightingList(connection).LoadAttributeValues(idWeighting, values) ||
         !service.LoadReceiptAxes(idWeighting, input.Axes)) {
         //% "The weighing %d cannot be read; no receipt is printed."
-        result.ErrorMessage = Fill(qtTrId("strtxtManagerReportsReceipt001"), QString::number(idWeighting));
+        result.ErrorMessage = FormatMessage(qtTrId("strtxtManagerReportsReceipt001"), {idWeighting});
         return result;
     }
     for (const auto& value : values)
@@ -211,7 +193,7 @@ TResultRec TManagerReports::LoadTemplate(const QString& path, const QString& mis
 {
     if (!QFileInfo::exists(path)) {
         TResultRec result;
-        result.ErrorMessage = Fill(missingText, QDir::toNativeSeparators(path));
+        result.ErrorMessage = FormatMessage(missingText, {QDir::toNativeSeparators(path)});
         return result;
     }
     return ReportTemplate::Load(path, report);
@@ -232,16 +214,10 @@ TResultRec TManagerReports::BuildReport(const TInputForReport& selection, TRepor
                                         const ReportLayout::TOptions& options) const
 {
     TResultRec result;
-    if (selection.IdWeightingType() == 0) {
-        //% "Choose weighing type!"
-        result.ErrorMessage = qtTrId("strtxtManagerReports009");
+    result = CheckSelection(selection);
+    if (!result.Success)
         return result;
-    }
-    if (selection.IdSortField() == 0) {
-        //% "Choose sorting field!"
-        result.ErrorMessage = qtTrId("strtxtManagerReports037");
-        return result;
-    }
+    result.Reset();
     const auto& fields = selection.ListReportFields();
     const int columns = int(fields.size());
     if (columns < 4 || columns > 15) {
@@ -283,7 +259,7 @@ TResultRec TManagerReports::BuildReport(const TInputForReport& selection, TRepor
     const QString stopText =
         stop.isValid() ? locale.toString(stop.date().addDays(-1), QLocale::ShortFormat) : QStringLiteral("---");
     //% "from %s to %s"
-    data.SetVariable(QStringLiteral("report_period"), FillEach(qtTrId("strtxtManagerReports012"), {startText, stopText}));
+    data.SetVariable(QStringLiteral("report_period"), FormatMessage(qtTrId("strtxtManagerReports012"), {startText, stopText}));
     //% "Report date"
     data.SetVariable(QStringLiteral("txt_report_date"), qtTrId("strtxtManagerReports013"));
     data.SetVariable(QStringLiteral("report_date"),
@@ -305,10 +281,10 @@ TResultRec TManagerReports::BuildReport(const TInputForReport& selection, TRepor
     const QString sortName = sortColumn >= 0 ? table.Columns[std::size_t(sortColumn)].Label : QString();
     data.SetVariable(QStringLiteral("sorting"),
                      //% "%s ascending"
-                     Fill(selection.SortAscending() ? qtTrId("strtxtManagerReports036")
-                                                    //% "%s descending"
-                                                    : qtTrId("strtxtManagerReports035"),
-                          sortName));
+                     FormatMessage(selection.SortAscending() ? qtTrId("strtxtManagerReports036")
+                                                             //% "%s descending"
+                                                             : qtTrId("strtxtManagerReports035"),
+                                   {sortName}));
     for (int k = 0; k < 15; ++k)
         data.SetVariable(QStringLiteral("COL%1").arg(k + 1), k < columns ? table.Columns[std::size_t(k)].Label : QString());
     //% "Page"
@@ -397,7 +373,7 @@ TResultRec TManagerReports::RunReport(const TInputForReport& selection)
     return result;
 }
 
-TResultRec TManagerReports::BuildTable(const TInputForReport& selection, TReportTable& table) const
+TResultRec TManagerReports::CheckSelection(const TInputForReport& selection)
 {
     TResultRec result;
     if (selection.IdWeightingType() == 0) {
@@ -410,6 +386,17 @@ TResultRec TManagerReports::BuildTable(const TInputForReport& selection, TReport
         result.ErrorMessage = qtTrId("strtxtManagerReports037");
         return result;
     }
+    result.Success = true;
+    return result;
+}
+
+TResultRec TManagerReports::BuildTable(const TInputForReport& selection, TReportTable& table) const
+{
+    TResultRec result;
+    result = CheckSelection(selection);
+    if (!result.Success)
+        return result;
+    result.Reset();
     bool stopped = false;
     if (!TServiceReports(m_env.Connection)
              .BuildReportData(selection, Today(), [this](int idScale) { return Accuracy(idScale); }, table,

@@ -91,6 +91,10 @@ public:
     void ClearFieldsModified();
     // The chosen fields, for the sort field's list.
     QList<TItemIdAndName> GetSortFields() const;
+    // A report has 4 to 15 columns: fewer or more chosen fields fail with the creator's message.
+    static constexpr int MinFields = 4;
+    static constexpr int MaxFields = 15;
+    TResultRec CheckChosenFields() const;
     // The selection's columns := copies of the chosen fields, in the list's order.
     void TakeChosenFields();
     // Runs or exports the creator's selection.
@@ -115,6 +119,8 @@ public:
     TResultRec RunTemplate(int idTemplate, const std::function<bool(TInputForReport&)>& askDates, bool toExcel = false);
 
 private:
+    // A weighing type and a sort field are chosen.
+    static TResultRec CheckSelection(const TInputForReport& selection);
     // The checks of a run and the table, with the messages of a report's failures.
     TResultRec BuildTable(const TInputForReport& selection, TReportTable& table) const;
     // A template file; a missing one fails with missingText (its %s the path).

@@ -3,6 +3,7 @@
 #include "cManagerReports.h"
 
 #include "data/cServiceSerializeDb.h"
+#include "shell/uMessageText.h"
 
 #include <QScopeGuard>
 #include <QSet>
@@ -76,6 +77,21 @@ QList<TItemIdAndName> TManagerReports::GetSortFields() const
     for (const auto& field : m_fields)
         if (field->Checked())
             result.append({field->IdField(), field->Name()});
+    return result;
+}
+
+TResultRec TManagerReports::CheckChosenFields() const
+{
+    TResultRec result;
+    const int chosen = int(std::count_if(m_fields.begin(), m_fields.end(), [](const auto& f) { return f->Checked(); }));
+    if (chosen < MinFields)
+        //% "Indicate at least %d field to report!"
+        result.ErrorMessage = FormatMessage(qtTrId("strtxtFormReportCreator001"), {MinFields});
+    else if (chosen > MaxFields)
+        //% "%d fields are selected. Cannot select more than %d!"
+        result.ErrorMessage = FormatMessage(qtTrId("strtxtFormReportCreator002"), {chosen, MaxFields});
+    else
+        result.Success = true;
     return result;
 }
 
@@ -185,7 +201,7 @@ TResultRec TManagerReports::SaveTemplates()
         const TItemSerializeDb& item = *templates[i];
         if (item.IsModified() && !item.IsDeleted() && item.Name().trimmed().isEmpty()) {
             //% "Template %d has no name: give it one."
-            result.ErrorMessage = qtTrId("strtxtManagerReportsTemplate003").replace(QLatin1String("%d"), QString::number(i + 1));
+            result.ErrorMessage = FormatMessage(qtTrId("strtxtManagerReportsTemplate003"), {int(i) + 1});
             result.Status = int(i);
             return result;
         }

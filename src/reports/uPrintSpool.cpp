@@ -48,6 +48,18 @@ QString Unreachable()
     return qtTrId("strtxtPrintSpool003").arg(QString::fromUtf8(cupsServer()));
 }
 
+// The default printer as the scheduler behind http names it; empty when none is set.
+QString DefaultPrinterOn(http_t* http)
+{
+    cups_dest_t* raw = nullptr;
+    const int count = cupsGetDests2(http, &raw);
+    std::unique_ptr<cups_dest_t, TDestsDeleter> dests(raw, TDestsDeleter{count});
+    for (int i = 0; i < count; ++i)
+        if (raw[i].is_default)
+            return QString::fromUtf8(raw[i].name);
+    return {};
+}
+
 } // namespace
 
 QStringList PrintSpool::Printers()
@@ -64,25 +76,21 @@ QStringList PrintSpool::Printers()
 
 QString PrintSpool::DefaultPrinter()
 {
-    cups_dest_t* raw = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &raw);
-    std::unique_ptr<cups_dest_t, TDestsDeleter> dests(raw, TDestsDeleter{count});
-    for (int i = 0; i < count; ++i)
-        if (raw[i].is_default)
-            return QString::fromUtf8(raw[i].name);
-    return {};
+    return DefaultPrinterOn(CUPS_HTTP_DEFAULT);
 }
 
 TResultRec PrintSpool::Print(const TJob& job)
 {
     TResultRec result;
-    if (!Connect()) {
+    const THttp http = Connect();
+    if (!http) {
         //% "Printing on %1 failed: %2"
         result.ErrorMessage = qtTrId("strtxtPrintSpool002").arg(job.Printer.isEmpty() ? DefaultPrinterText() : job.Printer, Unreachable());
         qCWarning(lcPrint) << "printing failed:" << result.ErrorMessage;
         return result;
     }
-    const QString printer = job.Printer.isEmpty() ? DefaultPrinter() : job.Printer;
+    http_t* connection = http.get();
+    const QString printer = job.Printer.isEmpty() ? DefaultPrinterOn(connection) : job.Printer;
     if (printer.isEmpty()) {
         //% "There is no default printer."
         result.ErrorMessage = qtTrId("strtxtPrintSpool001");
@@ -101,13 +109,6 @@ TResultRec PrintSpool::Print(const TJob& job)
         result.ErrorMessage = qtTrId("strtxtPrintSpool002").arg(printer, reason);
         qCWarning(lcPrint) << "printing on" << printer << "failed:" << reason;
     };
-    const THttp http = Connect();
-    if (!http) {
-        cupsFreeOptions(optionCount, options);
-        fail(Unreachable());
-        return result;
-    }
-    http_t* connection = http.get();
     const int jobId = cupsCreateJob(connection, name.constData(), title.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (jobId <= 0) {

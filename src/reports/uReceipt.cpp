@@ -1,22 +1,9 @@
 #include "uReceipt.h"
 
 #include "helpers/uHelpFunctions.h"
+#include "shell/uMessageText.h"
 
 namespace {
-
-// Fills the texts' printf-style places (%s, %d) in order.
-QString Fill(QString text, const QStringList& values)
-{
-    for (const QString& value : values) {
-        const qsizetype s = text.indexOf(QLatin1String("%s"));
-        const qsizetype d = text.indexOf(QLatin1String("%d"));
-        qsizetype at = s < 0 ? d : (d < 0 ? s : std::min(s, d));
-        if (at < 0)
-            break;
-        text.replace(at, 2, value);
-    }
-    return text;
-}
 
 QString DateText(const QDateTime& value)
 {
@@ -99,18 +86,18 @@ TReportData Receipt::Data(const TReceiptInput& input, bool textReceipt)
     data.SetVariable(QStringLiteral("lic_phone"), input.Licensee.Phone);
     data.SetVariable(QStringLiteral("lic_location"), input.Licensee.Location);
     //% "Weighing receipt No %d"
-    data.SetVariable(QStringLiteral("receipt_title_and_nbr"), Fill(qtTrId("strtxtManagerReports001"), {QString::number(w.Id)}));
+    data.SetVariable(QStringLiteral("receipt_title_and_nbr"), FormatMessage(qtTrId("strtxtManagerReports001"), {QString::number(w.Id)}));
 
     QString dates;
     if (w.CreationDate2.isValid()) {
         //% "Weighing date 1   %s"
-        dates = Fill(qtTrId("strtxtManagerReports002"), {DateText(w.CreationDate)}) +
+        dates = FormatMessage(qtTrId("strtxtManagerReports002"), {DateText(w.CreationDate)}) +
                 (textReceipt ? QStringLiteral(", ") : QStringLiteral("\n")) +
                 //% "Weighing date 2   %s"
-                Fill(qtTrId("strtxtManagerReports050"), {DateText(w.CreationDate2)});
+                FormatMessage(qtTrId("strtxtManagerReports050"), {DateText(w.CreationDate2)});
     } else {
         //% "Weighing date   %s"
-        dates = Fill(qtTrId("strtxtManagerReports054"), {DateText(w.CreationDate)});
+        dates = FormatMessage(qtTrId("strtxtManagerReports054"), {DateText(w.CreationDate)});
     }
     data.SetVariable(QStringLiteral("txt_weighting_date"), dates);
 
@@ -158,13 +145,13 @@ TReportData Receipt::Data(const TReceiptInput& input, bool textReceipt)
 
     if (w.IdAuthor2 < 1 || w.IdAuthor2 == w.IdAuthor)
         //% "Operator %s"
-        data.SetVariable(QStringLiteral("txt_user"), Fill(qtTrId("strtxtManagerReports006"), {input.Author}));
+        data.SetVariable(QStringLiteral("txt_user"), FormatMessage(qtTrId("strtxtManagerReports006"), {input.Author}));
     else
         //% "Operators %s, %s"
         data.SetVariable(QStringLiteral("txt_user"),
-                         Fill(qtTrId("strtxtManagerReports051"), {input.Author, input.Author2}));
+                         FormatMessage(qtTrId("strtxtManagerReports051"), {input.Author, input.Author2}));
     //% "Printing date %s"
-    data.SetVariable(QStringLiteral("txt_print_date"), Fill(qtTrId("strtxtManagerReports007"), {DateText(input.PrintDate)}));
+    data.SetVariable(QStringLiteral("txt_print_date"), FormatMessage(qtTrId("strtxtManagerReports007"), {DateText(input.PrintDate)}));
     data.SetVariable(QStringLiteral("footer_1"), input.Footer[0]);
     data.SetVariable(QStringLiteral("footer_2"), input.Footer[1]);
     data.SetVariable(QStringLiteral("footer_3"), input.Footer[2]);

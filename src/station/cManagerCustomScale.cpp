@@ -1,6 +1,7 @@
 #include "cManagerCustomScale.h"
 
 #include "data/uConnectionFb.h"
+#include "shell/uMessageText.h"
 
 #include <QCoreApplication>
 
@@ -75,7 +76,7 @@ void TManagerCustomScale::SaveWeighting(TCustomScale& scale, TResultRec& result)
         const TResultRec printed = m_receipt->PrintReceipt(result.Status, true);
         if (!printed.Success)
             //% "Weighing stored, but its receipt was not printed: %s"
-            result.Message = qtTrId("strtxtManagerReportsReceipt004").replace(QLatin1String("%s"), printed.ErrorMessage);
+            result.Message = FormatMessage(qtTrId("strtxtManagerReportsReceipt004"), {printed.ErrorMessage});
     }
 }
 

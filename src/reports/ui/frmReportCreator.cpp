@@ -24,20 +24,6 @@
 
 namespace {
 
-constexpr int kMinFields = 4;
-constexpr int kMaxFields = 15;
-
-QString Fill(QString text, const QList<int>& values)
-{
-    for (const int value : values) {
-        const qsizetype at = text.indexOf(QLatin1String("%d"));
-        if (at < 0)
-            break;
-        text.replace(at, 2, QString::number(value));
-    }
-    return text;
-}
-
 void SelectData(QComboBox* combo, const QVariant& data)
 {
     const int index = combo->findData(data);
@@ -429,16 +415,9 @@ void TFormReportCreator::ActStep2Back()
 void TFormReportCreator::ActStep2Forward()
 {
     // The count is checked on every move forward, also when nothing was ticked since the last.
-    const int chosen = int(m_context.Reports->GetSortFields().size());
-    if (chosen < kMinFields) {
-        //% "Indicate at least %d field to report!"
-        ShowWarning(Fill(qtTrId("strtxtFormReportCreator001"), {kMinFields}), this);
-        gridFields->setFocus();
-        return;
-    }
-    if (chosen > kMaxFields) {
-        //% "%d fields are selected. Cannot select more than %d!"
-        ShowWarning(Fill(qtTrId("strtxtFormReportCreator002"), {chosen, kMaxFields}), this);
+    const TResultRec check = m_context.Reports->CheckChosenFields();
+    if (!check.Success) {
+        ShowWarning(check.ErrorMessage, this);
         gridFields->setFocus();
         return;
     }
