@@ -1594,8 +1594,8 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Wägungsarten</translation>
     </message>
     <message id="strtxtTableExport001">
-        <source>File type not supported: %s. Choose .csv, .txt or .xlsx.</source>
-        <translation>Dateityp nicht unterstützt: %s. Wählen Sie .csv, .txt oder .xlsx.</translation>
+        <source>File type not supported: %s. Choose .csv, .txt, .xlsx, .html or .rtf.</source>
+        <translation>Dateityp nicht unterstützt: %s. Wählen Sie .csv, .txt, .xlsx, .html oder .rtf.</translation>
     </message>
     <message id="strtxtTableExport002">
         <source>The file %s could not be written: %s</source>
@@ -2607,6 +2607,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Von:</translation>
     </message>
     <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>HTML-Dateien (*.html *.htm)</translation>
+    </message>
+    <message>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -2629,6 +2633,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Photos</source>
         <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>RTF files (*.rtf)</source>
+        <translation>RTF-Dateien (*.rtf)</translation>
     </message>
     <message>
         <source>Receipt</source>

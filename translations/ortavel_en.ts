@@ -1594,8 +1594,8 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Weighing types</translation>
     </message>
     <message id="strtxtTableExport001">
-        <source>File type not supported: %s. Choose .csv, .txt or .xlsx.</source>
-        <translation>File type not supported: %s. Choose .csv, .txt or .xlsx.</translation>
+        <source>File type not supported: %s. Choose .csv, .txt, .xlsx, .html or .rtf.</source>
+        <translation>File type not supported: %s. Choose .csv, .txt, .xlsx, .html or .rtf.</translation>
     </message>
     <message id="strtxtTableExport002">
         <source>The file %s could not be written: %s</source>
@@ -2607,6 +2607,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>From:</translation>
     </message>
     <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>HTML files (*.html *.htm)</translation>
+    </message>
+    <message>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -2629,6 +2633,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Photos</source>
         <translation>Photos</translation>
+    </message>
+    <message>
+        <source>RTF files (*.rtf)</source>
+        <translation>RTF files (*.rtf)</translation>
     </message>
     <message>
         <source>Receipt</source>

@@ -1594,8 +1594,8 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Typy ważeń</translation>
     </message>
     <message id="strtxtTableExport001">
-        <source>File type not supported: %s. Choose .csv, .txt or .xlsx.</source>
-        <translation>Nieobsługiwany typ pliku: %s. Wybierz plik .csv, .txt lub .xlsx.</translation>
+        <source>File type not supported: %s. Choose .csv, .txt, .xlsx, .html or .rtf.</source>
+        <translation>Nieobsługiwany typ pliku: %s. Wybierz plik .csv, .txt, .xlsx, .html lub .rtf.</translation>
     </message>
     <message id="strtxtTableExport002">
         <source>The file %s could not be written: %s</source>
@@ -2607,6 +2607,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Od:</translation>
     </message>
     <message>
+        <source>HTML files (*.html *.htm)</source>
+        <translation>Pliki HTML (*.html *.htm)</translation>
+    </message>
+    <message>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -2629,6 +2633,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Photos</source>
         <translation>Zdjęcia</translation>
+    </message>
+    <message>
+        <source>RTF files (*.rtf)</source>
+        <translation>Pliki RTF (*.rtf)</translation>
     </message>
     <message>
         <source>Receipt</source>

@@ -550,7 +550,7 @@ bool Save(const TExportTable& table, const QString& path, QChar separator, QStri
 {
     const TFormat format = FormatOf(path);
     if (format == TFormat::None) {
-        //% "File type not supported: %s. Choose .csv, .txt or .xlsx."
+        //% "File type not supported: %s. Choose .csv, .txt, .xlsx, .html or .rtf."
         return Fail(error, FormatMessage(qtTrId("strtxtTableExport001"), {QFileInfo(path).fileName()}));
     }
     // Opened first, so that an unwritable place is reported before any work is done.

@@ -414,7 +414,7 @@ TEST_F(TableExportTest, UnsupportedExtensionIsRefusedAndWritesNothing)
     QString error;
     EXPECT_FALSE(TableExport::Save(AwkwardTable(), m_dir.File(QStringLiteral("weighings.xls")),
                                    QLatin1Char(';'), &error));
-    EXPECT_EQ(error, QStringLiteral("File type not supported: weighings.xls. Choose .csv, .txt or .xlsx."));
+    EXPECT_EQ(error, QStringLiteral("File type not supported: weighings.xls. Choose .csv, .txt, .xlsx, .html or .rtf."));
     EXPECT_TRUE(Files().isEmpty()) << Files().join(QLatin1Char(' ')).toStdString();
 }
 

@@ -12,10 +12,13 @@
 #include "catalogues/ui/frmAttributePanels.h"
 #include "catalogues/ui/uAttributePanelStack.h"
 #include "data/uConnectionFb.h"
+#include "records/ui/frmSearcher.h"
 #include "records/ui/frmSearcherWeight.h"
 #include "records/ui/frmWeightingList.h"
 #include "records/uFilterRowModel.h"
+#include "reports/ui/frmReportCreator.h"
 #include "reports/ui/frmReportPreview.h"
+#include "reports/uReportLayout.h"
 #include "scalelink/cManagerScales.h"
 #include "records/ui/uFilterGrid.h"
 #include "scalelink/uIndicatorDrivers.h"
@@ -34,17 +37,22 @@
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,6 +235,9 @@ void Choose(TFormScale& station, const QString& attribute, const QString& entry)
     ASSERT_NE(panel, nullptr);
     QComboBox* combo = panel->comboBox;
     combo->setFocus();
+    // Up to the first entry (a kept value may stand anywhere), then down to the one wanted.
+    for (int i = 0; i < combo->count(); ++i)
+        QTest::keyClick(combo, Qt::Key_Up);
     for (int i = 0; i < combo->count() && combo->currentText() != entry; ++i)
         QTest::keyClick(combo, Qt::Key_Down);
     ASSERT_EQ(combo->currentText(), entry);
@@ -588,6 +599,165 @@ TEST_F(DemoStation, ReceiptsReachTheScalesPrinterAndThePreview)
         });
         list->ActReceipt();
         EXPECT_EQ(previewPages, 1);
+        walked = true;
+    });
+    EXPECT_EQ(RunOrtavel(), 0);
+    EXPECT_TRUE(walked) << "the walk did not reach its end";
+}
+
+// The office's monthly report by customer, as the README walks it: the report creator opened from
+// the ribbon, a customer chosen through the entry search, the report previewed, saved as a template
+// on the ribbon; its ribbon button asks for the dates and shows the report, its export writes an
+// xlsx workbook with the customer's weighings only.
+TEST_F(DemoStation, AReportByCustomerBecomesARibbonButtonAndAnExport)
+{
+    LogInAs(QStringLiteral("admin"), kPassword);
+    bool walked = false;
+    QTemporaryDir out;
+    WhenStationReady([&](TFormMainBrimora& main) {
+        const auto close = qScopeGuard([&main] { main.Action(QStringLiteral("actAppClose"))->trigger(); });
+        TFormScale* test = OpenStation(main, QStringLiteral("Test scale"));
+        ASSERT_NE(test, nullptr);
+        TFormScale& t = *test;
+        struct TWeighing {
+            const char* Vehicle;
+            const char* Customer;
+            const char* Axles[2];
+        };
+        const TWeighing weighings[] = {{"RQ 1", "Riverside Quarry", {"5100", "2400"}},
+                                       {"NH 2", "Northern Haulage Ltd.", {"6000", "3000"}},
+                                       {"RQ 3", "Riverside Quarry", {"4000", "2200"}}};
+        int stored = 0;
+        for (const TWeighing& w : weighings) {
+            TypeVehicle(t, QLatin1String(w.Vehicle));
+            Choose(t, QStringLiteral("Demo customer"), QLatin1String(w.Customer));
+            QTest::mouseClick(t.findChild<QPushButton*>(QStringLiteral("btnTestStart")), Qt::LeftButton);
+            for (const char* axle : w.Axles) {
+                TypeInto(t.seTestAxisValue, QLatin1String(axle));
+                QTest::keyClick(t.seTestAxisValue, Qt::Key_Return);
+            }
+            QTest::mouseClick(t.btnDoWeighting, Qt::LeftButton);
+            ++stored;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == stored; }, kPatience))
+                << t.lblStatusText->text().toStdString();
+            ASSERT_TRUE(Shows(t, t.tsWeightingMode));
+        }
+
+        // The wizard: today's weighings of the demo type on the test scale, four fields, the
+        // customer chosen in the entry search.
+        QString templateSaved;
+        QStringList previewed;
+        WhenModalShown([&](QWidget* dialog) {
+            auto* creator = qobject_cast<TFormReportCreator*>(dialog);
+            ASSERT_NE(creator, nullptr);
+            const auto closeCreator = qScopeGuard([creator] { creator->reject(); });
+            creator->cmbBoxScale->setCurrentIndex(creator->cmbBoxScale->findText(QStringLiteral("Test scale")));
+            creator->cmbBoxWeightingType->setCurrentIndex(
+                creator->cmbBoxWeightingType->findText(QStringLiteral("Demo delivery")));
+            creator->rbDatePeriod->click();
+            ASSERT_TRUE(creator->btnStep1Forward->isEnabled());
+            QTest::mouseClick(creator->btnStep1Forward, Qt::LeftButton);
+            ASSERT_EQ(creator->Step(), 2);
+            QAbstractItemModel* fields = creator->gridFields->model();
+            int customerRow = -1;
+            QStringList offered;
+            int ticked = 0;
+            for (int r = 0; r < fields->rowCount(); ++r) {
+                const QString name = fields->index(r, 1).data().toString();
+                offered << name;
+                if (name == QStringLiteral("Demo customer"))
+                    customerRow = r;
+                if (QStringList{"Weighing Number", "Net", "Demo customer", "Vehicle number"}.contains(name))
+                    ticked += fields->setData(fields->index(r, 0), Qt::Checked, Qt::CheckStateRole);
+            }
+            ASSERT_GE(customerRow, 0) << offered.join('|').toStdString();
+            ASSERT_EQ(ticked, 4) << offered.join('|').toStdString();
+            WhenModalShown([](QWidget* search) {
+                auto* searcher = qobject_cast<TFormSearcher*>(search);
+                ASSERT_NE(searcher, nullptr);
+                QTest::keyClicks(searcher->Grid()->FilterEdit(TFormSearcher::ColumnName), QStringLiteral("river"));
+                QTest::keyClick(searcher->Grid()->FilterEdit(TFormSearcher::ColumnName), Qt::Key_Down);
+                QTest::keyClick(searcher->Grid()->View(), Qt::Key_Return);
+            });
+            creator->gridFields->setCurrentIndex(fields->index(customerRow, 2));
+            Q_EMIT creator->gridFields->doubleClicked(fields->index(customerRow, 2));
+            ASSERT_EQ(fields->index(customerRow, 2).data().toString(), QStringLiteral("Riverside Quarry"));
+            creator->ActStep2Forward();
+            ASSERT_EQ(creator->Step(), 3);
+            creator->cmbBoxSortField->setCurrentIndex(creator->cmbBoxSortField->findText(QStringLiteral("Net")));
+            creator->chBoxClose->setChecked(false);
+            WhenModalShown([&](QWidget* preview) {
+                auto* p = qobject_cast<TFormReportPreview*>(preview);
+                ASSERT_NE(p, nullptr);
+                previewed << QString::number(p->PageCount());
+                preview->close();
+            });
+            QTest::mouseClick(creator->btnDoReport, Qt::LeftButton);
+            ASSERT_EQ(previewed, QStringList{QStringLiteral("1")});
+
+            WhenModalShown([&](QWidget* name) {
+                name->findChild<QLineEdit*>(QStringLiteral("edtValue"))->setText(QStringLiteral("Riverside by day"));
+                name->findChild<QCheckBox*>(QStringLiteral("chbBoolValue1"))->setChecked(true);
+                name->findChild<QCheckBox*>(QStringLiteral("chbBoolValue2"))->setChecked(true);
+                WhenModalShown([&](QWidget* box) {
+                    templateSaved = box->findChild<QLabel*>(QStringLiteral("LblText"))->text();
+                    QTest::keyClick(box, Qt::Key_Return);
+                }, name);
+                QTest::mouseClick(name->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
+            });
+            QTest::mouseClick(creator->btnSaveTemplate, Qt::LeftButton);
+        });
+        main.Action(QStringLiteral("actReportCreator"))->trigger();
+        ASSERT_EQ(templateSaved, QStringLiteral("Template was saved"));
+
+        // Its ribbon button: the dates asked (today's kept), the report shown.
+        const int idTemplate =
+            Value(QStringLiteral("select ID from SERIALIZATION where NAME = 'Riverside by day'")).toInt();
+        QAction* button = main.findChild<QAction*>(QStringLiteral("actReport_%1").arg(idTemplate));
+        ASSERT_NE(button, nullptr) << "no ribbon button for the saved template";
+        EXPECT_EQ(button->text(), QStringLiteral("Riverside by day"));
+        QString datesAsked;
+        WhenModalShown([&](QWidget* dates) {
+            datesAsked = dates->objectName();
+            WhenModalShown([&](QWidget* preview) {
+                auto* p = qobject_cast<TFormReportPreview*>(preview);
+                ASSERT_NE(p, nullptr);
+                previewed << QString::number(p->PageCount());
+                preview->close();
+            }, dates);
+            QTest::keyClick(dates, Qt::Key_Return);
+        });
+        button->trigger();
+        EXPECT_EQ(datesAsked, QStringLiteral("TFormDatesItem"));
+        EXPECT_EQ(previewed, (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+
+        // Its export, from the button's menu: the workbook holds the two Riverside weighings.
+        QMenu* menu = nullptr;
+        for (QToolButton* b : main.findChildren<QToolButton*>())
+            if (b->defaultAction() == button)
+                menu = b->menu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 2);
+        const QString workbook = out.filePath(QStringLiteral("riverside.xlsx"));
+        WhenModalShown([&](QWidget* dates) {
+            WhenModalShown([&](QWidget* save) {
+                auto* files = qobject_cast<QFileDialog*>(save);
+                ASSERT_NE(files, nullptr);
+                files->selectFile(workbook);
+                QMetaObject::invokeMethod(files, "accept");
+            }, dates);
+            QTest::keyClick(dates, Qt::Key_Return);
+        });
+        menu->actions()[1]->trigger();
+        ASSERT_TRUE(QFileInfo::exists(workbook)) << "no workbook written";
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), workbook, QStringLiteral("xl/sharedStrings.xml")});
+        ASSERT_TRUE(unzip.waitForFinished(30000));
+        const QString strings = QString::fromUtf8(unzip.readAllStandardOutput());
+        for (const char* part : {"Riverside Quarry", "RQ 1", "RQ 3"})
+            EXPECT_TRUE(strings.contains(QLatin1String(part))) << part << "\n" << strings.toStdString();
+        for (const char* part : {"Northern Haulage", "NH 2"})
+            EXPECT_FALSE(strings.contains(QLatin1String(part))) << part;
         walked = true;
     });
     EXPECT_EQ(RunOrtavel(), 0);

@@ -511,18 +511,24 @@ bool TFormWeightingList::SaveListTo(const QString& path)
 
 void TFormWeightingList::ActSaveList()
 {
-    const QString csv = tr("CSV files (*.csv)");
-    const QString text = tr("Text files (*.txt)");
-    const QString excel = tr("Excel files (*.xlsx)");
-    QString filter = csv;
+    // Each file type with the extension a name typed without one gets.
+    const std::pair<QString, const char*> types[] = {{tr("CSV files (*.csv)"), ".csv"},
+                                                     {tr("Text files (*.txt)"), ".txt"},
+                                                     {tr("Excel files (*.xlsx)"), ".xlsx"},
+                                                     {tr("HTML files (*.html *.htm)"), ".html"},
+                                                     {tr("RTF files (*.rtf)"), ".rtf"}};
+    QStringList filters;
+    for (const auto& type : types)
+        filters << type.first;
+    QString filter = filters.first();
     QString path = QFileDialog::getSaveFileName(this, actSaveList->text(), tr("weighings") + QStringLiteral(".csv"),
-                                                csv + QStringLiteral(";;") + text + QStringLiteral(";;") + excel,
-                                                &filter);
+                                                filters.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty())
         return;
-    // A name typed without an extension gets the one of the chosen type.
     if (QFileInfo(path).suffix().isEmpty())
-        path += filter == excel ? QStringLiteral(".xlsx") : filter == text ? QStringLiteral(".txt") : QStringLiteral(".csv");
+        for (const auto& type : types)
+            if (type.first == filter)
+                path += QLatin1String(type.second);
     SaveListTo(path);
 }
 
