@@ -83,18 +83,34 @@ bool TManagerSettings::LoadSettings()
 bool TManagerSettings::SaveSettings()
 {
     m_lastError.clear();
-    TItemSettings& e = m_edit;
-    if (!e.IsModified()) {
+    if (!m_edit.IsModified()) {
         CommitEdit();
         return true;
     }
+    if (!CanWrite())
+        return false;
+    TIniXml ini(m_fileName);
+    if (!ini.IsLoaded())
+        return Fail(ini.ErrorString());
+    WriteEdit(ini);
+    if (!ini.Save())
+        return Fail(ini.ErrorString()); // flags stay: a later save writes the groups again
+    EditWritten();
+    return true;
+}
+
+bool TManagerSettings::CanWrite()
+{
     if (m_loadFailed)
         return Fail(QStringLiteral("%1 was not loaded; it is left as it is").arg(m_fileName));
     if (!QFile::exists(m_fileName))
         return Fail(qtTrId("strtxtNoSettingsFile") + QStringLiteral(" (") + m_fileName + QLatin1Char(')'));
-    TIniXml ini(m_fileName);
-    if (!ini.IsLoaded())
-        return Fail(ini.ErrorString());
+    return true;
+}
+
+void TManagerSettings::WriteEdit(TIniXml& ini) const
+{
+    const TItemSettings& e = m_edit;
     if (e.DbIsModified())
         WriteGroup(ini, {}, Database(), e);
     if (e.GeneralIsModified())
@@ -105,15 +121,17 @@ bool TManagerSettings::SaveSettings()
         WriteGroup(ini, {}, Camera(), e);
     if (e.DisplayIsModified())
         WriteGroup(ini, {}, Display(), e);
-    if (!ini.Save())
-        return Fail(ini.ErrorString()); // flags stay: a later save writes the groups again
+}
+
+void TManagerSettings::EditWritten()
+{
+    TItemSettings& e = m_edit;
     e.SetDbIsModified(false);
     e.SetGeneralIsModified(false);
     e.SetLicenceIsModified(false);
     e.SetCameraIsModified(false);
     e.SetDisplayIsModified(false);
     CommitEdit();
-    return true;
 }
 
 bool TManagerSettings::SaveOwnGroup(const QList<SettingsKeys::TKey>& keys, bool modified, const QString& what)

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class TIniXml;
+
 Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
 // Owner of the station's settings: the current values read by the whole program and the edit
@@ -31,6 +33,12 @@ public:
     // True when there was nothing to write.
     bool SaveSettings();
     void CommitEdit() { m_settings.CopyFrom(m_edit); }
+    // The halves of SaveSettings for a caller that writes more into the same file: whether the
+    // file may be written (LastError if not), the modified groups of the edit copy into the
+    // document, and, once the document is saved, the flags cleared and the edit committed.
+    bool CanWrite();
+    void WriteEdit(TIniXml& ini) const;
+    void EditWritten();
     bool SaveColorSchema();
     bool SaveLastLogin();
     QString GetExportSeparator() const;

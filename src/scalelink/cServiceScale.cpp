@@ -30,13 +30,13 @@ QString RefusalText()
     return qtTrId("strtxtServiceScale001");
 }
 
-// Puts every scale back as it was (ids, settings, flags).
-void Restore(TItemList<TScale>& list, const TItemList<TScale>& before)
+} // namespace
+
+void TServiceScale::Restore(TItemList<TScale>& list, const TItemList<TScale>& before)
 {
     for (std::size_t i = 0; i < list.size() && i < before.size(); ++i)
         list[i]->CopyFrom(*before[i]);
 }
-} // namespace
 
 TServiceScale::TServiceScale(std::function<TConnectionFb*()> connection, std::function<int()> currentUserId)
     : m_connection(std::move(connection)), m_currentUserId(std::move(currentUserId))
@@ -132,19 +132,13 @@ void TServiceScale::SaveScaleSettings(TScale& scale, TIniXml& document, TResultR
     }
 }
 
-void TServiceScale::SaveScaleList(TItemList<TScale>& list, TResultRec& result)
+bool TServiceScale::SaveScaleRows(TItemList<TScale>& list, TFbTransaction& transaction,
+                                  std::vector<const TScale*>& removed, TResultRec& result)
 {
     result.Reset();
-    TConnectionFb* connection = m_connection();
-    if (!TServiceBase::IsConnected(connection)) {
-        result.ErrorMessage = TServiceBase::NotConnectedText();
-        return;
-    }
     const TItemList<TScale> before = CloneList(list);
     QString kept;
-    std::vector<const TScale*> removed; // rows deleted outright: nothing left to configure
     try {
-        TFbTransaction transaction(*connection);
         for (auto& scale : list) {
             if (!scale->IsDbModified())
                 continue;
@@ -156,24 +150,77 @@ void TServiceScale::SaveScaleList(TItemList<TScale>& list, TResultRec& result)
                 Restore(list, before);
                 result.Status = row.Status;
                 result.ErrorMessage = row.ErrorMessage;
-                return;
+                return false;
             }
             if (!row.Message.isEmpty())
                 kept = row.Message;
             if (row.Status == 3)
                 removed.push_back(scale.get());
         }
+    } catch (const std::exception& error) {
+        transaction.Rollback();
+        Restore(list, before);
+        result.ErrorMessage = QString::fromUtf8(error.what());
+        LogException(result.ErrorMessage, QStringLiteral("EDatabaseError"), ServiceName);
+        return false;
+    }
+    result.Message = kept;
+    result.Success = true;
+    return true;
+}
+
+void TServiceScale::SaveScaleList(TItemList<TScale>& list, TResultRec& result)
+{
+    result.Reset();
+    TConnectionFb* connection = m_connection();
+    if (!TServiceBase::IsConnected(connection)) {
+        result.ErrorMessage = TServiceBase::NotConnectedText();
+        return;
+    }
+    const TItemList<TScale> before = CloneList(list);
+    std::vector<const TScale*> removed; // rows deleted outright: nothing left to configure
+    QString kept;
+    try {
+        TFbTransaction transaction(*connection);
+        if (!SaveScaleRows(list, transaction, removed, result))
+            return;
+        kept = result.Message;
         transaction.Commit();
     } catch (const std::exception& error) {
         Restore(list, before);
+        result.Success = false;
         result.ErrorMessage = QString::fromUtf8(error.what());
         LogException(result.ErrorMessage, QStringLiteral("EDatabaseError"), ServiceName);
         return;
     }
+    result.Reset();
     if (!SaveSettingsAfterCommit(list, removed, result))
         return;
     result.Message = kept;
     result.Success = true;
+}
+
+bool TServiceScale::WriteScaleSettings(TItemList<TScale>& list, const std::vector<const TScale*>& removed,
+                                       TIniXml& document, std::vector<TScale*>& written, TResultRec& result)
+{
+    result.Reset();
+    for (auto& scale : list) {
+        if (!scale->IsSettingsModified() ||
+            std::find(removed.begin(), removed.end(), scale.get()) != removed.end())
+            continue;
+        TResultRec one;
+        SaveScaleSettings(*scale, document, one);
+        if (!one.Success) {
+            result.ErrorMessage = one.ErrorMessage;
+            for (TScale* done : written)
+                done->SetIsSettingsModified(true);
+            written.clear();
+            return false;
+        }
+        written.push_back(scale.get());
+    }
+    result.Success = true;
+    return true;
 }
 
 bool TServiceScale::SaveSettingsAfterCommit(TItemList<TScale>& list,

@@ -41,6 +41,18 @@ public:
     // failure leaves every scale as it was before, so a retry writes everything again.
     void SaveScaleList(TItemList<TScale>& list, TResultRec& result);
 
+    // The two halves of a save for a caller that writes more in the same transaction and the
+    // same settings file. The changed rows within the caller's transaction (not committed): a
+    // failure has rolled it back and left the list as it was. Rows deleted outright go to removed.
+    bool SaveScaleRows(TItemList<TScale>& list, TFbTransaction& transaction, std::vector<const TScale*>& removed,
+                       TResultRec& result);
+    // The settings groups of the changed scales (not in removed) into the document, which the
+    // caller saves; the scales written are listed so that a failed save can mark them again.
+    bool WriteScaleSettings(TItemList<TScale>& list, const std::vector<const TScale*>& removed, TIniXml& document,
+                            std::vector<TScale*>& written, TResultRec& result);
+    // Puts every scale back as it was before a save (ids, settings, flags).
+    static void Restore(TItemList<TScale>& list, const TItemList<TScale>& before);
+
 private:
     bool SaveSettingsAfterCommit(TItemList<TScale>& list, const std::vector<const TScale*>& removed,
                                  TResultRec& result);

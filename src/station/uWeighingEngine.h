@@ -69,6 +69,10 @@ public:
     void Start();
     void ConnectTransmission();
     void DisconnectTransmission();
+    // New settings of the scale (the settings window's Ok): taken at once, or, while a weighing is
+    // in progress, as soon as it has ended; an open link is reopened with the new model and port.
+    void UpdateScale(const TScale& scale);
+    bool HasPendingScale() const { return m_pendingScale != nullptr; }
 
     // Commands.
     void DoWeighting();     // save now: ends the cycle like finish
@@ -116,6 +120,9 @@ private:
     void ReadingChanged(bool status) override;
     void RefreshMassState();
     void SelectDefaultWeighingType();
+    // What the engine and its view take from the scale's settings.
+    void ConfigureFromScale();
+    void ApplyPendingScale();
 
     void AddAxis(std::unique_ptr<TItemWeightAxis> axis);
     void AddStaticAxis(double value);
@@ -151,6 +158,8 @@ private:
     TLinkState m_statusLinkState; // the link's state the information line was made from
     IWeighingCamera* m_camera = nullptr;
     TStationView m_view;
+    std::unique_ptr<TScale> m_pendingScale; // settings waiting for the weighing in progress
+    bool m_linkWanted = false;              // the window has asked for the link
 
     bool m_armed = false;
     bool m_inProgress = false;

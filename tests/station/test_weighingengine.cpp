@@ -140,6 +140,7 @@ public:
         env.Timers = &Time;
         env.CreateLink = [this](int idMeasurer) {
             ++LinksMade;
+            LinkModels.push_back(idMeasurer);
             TLinkEnvironment link;
             link.CreatePort = [this] {
                 auto port = std::make_unique<TFakeSerialPort>();
@@ -168,6 +169,7 @@ public:
     TFakeSerialPort* Port = nullptr;
     bool PortFails = false;
     int LinksMade = 0;
+    std::vector<int> LinkModels;
     TRecordingCommit Commit;
     TFakeSource Source;
     std::unique_ptr<TWeighingEngine> Engine;
@@ -937,3 +939,51 @@ TEST(WeighingEngine, CamerasAreAskedAtTheFirstAxleAndAtTheCommit)
     EXPECT_EQ(camera.Axles, (std::vector<int>{1, 2})); // the commit's set goes to the last axle
 }
 } // namespace
+
+TEST(WeighingEngine, NewScaleSettingsWaitForTheWeighingInProgressAndReopenTheLink)
+{
+    TStation st(IndicatorModel::Dini3590E);
+    st.Open();
+    ASSERT_EQ(st.LinksMade, 1);
+    st.Feed(Dini3590E("1", "4020"));
+    ASSERT_TRUE(st.Engine->HasWeighingInProgress());
+
+    TScale changed;
+    changed.CopyFrom(st.Engine->Scale());
+    changed.SetName(QStringLiteral("Waga 2"));
+    changed.SetIdMeasurer(IndicatorModel::FlintecLDU781);
+    changed.SetPortCom(QStringLiteral("/dev/fake1"));
+    changed.SetMaxAxisInterval(0);
+    st.Engine->UpdateScale(changed);
+    // The weighing goes on as it began: same link, same countdown.
+    EXPECT_TRUE(st.Engine->HasPendingScale());
+    EXPECT_EQ(st.LinksMade, 1);
+    st.Feed(Dini3590E("2", "6010"));
+    EXPECT_EQ(st.AxleCount(), 2u);
+    EXPECT_EQ(st.Engine->View().Caption, StationTexts::InProgressCaption(QStringLiteral("Waga")));
+    st.Time.Advance(3000);
+    ASSERT_EQ(st.Commit.Calls, 1);
+    EXPECT_EQ(st.Commit.Stored[0].Axles, (std::vector<double>{4020, 6010}));
+
+    // Stored: the new settings are taken, the link reopened for the new model and port.
+    EXPECT_FALSE(st.Engine->HasPendingScale());
+    EXPECT_EQ(st.LinkModels, (std::vector<int>{IndicatorModel::Dini3590E, IndicatorModel::FlintecLDU781}));
+    EXPECT_EQ(st.Engine->Scale().PortCom(), QStringLiteral("/dev/fake1"));
+    EXPECT_EQ(st.Engine->Scale().Id(), 7);
+    EXPECT_EQ(st.Engine->View().Caption, QStringLiteral("Waga 2"));
+    EXPECT_FALSE(st.Engine->View().CountdownVisible);
+
+    // An idle station takes them at once.
+    changed.SetIdMeasurer(IndicatorModel::Dini3590E);
+    st.Engine->UpdateScale(changed);
+    EXPECT_FALSE(st.Engine->HasPendingScale());
+    EXPECT_EQ(st.LinksMade, 3);
+    st.Feed(Dini3590E("1", "5000"));
+    EXPECT_EQ(st.AxleCount(), 1u) << "the new link delivers axles";
+
+    // A closed station's settings change without opening its link.
+    st.Engine->ClearAxles();
+    st.Engine->DisconnectTransmission();
+    st.Engine->UpdateScale(changed);
+    EXPECT_EQ(st.LinksMade, 3);
+}
