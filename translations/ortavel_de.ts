@@ -898,7 +898,7 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Die Standardlizenz kann nicht gelöscht werden.</translation>
     </message>
     <message id="strtxtManagerLicence003">
-        <source>You can not delete licence activation.</source>
+        <source>You can not activate a deleted licence.</source>
         <translation>Eine gelöschte Lizenz kann nicht aktiviert werden.</translation>
     </message>
     <message id="strtxtManagerLicence004">
@@ -2063,6 +2063,41 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Windows</source>
         <translation>Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>TFormOneLicenceSettings</name>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>City/town</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete licence</source>
+        <translation>Lizenz löschen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Phone/fax</source>
+        <translation>Telefon/Fax</translation>
+    </message>
+    <message>
+        <source>Set active</source>
+        <translation>Aktiv setzen</translation>
+    </message>
+    <message>
+        <source>Set licence as active</source>
+        <translation>Lizenz als aktiv setzen</translation>
     </message>
 </context>
 <context>

@@ -898,8 +898,8 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>You can not delete default licence.</translation>
     </message>
     <message id="strtxtManagerLicence003">
-        <source>You can not delete licence activation.</source>
-        <translation>You can not delete licence activation.</translation>
+        <source>You can not activate a deleted licence.</source>
+        <translation>You can not activate a deleted licence.</translation>
     </message>
     <message id="strtxtManagerLicence004">
         <source>There is no name for licence!</source>
@@ -2063,6 +2063,41 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Windows</source>
         <translation>Windows</translation>
+    </message>
+</context>
+<context>
+    <name>TFormOneLicenceSettings</name>
+    <message>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>City/town</source>
+        <translation>City/town</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete licence</source>
+        <translation>Delete licence</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Phone/fax</source>
+        <translation>Phone/fax</translation>
+    </message>
+    <message>
+        <source>Set active</source>
+        <translation>Set active</translation>
+    </message>
+    <message>
+        <source>Set licence as active</source>
+        <translation>Set licence as active</translation>
     </message>
 </context>
 <context>

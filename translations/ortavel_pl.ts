@@ -898,7 +898,7 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Nie można usunąć licencji domyślnej.</translation>
     </message>
     <message id="strtxtManagerLicence003">
-        <source>You can not delete licence activation.</source>
+        <source>You can not activate a deleted licence.</source>
         <translation>Nie można aktywować usuniętej licencji.</translation>
     </message>
     <message id="strtxtManagerLicence004">
@@ -2063,6 +2063,41 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Windows</source>
         <translation>Okna</translation>
+    </message>
+</context>
+<context>
+    <name>TFormOneLicenceSettings</name>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>City/town</source>
+        <translation>Miejscowość</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Delete licence</source>
+        <translation>Usuń licencję</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Phone/fax</source>
+        <translation>Telefon/faks</translation>
+    </message>
+    <message>
+        <source>Set active</source>
+        <translation>Ustaw jako aktywną</translation>
+    </message>
+    <message>
+        <source>Set licence as active</source>
+        <translation>Ustaw licencję jako aktywną</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,13 @@
 #include "uProgramManagers.h"
 
 #include "access/cAccessManagers.h"
+#include "cManagerLicence.h"
 #include "catalogues/cManagerDictionaries.h"
 #include "catalogues/cManagerElemAttribTypes.h"
 #include "catalogues/cManagerElements.h"
 #include "catalogues/cManagerWeightingTypes.h"
 #include "data/uConnectionFb.h"
+#include "helpers/cManagerSettings.h"
 #include "records/cManagerChartWeightingList.h"
 #include "records/cManagerPhotoWeightingList.h"
 #include "records/cManagerWeightingList.h"
@@ -98,6 +100,24 @@ TManagerWeightingList& TManagerWeightingList::Instance()
 void TManagerWeightingList::FreeInstance()
 {
     Slot<TManagerWeightingList>().reset();
+}
+
+TManagerLicence& TManagerLicence::Instance()
+{
+    auto& slot = Slot<TManagerLicence>();
+    if (!slot) {
+        TEnvironment environment;
+        environment.Connection = [] { return TConnectionFb::Instance(); };
+        environment.CurrentUserId = [] { return TAccessManagers::Instance().CurrentUserId(); };
+        environment.ActiveLicenceId = [] { return TManagerSettings::Instance().Settings().IdLicence(); };
+        slot = std::make_unique<TManagerLicence>(std::move(environment));
+    }
+    return *slot;
+}
+
+void TManagerLicence::FreeInstance()
+{
+    Slot<TManagerLicence>().reset();
 }
 
 void FreeCatalogueManagers()

@@ -3,6 +3,7 @@
 #include "uWeighingWindows.h"
 
 #include "access/cAccessManagers.h"
+#include "cManagerLicence.h"
 #include "catalogues/cManagerDictionaries.h"
 #include "catalogues/cManagerWeightingTypes.h"
 #include "data/uAccessRights.h"
@@ -81,6 +82,13 @@ void SetUpReports()
         return attributes;
     };
     environment.CurrentUser = [] { return TAccessManagers::Instance().CurrentUserId(); };
+    // Asked at every print, so a licensee changed in the settings shows at once.
+    environment.Licensee = [] {
+        TLicensee licensee;
+        if (const auto active = TManagerLicence::Instance().GetActiveLicence())
+            licensee = {active->Name(), active->Address(), active->Phone(), active->Location()};
+        return licensee;
+    };
     environment.AskExportPath = [](const QString& proposed) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QString path = QFileDialog::getSaveFileName(

@@ -1,6 +1,7 @@
 #include "uStartup.h"
 
 #include "access/cAccessManagers.h"
+#include "cManagerLicence.h"
 #include "data/uConnectionFb.h"
 #include "dmLang.h"
 #include "helpers/cManagerSettings.h"
@@ -49,6 +50,7 @@ bool TStartup::ConnectDatabase(TConnectionFb& connection)
 void FreeSharedManagers()
 {
     TManagerCustomScale::FreeInstance();
+    TManagerLicence::FreeInstance();
     FreeCatalogueManagers();
     TManagerScales::FreeInstance();
     TAccessManagers::FreeInstance();
