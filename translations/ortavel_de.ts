@@ -477,6 +477,18 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Incorrect password. No access!</source>
         <translation>Falsches Kennwort. Zugriff verweigert!</translation>
     </message>
+    <message id="strtxtFormSettings018">
+        <source>Nothing was saved: the scales could not be saved. %s</source>
+        <translation>Nichts wurde gespeichert: die Waagen konnten nicht gespeichert werden. %s</translation>
+    </message>
+    <message id="strtxtFormSettings019">
+        <source>Nothing was saved: the licence records could not be saved. %s</source>
+        <translation>Nichts wurde gespeichert: die Lizenzen konnten nicht gespeichert werden. %s</translation>
+    </message>
+    <message id="strtxtFormSettings020">
+        <source>The scales and licence records were saved in the database, but the settings file was not written: %s</source>
+        <translation>Waagen und Lizenzen wurden in der Datenbank gespeichert, aber die Einstellungsdatei wurde nicht geschrieben: %s</translation>
+    </message>
     <message id="strtxtFormUsers001">
         <source>Select user on list!</source>
         <translation>Wählen Sie einen Benutzer in der Liste aus!</translation>
@@ -1168,6 +1180,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtManagerScales001">
         <source>No name for scale!</source>
         <translation>Für die Waage wurde kein Name angegeben!</translation>
+    </message>
+    <message id="strtxtManagerScales002">
+        <source>Scale %s stores its photos in a folder: choose the folder, or store them in the database.</source>
+        <translation>Waage %s speichert ihre Fotos in einem Ordner: wählen Sie den Ordner oder speichern Sie sie in der Datenbank.</translation>
     </message>
     <message id="strtxtManagerSettings001">
         <source>Axles</source>
@@ -2101,6 +2117,233 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormOneScaleSettings</name>
+    <message>
+        <source>Accuracy</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Automatic start measuring</source>
+        <translation>Automatischer Messbeginn</translation>
+    </message>
+    <message>
+        <source>Automatically print receipt after weighing</source>
+        <translation>Wiegeschein nach dem Wiegen automatisch drucken</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Kamera %1</translation>
+    </message>
+    <message>
+        <source>Camera support</source>
+        <translation>Kameraunterstützung</translation>
+    </message>
+    <message>
+        <source>Camera support enabled</source>
+        <translation>Kameraunterstützung eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Kameras</translation>
+    </message>
+    <message>
+        <source>Components size</source>
+        <translation>Größe der Bedienelemente</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Teilung</translation>
+    </message>
+    <message>
+        <source>Filtering weigh values</source>
+        <translation>Filterung der Wägewerte</translation>
+    </message>
+    <message>
+        <source>Folder path on disk</source>
+        <translation>Ordner auf der Festplatte</translation>
+    </message>
+    <message>
+        <source>Footer line 1</source>
+        <translation>Fußzeile 1</translation>
+    </message>
+    <message>
+        <source>Footer line 2</source>
+        <translation>Fußzeile 2</translation>
+    </message>
+    <message>
+        <source>Footer line 3</source>
+        <translation>Fußzeile 3</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Lift capacity</source>
+        <translation>Höchstlast</translation>
+    </message>
+    <message>
+        <source>Load logo</source>
+        <translation>Logo laden</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Manual add axis mode</source>
+        <translation>Modus manuelles Hinzufügen von Achsen</translation>
+    </message>
+    <message>
+        <source>Max. time axes on scale [s]</source>
+        <translation>Max. Zeit der Achse auf der Waage [s]</translation>
+    </message>
+    <message>
+        <source>Max. time between axes [s]</source>
+        <translation>Max. Zeit zwischen Achsen [s]</translation>
+    </message>
+    <message>
+        <source>Measurement beginning threshold</source>
+        <translation>Schwelle für Messbeginn</translation>
+    </message>
+    <message>
+        <source>Measurement end threshold</source>
+        <translation>Schwelle für Messende</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Messgerät</translation>
+    </message>
+    <message>
+        <source>Mode without saving to database</source>
+        <translation>Modus ohne Speichern in der Datenbank</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Kein Logo</translation>
+    </message>
+    <message>
+        <source>Null or zero values after weighing</source>
+        <translation>Werte nach dem Wiegen leeren</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Anzahl der Kopien</translation>
+    </message>
+    <message>
+        <source>Open scale window after program start</source>
+        <translation>Waagenfenster nach Programmstart öffnen</translation>
+    </message>
+    <message>
+        <source>Open the camera window with the scale</source>
+        <translation>Kamerafenster mit der Waage öffnen</translation>
+    </message>
+    <message>
+        <source>Path to folder with pictures</source>
+        <translation>Pfad zum Ordner mit den Fotos</translation>
+    </message>
+    <message>
+        <source>Photo for every axis</source>
+        <translation>Foto für jede Achse</translation>
+    </message>
+    <message>
+        <source>Photo only for first axis</source>
+        <translation>Foto nur für die erste Achse</translation>
+    </message>
+    <message>
+        <source>Pictures (*.bmp *.jpeg *.jpg *.png *.ico)</source>
+        <translation>Bilder (*.bmp *.jpeg *.jpg *.png *.ico)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Portnummer</translation>
+    </message>
+    <message>
+        <source>Print in graphics mode</source>
+        <translation>Im Grafikmodus drucken</translation>
+    </message>
+    <message>
+        <source>Print in text mode</source>
+        <translation>Im Textmodus drucken</translation>
+    </message>
+    <message>
+        <source>Print logo on weighing receipt</source>
+        <translation>Logo auf dem Wiegeschein drucken</translation>
+    </message>
+    <message>
+        <source>Print weighing receipt on default printer</source>
+        <translation>Wiegeschein auf dem Standarddrucker drucken</translation>
+    </message>
+    <message>
+        <source>Receipt width</source>
+        <translation>Breite des Wiegescheins</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Waage</translation>
+    </message>
+    <message>
+        <source>Search only first weighing</source>
+        <translation>Nur Erstwägungen suchen</translation>
+    </message>
+    <message>
+        <source>Select receipt printer</source>
+        <translation>Drucker für Wiegescheine</translation>
+    </message>
+    <message>
+        <source>Settings of the indicator</source>
+        <translation>Einstellungen des Messgeräts</translation>
+    </message>
+    <message>
+        <source>Single and double weighing enabled</source>
+        <translation>Einzel- und Doppelwägung eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Store photos during weighing</source>
+        <translation>Fotos beim Wiegen speichern</translation>
+    </message>
+    <message>
+        <source>Type (axis, wheels, channel)</source>
+        <translation>Art (Achsen, Räder, Kanäle)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Weighing</source>
+        <translation>Wiegen</translation>
+    </message>
+    <message>
+        <source>Weighing receipt</source>
+        <translation>Wiegeschein</translation>
+    </message>
+</context>
+<context>
     <name>TFormReportCreator</name>
     <message>
         <source>Add</source>
@@ -2499,6 +2742,97 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Weighing type</source>
         <translation>Wägeart</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSettings</name>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(unverändert)</translation>
+    </message>
+    <message>
+        <source>Add new licence</source>
+        <translation>Neue Lizenz hinzufügen</translation>
+    </message>
+    <message>
+        <source>Application language</source>
+        <translation>Sprache der Anwendung</translation>
+    </message>
+    <message>
+        <source>Arrangement of the previews</source>
+        <translation>Anordnung der Vorschauen</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Ausgeglichen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Changes of the database parameters take effect after the program is closed and started again.</source>
+        <translation>Änderungen der Datenbankparameter werden nach dem Schließen und erneuten Starten des Programms wirksam.</translation>
+    </message>
+    <message>
+        <source>Character set</source>
+        <translation>Zeichensatz</translation>
+    </message>
+    <message>
+        <source>Database file path</source>
+        <translation>Pfad der Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>Export separator</source>
+        <translation>Trennzeichen für den Export</translation>
+    </message>
+    <message>
+        <source>Full screen mode</source>
+        <translation>Vollbildmodus</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Local database server</source>
+        <translation>Lokaler Datenbankserver</translation>
+    </message>
+    <message>
+        <source>Multiplexed video inputs</source>
+        <translation>Gemultiplexte Videoeingänge</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Preview size</source>
+        <translation>Größe der Vorschau</translation>
+    </message>
+    <message>
+        <source>Remote database server (LAN)</source>
+        <translation>Entfernter Datenbankserver (LAN)</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>IP-Adresse des Servers</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,18 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Incorrect password. No access!</source>
         <translation>Incorrect password. No access!</translation>
     </message>
+    <message id="strtxtFormSettings018">
+        <source>Nothing was saved: the scales could not be saved. %s</source>
+        <translation>Nothing was saved: the scales could not be saved. %s</translation>
+    </message>
+    <message id="strtxtFormSettings019">
+        <source>Nothing was saved: the licence records could not be saved. %s</source>
+        <translation>Nothing was saved: the licence records could not be saved. %s</translation>
+    </message>
+    <message id="strtxtFormSettings020">
+        <source>The scales and licence records were saved in the database, but the settings file was not written: %s</source>
+        <translation>The scales and licence records were saved in the database, but the settings file was not written: %s</translation>
+    </message>
     <message id="strtxtFormUsers001">
         <source>Select user on list!</source>
         <translation>Select user on list!</translation>
@@ -1168,6 +1180,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtManagerScales001">
         <source>No name for scale!</source>
         <translation>No name for scale!</translation>
+    </message>
+    <message id="strtxtManagerScales002">
+        <source>Scale %s stores its photos in a folder: choose the folder, or store them in the database.</source>
+        <translation>Scale %s stores its photos in a folder: choose the folder, or store them in the database.</translation>
     </message>
     <message id="strtxtManagerSettings001">
         <source>Axles</source>
@@ -2101,6 +2117,233 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormOneScaleSettings</name>
+    <message>
+        <source>Accuracy</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Automatic start measuring</source>
+        <translation>Automatic start measuring</translation>
+    </message>
+    <message>
+        <source>Automatically print receipt after weighing</source>
+        <translation>Automatically print receipt after weighing</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Camera %1</translation>
+    </message>
+    <message>
+        <source>Camera support</source>
+        <translation>Camera support</translation>
+    </message>
+    <message>
+        <source>Camera support enabled</source>
+        <translation>Camera support enabled</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Cameras</translation>
+    </message>
+    <message>
+        <source>Components size</source>
+        <translation>Components size</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Filtering weigh values</source>
+        <translation>Filtering weigh values</translation>
+    </message>
+    <message>
+        <source>Folder path on disk</source>
+        <translation>Folder path on disk</translation>
+    </message>
+    <message>
+        <source>Footer line 1</source>
+        <translation>Footer line 1</translation>
+    </message>
+    <message>
+        <source>Footer line 2</source>
+        <translation>Footer line 2</translation>
+    </message>
+    <message>
+        <source>Footer line 3</source>
+        <translation>Footer line 3</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Lift capacity</source>
+        <translation>Lift capacity</translation>
+    </message>
+    <message>
+        <source>Load logo</source>
+        <translation>Load logo</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Manual add axis mode</source>
+        <translation>Manual add axis mode</translation>
+    </message>
+    <message>
+        <source>Max. time axes on scale [s]</source>
+        <translation>Max. time axes on scale [s]</translation>
+    </message>
+    <message>
+        <source>Max. time between axes [s]</source>
+        <translation>Max. time between axes [s]</translation>
+    </message>
+    <message>
+        <source>Measurement beginning threshold</source>
+        <translation>Measurement beginning threshold</translation>
+    </message>
+    <message>
+        <source>Measurement end threshold</source>
+        <translation>Measurement end threshold</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Meter</translation>
+    </message>
+    <message>
+        <source>Mode without saving to database</source>
+        <translation>Mode without saving to database</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>No logo</translation>
+    </message>
+    <message>
+        <source>Null or zero values after weighing</source>
+        <translation>Null or zero values after weighing</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Number of copies</translation>
+    </message>
+    <message>
+        <source>Open scale window after program start</source>
+        <translation>Open scale window after program start</translation>
+    </message>
+    <message>
+        <source>Open the camera window with the scale</source>
+        <translation>Open the camera window with the scale</translation>
+    </message>
+    <message>
+        <source>Path to folder with pictures</source>
+        <translation>Path to folder with pictures</translation>
+    </message>
+    <message>
+        <source>Photo for every axis</source>
+        <translation>Photo for every axis</translation>
+    </message>
+    <message>
+        <source>Photo only for first axis</source>
+        <translation>Photo only for first axis</translation>
+    </message>
+    <message>
+        <source>Pictures (*.bmp *.jpeg *.jpg *.png *.ico)</source>
+        <translation>Pictures (*.bmp *.jpeg *.jpg *.png *.ico)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Port number</translation>
+    </message>
+    <message>
+        <source>Print in graphics mode</source>
+        <translation>Print in graphics mode</translation>
+    </message>
+    <message>
+        <source>Print in text mode</source>
+        <translation>Print in text mode</translation>
+    </message>
+    <message>
+        <source>Print logo on weighing receipt</source>
+        <translation>Print logo on weighing receipt</translation>
+    </message>
+    <message>
+        <source>Print weighing receipt on default printer</source>
+        <translation>Print weighing receipt on default printer</translation>
+    </message>
+    <message>
+        <source>Receipt width</source>
+        <translation>Receipt width</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Search only first weighing</source>
+        <translation>Search only first weighing</translation>
+    </message>
+    <message>
+        <source>Select receipt printer</source>
+        <translation>Select receipt printer</translation>
+    </message>
+    <message>
+        <source>Settings of the indicator</source>
+        <translation>Settings of the indicator</translation>
+    </message>
+    <message>
+        <source>Single and double weighing enabled</source>
+        <translation>Single and double weighing enabled</translation>
+    </message>
+    <message>
+        <source>Store photos during weighing</source>
+        <translation>Store photos during weighing</translation>
+    </message>
+    <message>
+        <source>Type (axis, wheels, channel)</source>
+        <translation>Type (axis, wheels, channel)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Weighing</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <source>Weighing receipt</source>
+        <translation>Weighing receipt</translation>
+    </message>
+</context>
+<context>
     <name>TFormReportCreator</name>
     <message>
         <source>Add</source>
@@ -2499,6 +2742,97 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Weighing type</source>
         <translation>Weighing type</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSettings</name>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(unchanged)</translation>
+    </message>
+    <message>
+        <source>Add new licence</source>
+        <translation>Add new licence</translation>
+    </message>
+    <message>
+        <source>Application language</source>
+        <translation>Application language</translation>
+    </message>
+    <message>
+        <source>Arrangement of the previews</source>
+        <translation>Arrangement of the previews</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Changes of the database parameters take effect after the program is closed and started again.</source>
+        <translation>Changes of the database parameters take effect after the program is closed and started again.</translation>
+    </message>
+    <message>
+        <source>Character set</source>
+        <translation>Character set</translation>
+    </message>
+    <message>
+        <source>Database file path</source>
+        <translation>Database file path</translation>
+    </message>
+    <message>
+        <source>Export separator</source>
+        <translation>Export separator</translation>
+    </message>
+    <message>
+        <source>Full screen mode</source>
+        <translation>Full screen mode</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Local database server</source>
+        <translation>Local database server</translation>
+    </message>
+    <message>
+        <source>Multiplexed video inputs</source>
+        <translation>Multiplexed video inputs</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Preview size</source>
+        <translation>Preview size</translation>
+    </message>
+    <message>
+        <source>Remote database server (LAN)</source>
+        <translation>Remote database server (LAN)</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>Server IP address</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Test connection</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,18 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Incorrect password. No access!</source>
         <translation>Nieprawidłowe hasło. Brak dostępu!</translation>
     </message>
+    <message id="strtxtFormSettings018">
+        <source>Nothing was saved: the scales could not be saved. %s</source>
+        <translation>Nic nie zapisano: nie udało się zapisać wag. %s</translation>
+    </message>
+    <message id="strtxtFormSettings019">
+        <source>Nothing was saved: the licence records could not be saved. %s</source>
+        <translation>Nic nie zapisano: nie udało się zapisać licencji. %s</translation>
+    </message>
+    <message id="strtxtFormSettings020">
+        <source>The scales and licence records were saved in the database, but the settings file was not written: %s</source>
+        <translation>Wagi i licencje zapisano w bazie danych, ale nie zapisano pliku ustawień: %s</translation>
+    </message>
     <message id="strtxtFormUsers001">
         <source>Select user on list!</source>
         <translation>Zaznacz użytkownika na liście!</translation>
@@ -1168,6 +1180,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtManagerScales001">
         <source>No name for scale!</source>
         <translation>Nie podano nazwy wagi!</translation>
+    </message>
+    <message id="strtxtManagerScales002">
+        <source>Scale %s stores its photos in a folder: choose the folder, or store them in the database.</source>
+        <translation>Waga %s zapisuje zdjęcia w folderze: wybierz folder albo zapisuj je w bazie danych.</translation>
     </message>
     <message id="strtxtManagerSettings001">
         <source>Axles</source>
@@ -2101,6 +2117,233 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormOneScaleSettings</name>
+    <message>
+        <source>Accuracy</source>
+        <translation>Dokładność</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktywna</translation>
+    </message>
+    <message>
+        <source>Automatic start measuring</source>
+        <translation>Automatyczny start pomiaru</translation>
+    </message>
+    <message>
+        <source>Automatically print receipt after weighing</source>
+        <translation>Automatycznie drukuj kwit po ważeniu</translation>
+    </message>
+    <message>
+        <source>Camera %1</source>
+        <translation>Kamera %1</translation>
+    </message>
+    <message>
+        <source>Camera support</source>
+        <translation>Obsługa kamer</translation>
+    </message>
+    <message>
+        <source>Camera support enabled</source>
+        <translation>Obsługa kamer włączona</translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation>Kamery</translation>
+    </message>
+    <message>
+        <source>Components size</source>
+        <translation>Rozmiar komponentów</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Połączenie</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Baza danych</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Działka</translation>
+    </message>
+    <message>
+        <source>Filtering weigh values</source>
+        <translation>Filtrowanie wartości ważenia</translation>
+    </message>
+    <message>
+        <source>Folder path on disk</source>
+        <translation>Folder na dysku</translation>
+    </message>
+    <message>
+        <source>Footer line 1</source>
+        <translation>Stopka, wiersz 1</translation>
+    </message>
+    <message>
+        <source>Footer line 2</source>
+        <translation>Stopka, wiersz 2</translation>
+    </message>
+    <message>
+        <source>Footer line 3</source>
+        <translation>Stopka, wiersz 3</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Lift capacity</source>
+        <translation>Obciążenie maksymalne</translation>
+    </message>
+    <message>
+        <source>Load logo</source>
+        <translation>Wczytaj logo</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Manual add axis mode</source>
+        <translation>Tryb ręcznego dodawania osi</translation>
+    </message>
+    <message>
+        <source>Max. time axes on scale [s]</source>
+        <translation>Maks. czas osi na wadze [s]</translation>
+    </message>
+    <message>
+        <source>Max. time between axes [s]</source>
+        <translation>Maks. czas między osiami [s]</translation>
+    </message>
+    <message>
+        <source>Measurement beginning threshold</source>
+        <translation>Próg rozpoczęcia pomiaru</translation>
+    </message>
+    <message>
+        <source>Measurement end threshold</source>
+        <translation>Próg zakończenia pomiaru</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Miernik</translation>
+    </message>
+    <message>
+        <source>Mode without saving to database</source>
+        <translation>Tryb bez zapisu do bazy danych</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Brak logo</translation>
+    </message>
+    <message>
+        <source>Null or zero values after weighing</source>
+        <translation>Zeruj wartości po ważeniu</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Liczba kopii</translation>
+    </message>
+    <message>
+        <source>Open scale window after program start</source>
+        <translation>Otwórz okno wagi po starcie programu</translation>
+    </message>
+    <message>
+        <source>Open the camera window with the scale</source>
+        <translation>Otwórz okno kamer razem z wagą</translation>
+    </message>
+    <message>
+        <source>Path to folder with pictures</source>
+        <translation>Ścieżka do folderu ze zdjęciami</translation>
+    </message>
+    <message>
+        <source>Photo for every axis</source>
+        <translation>Zdjęcie dla każdej osi</translation>
+    </message>
+    <message>
+        <source>Photo only for first axis</source>
+        <translation>Zdjęcie tylko dla pierwszej osi</translation>
+    </message>
+    <message>
+        <source>Pictures (*.bmp *.jpeg *.jpg *.png *.ico)</source>
+        <translation>Obrazy (*.bmp *.jpeg *.jpg *.png *.ico)</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Port number</source>
+        <translation>Numer portu</translation>
+    </message>
+    <message>
+        <source>Print in graphics mode</source>
+        <translation>Drukuj w trybie graficznym</translation>
+    </message>
+    <message>
+        <source>Print in text mode</source>
+        <translation>Drukuj w trybie tekstowym</translation>
+    </message>
+    <message>
+        <source>Print logo on weighing receipt</source>
+        <translation>Drukuj logo na kwicie wagowym</translation>
+    </message>
+    <message>
+        <source>Print weighing receipt on default printer</source>
+        <translation>Drukuj kwit wagowy na drukarce domyślnej</translation>
+    </message>
+    <message>
+        <source>Receipt width</source>
+        <translation>Szerokość kwitu</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Waga</translation>
+    </message>
+    <message>
+        <source>Search only first weighing</source>
+        <translation>Szukaj tylko pierwszych ważeń</translation>
+    </message>
+    <message>
+        <source>Select receipt printer</source>
+        <translation>Drukarka kwitów</translation>
+    </message>
+    <message>
+        <source>Settings of the indicator</source>
+        <translation>Ustawienia miernika</translation>
+    </message>
+    <message>
+        <source>Single and double weighing enabled</source>
+        <translation>Ważenie pojedyncze i podwójne włączone</translation>
+    </message>
+    <message>
+        <source>Store photos during weighing</source>
+        <translation>Zapisuj zdjęcia podczas ważenia</translation>
+    </message>
+    <message>
+        <source>Type (axis, wheels, channel)</source>
+        <translation>Typ (osie, koła, kanały)</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>Weighing</source>
+        <translation>Ważenie</translation>
+    </message>
+    <message>
+        <source>Weighing receipt</source>
+        <translation>Kwit wagowy</translation>
+    </message>
+</context>
+<context>
     <name>TFormReportCreator</name>
     <message>
         <source>Add</source>
@@ -2499,6 +2742,97 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Weighing type</source>
         <translation>Rodzaj ważenia</translation>
+    </message>
+</context>
+<context>
+    <name>TFormSettings</name>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(bez zmian)</translation>
+    </message>
+    <message>
+        <source>Add new licence</source>
+        <translation>Dodaj nową licencję</translation>
+    </message>
+    <message>
+        <source>Application language</source>
+        <translation>Język aplikacji</translation>
+    </message>
+    <message>
+        <source>Arrangement of the previews</source>
+        <translation>Układ podglądów</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Zrównoważony</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Changes of the database parameters take effect after the program is closed and started again.</source>
+        <translation>Zmiany parametrów bazy danych zostaną uwzględnione po zamknięciu i ponownym uruchomieniu programu.</translation>
+    </message>
+    <message>
+        <source>Character set</source>
+        <translation>Strona kodowa</translation>
+    </message>
+    <message>
+        <source>Database file path</source>
+        <translation>Ścieżka pliku bazy danych</translation>
+    </message>
+    <message>
+        <source>Export separator</source>
+        <translation>Separator eksportu</translation>
+    </message>
+    <message>
+        <source>Full screen mode</source>
+        <translation>Tryb pełnoekranowy</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Poziomy</translation>
+    </message>
+    <message>
+        <source>Local database server</source>
+        <translation>Lokalny serwer bazy danych</translation>
+    </message>
+    <message>
+        <source>Multiplexed video inputs</source>
+        <translation>Multipleksowane wejścia wideo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Preview size</source>
+        <translation>Rozmiar podglądu</translation>
+    </message>
+    <message>
+        <source>Remote database server (LAN)</source>
+        <translation>Zdalny serwer bazy danych (LAN)</translation>
+    </message>
+    <message>
+        <source>Server IP address</source>
+        <translation>Adres IP serwera</translation>
+    </message>
+    <message>
+        <source>Test connection</source>
+        <translation>Testuj połączenie</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Użytkownik</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Pionowy</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,10 @@
 #include "cManagerScales.h"
 
+#include "shell/uMessageText.h"
+
 #include "data/uConnectionFb.h"
 #include "helpers/uHelpFunctions.h"
+#include "shell/uMessageText.h"
 
 #include <memory>
 
@@ -124,6 +127,15 @@ void TManagerScales::ValidateScales(TResultRec& result) const
             result.Status = int(i);
             //% "No name for scale!"
             result.ErrorMessage = qtTrId("strtxtManagerScales001");
+            return;
+        }
+        // Photos meant for a folder that is not named would be lost at the first weighing.
+        if (!scale.IsDeleted() && scale.CameraSavePictures() && scale.CameraSavePictureToDisk() &&
+            scale.CameraPicturesPath().trimmed().isEmpty()) {
+            result.Success = false;
+            result.Status = int(i);
+            //% "Scale %s stores its photos in a folder: choose the folder, or store them in the database."
+            result.ErrorMessage = FormatMessage(qtTrId("strtxtManagerScales002"), {scale.Name()});
             return;
         }
     }

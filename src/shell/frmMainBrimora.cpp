@@ -299,13 +299,8 @@ void TFormMainBrimora::RunCommand(const QString& command, int tag)
         return;
     }
     const auto factory = m_factories.constFind(command);
-    // Only a settings window that exists is worth closing the open windows for.
-    if (command == QLatin1String("actSettings") && factory != m_factories.cend() &&
-        !m_clientArea->subWindowList().isEmpty()) {
-        // strtxtFormMain004: close all open windows first?
-        if (!AskQuestion(qtTrId("strtxtFormMain004"), this) || !CloseAllChildren())
-            return;
-    }
+    // The settings window opens beside the open windows: the stations take their new settings
+    // after Ok (a weighing in progress first ends), so nothing has to be closed for it.
     if (factory != m_factories.cend()) {
         (*factory)(*this, tag);
         if (command == QLatin1String("actSettings"))

@@ -12,6 +12,7 @@
 #include "station/ui/frmScale.h"
 #include "uMainCommands.h"
 #include "uReportWindows.h"
+#include "uSettingsWindow.h"
 #include "uWeighingWindows.h"
 
 #include <QMdiSubWindow>
@@ -33,6 +34,7 @@ void RegisterModuleWindows(TFormMainBrimora& main)
 {
     RegisterWeighingWindows(main);
     RegisterReportWindows(main);
+    RegisterSettingsWindow(main);
     main.RegisterWindowFactory(QStringLiteral("actAppAbout"), [](TFormMainBrimora& owner, int) {
         TFormAbout about(&owner);
         about.exec();

@@ -2,6 +2,7 @@
 // set up with ortavel-setup --remote, each seeing what the other committed, and upgrading the
 // shared database once.
 #include "SchemaScripts.h"
+#include "FbTestServer.h"
 #include "SetupTool.h"
 #include "data/uConnectionFb.h"
 #include "data/uFbQuery.h"
@@ -19,54 +20,6 @@
 #include <vector>
 
 namespace {
-
-QString ServerScript()
-{
-    return qEnvironmentVariable("ORTAVEL_SOURCE_DIR") + QStringLiteral("/scripts/fb-test-server");
-}
-
-int FreePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
-
-// Starts the test server in its own folder and stops it with the object.
-class TTestServer {
-public:
-    TTestServer()
-    {
-        m_port = FreePort();
-        QProcess start;
-        start.start(QStringLiteral("bash"),
-                    {ServerScript(), QStringLiteral("start"), m_dir.path(), QString::number(m_port)});
-        m_started = start.waitForFinished(60000) && start.exitCode() == 0;
-        m_error = QString::fromUtf8(start.readAllStandardError());
-    }
-    ~TTestServer()
-    {
-        QProcess stop;
-        stop.start(QStringLiteral("bash"), {ServerScript(), QStringLiteral("stop"), m_dir.path()});
-        stop.waitForFinished(30000);
-    }
-    bool Started() const { return m_started; }
-    QString Error() const { return m_error; }
-    QString Password() const
-    {
-        QFile file(m_dir.filePath(QStringLiteral("sysdba.password")));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
-    }
-    QString Remote(const QString& file) const
-    {
-        return QStringLiteral("127.0.0.1/%1:%2").arg(m_port).arg(m_dir.filePath(file));
-    }
-
-private:
-    QTemporaryDir m_dir;
-    int m_port = 0;
-    bool m_started = false;
-    QString m_error;
-};
 
 QStringList Names(TConnectionFb& connection)
 {

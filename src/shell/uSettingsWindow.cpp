@@ -1,0 +1,54 @@
+#include "uSettingsWindow.h"
+
+#include "access/cAccessManagers.h"
+#include "catalogues/cManagerDictionaries.h"
+#include "cManagerLicence.h"
+#include "data/uAccessRights.h"
+#include "data/uConnectionFb.h"
+#include "frmMainBrimora.h"
+#include "frmSettings.h"
+#include "helpers/cManagerSettings.h"
+#include "helpers/uHelpFunctions.h"
+#include "reports/uPrintSpool.h"
+#include "scalelink/cManagerScales.h"
+#include "station/ui/frmScale.h"
+
+namespace {
+
+QList<TItemIdAndName> Units()
+{
+    QList<TItemIdAndName> units;
+    for (const auto& dictionary : TManagerDictionaries::Instance().GetDictionaries())
+        if (dictionary->Id() == TDictionary::WeightUnits)
+            for (const auto& entry : dictionary->Entries())
+                units.append({entry->Id(), entry->Name()});
+    return units;
+}
+
+} // namespace
+
+void RegisterSettingsWindow(TFormMainBrimora& main)
+{
+    main.RegisterWindowFactory(QStringLiteral("actSettings"), [](TFormMainBrimora& owner, int) {
+        TSettingsWindowContext context;
+        context.Settings = &TManagerSettings::Instance();
+        context.Scales = &TManagerScales::Instance();
+        context.Connection = TConnectionFb::Instance();
+        const bool connected = context.Connection && context.Connection->IsConnected();
+        if (connected) {
+            context.Licences = &TManagerLicence::Instance();
+            context.Lists.Units = Units();
+            context.SettingsLevel = [] { return TAccessManagers::Instance().GetAccessLevel(TRights::Settings); };
+        }
+        context.Lists.Printers = PrintSpool::Printers();
+        THelpFunctions::SerialPorts(context.Lists.SerialPorts);
+        TFormSettings settings(std::move(context), &owner);
+        if (settings.exec() != QDialog::Accepted)
+            return;
+        // The open stations take their scale's new settings.
+        TManagerScales& scales = TManagerScales::Instance();
+        for (TFormScale* station : owner.findChildren<TFormScale*>())
+            if (const TScale* scale = scales.FindScale(station->ScaleId()))
+                station->Engine().UpdateScale(*scale);
+    });
+}
