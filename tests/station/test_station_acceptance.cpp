@@ -23,6 +23,7 @@
 #include "records/ui/uFilterGrid.h"
 #include "scalelink/uIndicatorDrivers.h"
 #include "shell/frmMainBrimora.h"
+#include "shell/frmSettings.h"
 #include "shell/uProgram.h"
 #include "station/uStationTexts.h"
 #include "station/ui/frmScale.h"
@@ -758,6 +759,60 @@ TEST_F(DemoStation, AReportByCustomerBecomesARibbonButtonAndAnExport)
             EXPECT_TRUE(strings.contains(QLatin1String(part))) << part << "\n" << strings.toStdString();
         for (const char* part : {"Northern Haulage", "NH 2"})
             EXPECT_FALSE(strings.contains(QLatin1String(part))) << part;
+        walked = true;
+    });
+    EXPECT_EQ(RunOrtavel(), 0);
+    EXPECT_TRUE(walked) << "the walk did not reach its end";
+}
+
+// An installer moves a running scale to another indicator: in the settings window the model, the
+// port (a device path typed in) and the accuracy of "Demo EPD1" change, and after Ok its open
+// station reads the new indicator without the program being restarted.
+TEST_F(DemoStation, ARunningStationReadsTheIndicatorItsSettingsNowName)
+{
+    TIndicatorSimProcess display(IndicatorModel::RhewaDisplay, {QStringLiteral("static 4321")});
+    display.SetLinkPath(dir.filePath(QStringLiteral("ports/display")));
+    QString error;
+    ASSERT_TRUE(display.Start(error)) << error.toStdString();
+    Sim("epd1").Send(QStringLiteral("static 1200"));
+    LogInAs(QStringLiteral("admin"), kPassword);
+    bool walked = false;
+    WhenStationReady([&](TFormMainBrimora& main) {
+        const auto close = qScopeGuard([&main] { main.Action(QStringLiteral("actAppClose"))->trigger(); });
+        TFormScale* station = OpenStation(main, QStringLiteral("Demo EPD1 (static)"));
+        ASSERT_NE(station, nullptr);
+        TFormScale& e = *station;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e.lblMass->text() == QStringLiteral("1200"); }, kPatience))
+            << e.lblMass->text().toStdString();
+
+        bool saved = false;
+        WhenModalShown([&](QWidget* dialog) {
+            auto* settings = qobject_cast<TFormSettings*>(dialog);
+            ASSERT_NE(settings, nullptr);
+            int tab = -1;
+            for (int i = 0; i < settings->pcScales->count(); ++i)
+                if (settings->pcScales->tabText(i) == QStringLiteral("Demo EPD1 (static)"))
+                    tab = i;
+            ASSERT_GE(tab, 0);
+            TFormOneScaleSettings* page = settings->ScalePages()[tab];
+            page->cmbMeasure->setCurrentIndex(page->cmbMeasure->findData(IndicatorModel::RhewaDisplay));
+            page->cmbPortCom->setCurrentText(dir.filePath(QStringLiteral("ports/display")));
+            page->seAccuracy->setValue(1);
+            QTest::mouseClick(settings->btnOk, Qt::LeftButton);
+            saved = settings->result() == QDialog::Accepted;
+        });
+        main.Action(QStringLiteral("actSettings"))->trigger();
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(e.isVisible()) << "the station stayed open";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return e.lblMass->text() == QStringLiteral("4321.0"); }, kPatience))
+            << e.lblMass->text().toStdString();
+        const TScale* stored = nullptr;
+        for (const auto& scale : TManagerScales::Instance().GetAllScales())
+            if (scale->Name() == QStringLiteral("Demo EPD1 (static)"))
+                stored = scale.get();
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->IdMeasurer(), IndicatorModel::RhewaDisplay);
+        EXPECT_EQ(stored->PortCom(), dir.filePath(QStringLiteral("ports/display")));
         walked = true;
     });
     EXPECT_EQ(RunOrtavel(), 0);
