@@ -10,6 +10,7 @@
 #include "shell/uProgram.h"
 #include "shell/uRibbon.h"
 #include "shell/uStartup.h"
+#include "uSettingsShots.h"
 #include "uStationShots.h"
 #include "uWeighingShots.h"
 
@@ -101,8 +102,12 @@ int main(int argc, char* argv[])
         QStringLiteral("Opens the list's latest weighing in its edit window on that page (0 data, 1 axles, 2 "
                        "history) for the picture, which is then of the whole screen."),
         QStringLiteral("INDEX"));
-    parser.addOptions(
-        {language, login, tab, scheme, out, loginOut, demoScale, command, station, samples, listPage, editPage});
+    const QCommandLineOption settingsWindow(
+        QStringLiteral("settings"),
+        QStringLiteral("Stores a sample licensee, opens the settings window and saves a picture per page and per "
+                       "tab of the first scale's page as <out>-<page>.png (--out is then a prefix)."));
+    parser.addOptions({language, login, tab, scheme, out, loginOut, demoScale, command, station, samples, listPage,
+                       editPage, settingsWindow});
     parser.process(app);
     if (!parser.isSet(out))
         return Fail(QStringLiteral("--out is required"));
@@ -181,6 +186,26 @@ int main(int argc, char* argv[])
                         }
                         return;
                     }
+                    if (parser.isSet(settingsWindow)) {
+                        QString error;
+                        if (!TSettingsShots::AddSampleLicence(error)) {
+                            code = Fail(error);
+                            app.quit();
+                            return;
+                        }
+                        auto* shots = new TSettingsShots(main, parser.value(out), &main);
+                        QObject::connect(shots, &TSettingsShots::Finished, &app,
+                                         [&](bool ok, const QString& message) {
+                                             if (ok)
+                                                 QTextStream(stdout) << message << '\n';
+                                             else
+                                                 code = Fail(message);
+                                             main.close();
+                                             app.quit();
+                                         });
+                        shots->Start();
+                        return;
+                    }
                     const bool list = parser.isSet(listPage) || parser.isSet(editPage);
                     QTimer::singleShot(list ? 1500 : 300, &main, [&] {
                         // A modal window is a window of its own: the screen shows both.
@@ -200,7 +225,7 @@ int main(int argc, char* argv[])
             });
         });
         poll->start();
-        QTimer::singleShot(parser.isSet(station) ? 120000 : 20000, &app, [&] {
+        QTimer::singleShot(parser.isSet(station) ? 120000 : parser.isSet(settingsWindow) ? 60000 : 20000, &app, [&] {
             code = Fail(QStringLiteral("timed out"));
             app.quit();
         });
