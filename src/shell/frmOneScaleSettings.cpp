@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -101,31 +100,23 @@ QWidget* TFormOneScaleSettings::BuildScalePage(const TScalePageLists& lists)
     for (const auto& connection : TManagerMeasurers::Instance().GetConnections())
         cmbMeasureConn->addItem(connection->Name(), connection->Id());
 
-    // The link's page: a serial port (listed, or any device path typed), or TCP/IP.
-    pcConnection = Named(new QStackedWidget(page), "pcConnection");
-    auto* com = new QWidget;
-    cmbPortCom = Named(new QComboBox(com), "cmbPortCom");
+    // The link: a serial port (listed, or any device path typed), or TCP/IP.
+    cmbMeasureConn->insertItem(0, QString()); // no link (the test scale)
+    auto* port = new QWidget(page);
+    cmbPortCom = Named(new QComboBox(port), "cmbPortCom");
     cmbPortCom->setEditable(true);
     cmbPortCom->addItems(lists.SerialPorts);
-    cmbPortCom->setMinimumContentsLength(16);
+    cmbPortCom->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     //% "No COM ports"
-    lblNoComPorts = Named(new QLabel(qtTrId("strtxtFormSettings014"), com), "lblNoComPorts");
+    lblNoComPorts = Named(new QLabel(qtTrId("strtxtFormSettings014"), port), "lblNoComPorts");
     lblNoComPorts->setVisible(lists.SerialPorts.isEmpty());
-    auto* comLayout = new QFormLayout(com);
-    comLayout->setContentsMargins(0, 0, 0, 0);
-    comLayout->addRow(tr("Port"), cmbPortCom);
-    comLayout->addRow(QString(), lblNoComPorts);
-    auto* tcp = new QWidget;
-    edtTcpIp = Named(new QLineEdit(tcp), "edtTcpIp");
-    spTcpIpPort = Named(new QSpinBox(tcp), "spTcpIpPort");
+    auto* portLayout = new QHBoxLayout(port);
+    portLayout->setContentsMargins(0, 0, 0, 0);
+    portLayout->addWidget(cmbPortCom, 1);
+    portLayout->addWidget(lblNoComPorts);
+    edtTcpIp = Named(new QLineEdit(page), "edtTcpIp");
+    spTcpIpPort = Named(new QSpinBox(page), "spTcpIpPort");
     spTcpIpPort->setRange(0, 65535);
-    auto* tcpLayout = new QFormLayout(tcp);
-    tcpLayout->setContentsMargins(0, 0, 0, 0);
-    tcpLayout->addRow(tr("IP"), edtTcpIp);
-    tcpLayout->addRow(tr("Port number"), spTcpIpPort);
-    pcConnection->addWidget(com);
-    pcConnection->addWidget(tcp);
-    pcConnection->addWidget(new QWidget);
 
     mScaleSettings = Named(new QLabel(page), "mScaleSettings");
     mScaleSettings->setWordWrap(true);
@@ -139,14 +130,16 @@ QWidget* TFormOneScaleSettings::BuildScalePage(const TScalePageLists& lists)
     lvScaleSettings->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     lvScaleSettings->horizontalHeader()->setStretchLastSection(true);
 
-    auto* form = new QFormLayout;
+    auto* form = m_scaleForm = new QFormLayout;
     form->addRow(tr("Name"), edtName);
     form->addRow(tr("Description"), reNote);
     form->addRow(QString(), chbActive);
     form->addRow(QString(), chBoxAutomaticStart);
     form->addRow(tr("Meter"), cmbMeasure);
     form->addRow(tr("Connection"), cmbMeasureConn);
-    form->addRow(QString(), pcConnection);
+    form->addRow(tr("Port"), port);
+    form->addRow(tr("IP"), edtTcpIp);
+    form->addRow(tr("Port number"), spTcpIpPort);
     form->addRow(tr("Division"), spPlotValue);
     form->addRow(tr("Unit"), cmbUnit);
     form->addRow(tr("Lift capacity"), spLoadValue);
@@ -155,8 +148,11 @@ QWidget* TFormOneScaleSettings::BuildScalePage(const TScalePageLists& lists)
     auto* indicatorLayout = new QVBoxLayout(indicator);
     indicatorLayout->addWidget(mScaleSettings);
     indicatorLayout->addWidget(lvScaleSettings);
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addStretch();
     auto* layout = new QHBoxLayout(page);
-    layout->addLayout(form, 1);
+    layout->addLayout(left, 1);
     layout->addWidget(indicator, 1);
 
     connect(cmbMeasure, &QComboBox::currentIndexChanged, this, [this] { ModelChanged(); });
@@ -405,13 +401,9 @@ void TFormOneScaleSettings::ConnectionChanged(int index)
         cmbMeasureConn->setCurrentIndex(cmbMeasureConn->findData(TMeasurerConnection::SerialPort));
         return;
     }
-    pcConnection->setVisible(kind >= TMeasurerConnection::SerialPort && kind <= TMeasurerConnection::Virtual);
-    if (kind == TMeasurerConnection::SerialPort)
-        pcConnection->setCurrentIndex(0);
-    else if (kind == TMeasurerConnection::TcpIp)
-        pcConnection->setCurrentIndex(1);
-    else
-        pcConnection->setCurrentIndex(2);
+    m_scaleForm->setRowVisible(cmbPortCom->parentWidget(), kind == TMeasurerConnection::SerialPort);
+    m_scaleForm->setRowVisible(edtTcpIp, kind == TMeasurerConnection::TcpIp);
+    m_scaleForm->setRowVisible(spTcpIpPort, kind == TMeasurerConnection::TcpIp);
     ModelChanged();
 }
 

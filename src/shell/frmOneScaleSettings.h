@@ -14,7 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QStackedWidget;
+class QFormLayout;
 class QTableWidget;
 class QTabWidget;
 class TManagerSettings;
@@ -51,7 +51,6 @@ public:
     QComboBox* cmbUnit = nullptr;
     QDoubleSpinBox* spLoadValue = nullptr;
     QComboBox* cmbMeasureConn = nullptr;
-    QStackedWidget* pcConnection = nullptr;
     QComboBox* cmbPortCom = nullptr;
     QLabel* lblNoComPorts = nullptr;
     QLineEdit* edtTcpIp = nullptr;
@@ -114,4 +113,5 @@ private:
     TScale& m_scale;
     TManagerSettings& m_settings;
     int m_openedConnection = 0; // the connection kind read from the settings
+    QFormLayout* m_scaleForm = nullptr;
 };

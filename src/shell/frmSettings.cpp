@@ -208,6 +208,8 @@ QWidget* TFormSettings::BuildDbPage()
     form->addRow(tr("User"), edtDbUser);
     form->addRow(tr("Password"), edtDbPassword);
     form->addRow(QString(), btnDbTestConnection);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    btnDbTestConnection->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     form->addRow(tr("Character set"), lblDbCharset);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(rbDbLocal);

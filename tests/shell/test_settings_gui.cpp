@@ -178,6 +178,12 @@ TEST_F(SettingsWindow, OkStoresEverythingOrNothingAndNamesTheStepThatFailed)
     page->edtName->setText(QStringLiteral("Bridge North"));
     page->cmbMeasure->setCurrentIndex(page->cmbMeasure->findData(IndicatorModel::Dini3590E));
     EXPECT_GT(page->lvScaleSettings->rowCount(), 0) << "the indicator's own settings follow the model";
+    // A TCP/IP link is refused: the program has none; the serial port stays.
+    EXPECT_EQ(MessageOf([&] { page->cmbMeasureConn->setCurrentIndex(page->cmbMeasureConn->findData(2)); }),
+              QStringLiteral("Chosen option is unavailable in current version!"));
+    EXPECT_EQ(page->cmbMeasureConn->currentData().toInt(), 1);
+    EXPECT_TRUE(page->cmbPortCom->isVisibleTo(page));
+    EXPECT_FALSE(page->edtTcpIp->isVisibleTo(page));
     page->cmbPortCom->setCurrentText(QStringLiteral("/tmp/ortavel-pty/scale1"));
     page->seAccuracy->setValue(2);
     // A licensee without a name: the scales are written first in the same transaction, then this
