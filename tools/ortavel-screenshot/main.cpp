@@ -104,10 +104,11 @@ int main(int argc, char* argv[])
         QStringLiteral("INDEX"));
     const QCommandLineOption settingsWindow(
         QStringLiteral("settings"),
-        QStringLiteral("Stores a sample licensee, opens the settings window and saves a picture per page and per "
-                       "tab of the first scale's page as <out>-<page>.png (--out is then a prefix)."));
-    parser.addOptions({language, login, tab, scheme, out, loginOut, demoScale, command, station, samples, listPage,
-                       editPage, settingsWindow});
+        QStringLiteral(
+            "Stores a sample licensee, opens the settings window and saves a picture per page and per "
+            "tab of the first scale's page as <out>-<page>.png (--out is then a prefix)."));
+    parser.addOptions({language, login, tab, scheme, out, loginOut, demoScale, command, station, samples,
+                       listPage, editPage, settingsWindow});
     parser.process(app);
     if (!parser.isSet(out))
         return Fail(QStringLiteral("--out is required"));
@@ -119,6 +120,8 @@ int main(int argc, char* argv[])
     if (!startup.LoadSettings(THelpFunctions::SettingsFile()))
         return Fail(startup.ErrorText());
     languages.SetActiveLanguage(parser.value(language).toInt());
+    // The program runs in its settings' language: the settings window shows that one.
+    settings.Settings().SetIdLanguage(parser.value(language).toInt());
     settings.RebuildLists();
     TConnectionFb& connection = *TConnectionFb::AccessInstance(TConnectionFb::arCreate);
     if (!startup.ConnectDatabase(connection))
@@ -225,7 +228,8 @@ int main(int argc, char* argv[])
             });
         });
         poll->start();
-        QTimer::singleShot(parser.isSet(station) ? 120000 : parser.isSet(settingsWindow) ? 60000 : 20000, &app, [&] {
+        const int limitMs = parser.isSet(station) ? 120000 : parser.isSet(settingsWindow) ? 60000 : 20000;
+        QTimer::singleShot(limitMs, &app, [&] {
             code = Fail(QStringLiteral("timed out"));
             app.quit();
         });
