@@ -9,8 +9,12 @@ void Generate(TConnectionFb& connection, int count, const QDateTime& start)
 {
     TFbTransaction transaction(connection);
     {
+        // A station made by setup has a scale of that id already; then its weighings go there.
         TFbQuery scale(transaction);
-        scale.Prepare(QStringLiteral("insert into SCALES (ID, NAME) values (?, 'Bench bridge')"));
+        scale.Prepare(QStringLiteral("execute block (P_ID integer = ?) as begin "
+                                     "  if (not exists(select 1 from SCALES where ID = :P_ID)) then "
+                                     "    insert into SCALES (ID, NAME) values (:P_ID, 'Bench bridge'); "
+                                     "end"));
         scale.SetParam(0, ScaleId);
         scale.Execute();
     }

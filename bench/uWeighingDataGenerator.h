@@ -4,8 +4,9 @@
 class TConnectionFb;
 
 // Fills a database made from db/ with `count` weighings made from `start` on, one every 25
-// seconds, on one scale: kinds 0, 1 and 2 in turn, vehicle numbers, axle totals. The rows are
-// written by one statement in one transaction, so a hundred thousand take seconds.
+// seconds, on one scale (added as "Bench bridge" unless the database has a scale of that id):
+// kinds 0, 1 and 2 in turn, vehicle numbers, axle totals. The rows are written by one statement
+// in one transaction, so a hundred thousand take seconds.
 namespace WeighingDataGenerator {
 constexpr int ScaleId = 301;
 void Generate(TConnectionFb& connection, int count, const QDateTime& start);
