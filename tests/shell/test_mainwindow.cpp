@@ -16,6 +16,7 @@
 #include "shell/cManagerLanguages.h"
 #include "shell/dmLang.h"
 #include "shell/frmMainBrimora.h"
+#include "shell/frmSettings.h"
 #include "shell/uAncestorForMDIChild.h"
 #include "shell/uMainCommands.h"
 #include "shell/uProgram.h"
@@ -149,14 +150,22 @@ TEST_F(ProgramStart, UnreachableDatabaseLeavesOnlyTheCommandsWithoutDatabase)
                 EXPECT_TRUE(main.Action(QLatin1String(command))->isEnabled()) << command;
             EXPECT_TRUE(
                 main.findChildren<QAction*>(QRegularExpression(QStringLiteral("^actScale_"))).isEmpty());
-            // The settings stay reachable to mend the connection (their window is not built yet).
-            settingsMessage = MessageOf(main, QStringLiteral("actSettings"));
+            // The settings stay reachable to mend the connection: their database page.
+            WhenModalShown([&](QWidget* dialog) {
+                if (auto* settings = qobject_cast<TFormSettings*>(dialog))
+                    settingsMessage = settings->pgMain->currentWidget() == settings->pgMain->widget(
+                                                                               TFormSettings::pageDbServer)
+                                          ? QStringLiteral("database page")
+                                          : QStringLiteral("another page");
+                dialog->close();
+            });
+            main.Action(QStringLiteral("actSettings"))->trigger();
             checked = true;
             main.Action(QStringLiteral("actAppClose"))->trigger();
         });
     EXPECT_EQ(RunOrtavel(), 0);
     EXPECT_TRUE(checked) << "the main window never came up";
-    EXPECT_EQ(settingsMessage, QStringLiteral("Chosen option is unavailable in current version!"));
+    EXPECT_EQ(settingsMessage, QStringLiteral("database page"));
 }
 
 // A second Ortavel on the same station: the first one's embedded engine keeps the database for

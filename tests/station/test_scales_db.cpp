@@ -328,3 +328,28 @@ TEST_F(ScalesDb, ChosenLogoIsCopiedUnderTheScaleId)
     EXPECT_EQ(manager->FindScale(7)->LogoPath(), copy);
 }
 } // namespace
+
+// Scales are written only with full access to the settings: level 9 is refused by the database
+// as the settings window refuses it, whoever the author.
+TEST_F(ScalesDb, OnlyFullSettingsAccessWritesAScale)
+{
+    for (const int level : {8, 9, 10}) {
+        const int user = 400 + level;
+        ExecSql(db.Connection(), QStringLiteral("insert into USERS (ID, LOGIN, SURNAME, FIRST_NAME) values (?, ?, 'S', 'F')"),
+                {user, QStringLiteral("user%1").arg(user)});
+        ExecSql(db.Connection(), QStringLiteral("insert into DICTIONARY_ITEMS (ID, ID_DICTIONARY, NAME) values (?, 1, ?)"),
+                {user + 500, QStringLiteral("Group %1").arg(user)});
+        ExecSql(db.Connection(), QStringLiteral("insert into ACCESS_GR_USER (ID, ID_USER, ID_GROUP) values (?, ?, ?)"),
+                {user, user, user + 500});
+        ExecSql(db.Connection(),
+                QStringLiteral("insert into ACCESS_GR_RIGHT (ID, ID_GROUP, ID_RIGHT, ID_STATUS) values (?, ?, 3, ?)"),
+                {user, user + 500, level});
+        userId = user;
+        manager->GetAllScales();
+        manager->GetScalesWorkingList();
+        AddNew(QStringLiteral("Waga %1").arg(level));
+        const TResultRec result = Save();
+        EXPECT_EQ(result.Success, level == 10) << level;
+        EXPECT_EQ(RowCount(db.Connection()), level == 10 ? 1 : 0) << level;
+    }
+}
