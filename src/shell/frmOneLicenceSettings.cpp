@@ -56,6 +56,7 @@ TFormOneLicenceSettings::TFormOneLicenceSettings(TLicence& licence, QWidget* par
     actLicenceSetActive->setObjectName(QStringLiteral("actLicenceSetActive"));
     connect(actLicenceSetActive, &QAction::triggered, this, &TFormOneLicenceSettings::SetActiveRequested);
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
     buttons->addStretch(1);
     auto makeButton = [&](QAction* action, const char* name) {
         auto* button = new QToolButton(gbLicence);

@@ -84,6 +84,7 @@ QWidget* TFormOneScaleSettings::BuildScalePage(const TScalePageLists& lists)
     chbActive = Check(tr("Active"), "chbActive", page);
     chBoxAutomaticStart = Check(tr("Open scale window after program start"), "chBoxAutomaticStart", page);
     cmbMeasure = Named(new QComboBox(page), "cmbMeasure");
+    cmbMeasure->addItem(QString()); // no meter (the test scale)
     for (const auto& model : TManagerMeasurers::Instance().GetMeasurers())
         cmbMeasure->addItem(model->Name(), model->Id());
     spPlotValue = Named(new QDoubleSpinBox(page), "spPlotValue");
@@ -381,6 +382,7 @@ void TFormOneScaleSettings::ModelChanged()
     const int connection = m_scale.IdMeasurerConnection();
     TManagerMeasurers& measurers = TManagerMeasurers::Instance();
     mScaleSettings->setText(measurers.GetMeasurerCaption(model, connection));
+    mScaleSettings->setVisible(!mScaleSettings->text().isEmpty());
     std::vector<TItemMeasurerSetting> list;
     measurers.GetMeasurerSettings(model, connection, list);
     lvScaleSettings->setRowCount(int(list.size()));

@@ -115,7 +115,8 @@ TFormSettings::TFormSettings(TSettingsWindowContext context, QWidget* parent)
             pgMain->setCurrentIndex(tvSettings->indexOfTopLevelItem(item));
     });
     ShowPage(pageDbServer);
-    resize(980, 640);
+    // Room for the tabs of five scales at 1366 x 768.
+    resize(1120, 660);
 }
 
 TFormSettings::~TFormSettings()
