@@ -30,6 +30,7 @@ void TPhotoDB::CopyFrom(const TItemDBBase& source)
         m_idWeightingAxes = s->m_idWeightingAxes;
         m_cameraNbr = s->m_cameraNbr;
         m_filePath = s->m_filePath;
+        m_content = s->m_content;
     }
 }
 

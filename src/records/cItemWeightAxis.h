@@ -46,6 +46,10 @@ public:
     void SetCameraNbr(int v) { Assign(m_cameraNbr, v); }
     QString FilePath() const { return m_filePath; }
     void SetFilePath(const QString& v) { Assign(m_filePath, v); }
+    // The JPEG bytes of a photo taken for the database: kept here until the weighing is stored,
+    // never in a file that another weighing or station could overwrite.
+    const QByteArray& Content() const { return m_content; }
+    void SetContent(const QByteArray& v) { m_content = v; }
 
     void CopyFrom(const TItemDBBase& source) override;
 
@@ -53,6 +57,7 @@ private:
     int m_idWeightingAxes = 0;
     int m_cameraNbr = 0;
     QString m_filePath;
+    QByteArray m_content;
 };
 
 // One axle (or wheel, or indicator channel) with the readings that make it up.

@@ -274,16 +274,23 @@ void TServiceCustomScale::WritePhotos(TItemWeightAxis& axle, const TCustomScale&
         }
         if (!photo->IsModified())
             continue;
-        // A photo only marked deleted needs no file any more.
+        // A photo only marked deleted needs no file any more. A photo whose picture is gone is
+        // logged and left out: it never costs the weighing that was measured.
         QByteArray bytes;
         if (!photo->IsDeleted()) {
-            QFile file(photo->FilePath());
-            if (!file.exists())
-                throw EDatabaseError(QStringLiteral("No file on disk: ") + photo->FilePath());
-            if (!scale.CameraSavePictureToDisk()) {
-                if (!file.open(QIODevice::ReadOnly))
-                    throw EDatabaseError(QStringLiteral("Cannot read the photo ") + photo->FilePath());
-                bytes = file.readAll();
+            const bool toDisk = scale.CameraSavePictureToDisk();
+            if (!toDisk && !photo->Content().isEmpty()) {
+                bytes = photo->Content();
+            } else {
+                QFile file(photo->FilePath());
+                if (!file.exists() || (!toDisk && !file.open(QIODevice::ReadOnly))) {
+                    qCWarning(lcCommit).noquote()
+                        << "photo of camera" << photo->CameraNbr() << "of axle" << axle.AxisNumber()
+                        << "left out: its picture is gone:" << photo->FilePath();
+                    continue;
+                }
+                if (!toDisk)
+                    bytes = file.readAll();
             }
         }
         auto inputs = ItemInputs<TAxisPhotoWrite>(*photo, idUser);

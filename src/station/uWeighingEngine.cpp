@@ -434,7 +434,10 @@ bool TWeighingEngine::CommitWeighing()
     // What is stored, told before the weighing's own state moves on.
     const QString resultText = ResultText();
     const TScale& s = *m_scale;
-    if (s.CameraHandlingEnabled() && s.CameraSavePictures() && weighting.Pictures().empty() && m_camera)
+    // The vehicle as it is stored: a set of photos on the last axle unless it has its own
+    // already (a set per axle would otherwise be taken twice for it).
+    if (s.CameraHandlingEnabled() && s.CameraSavePictures() && weighting.Axles().back()->Photos().empty() &&
+        m_camera)
         m_camera->TakePhotos(*weighting.Axles().back());
 
     TResultRec result;

@@ -349,17 +349,23 @@ TEST_F(CommitWeighingDb, RefusedReadingsStoreNothingAndLeaveTheItemsAsTheyWere)
     }
 }
 
-TEST_F(CommitWeighingDb, MissingPhotoFileAbortsTheWholeSave)
+TEST_F(CommitWeighingDb, APhotoWhosePictureIsGoneIsLeftOutAndTheWeighingIsStored)
 {
     Measure(0, QStringLiteral("P 1"), {1000, 1100});
-    const QString path = scale->WeightingItem().Axles().back()->Photos().front()->FilePath();
-    QFile::remove(path);
+    auto& axles = scale->WeightingItem().Axles();
+    QFile::remove(axles.back()->Photos().front()->FilePath());
+    // A photo taken for the database keeps its bytes itself and needs no file.
+    auto& kept = *axles.front()->Photos().front();
+    QFile::remove(kept.FilePath());
+    kept.SetFilePath(QString());
+    kept.SetContent(QByteArray("\xff\xd8 in memory"));
     const auto result = service.CommitWeighing(*scale);
-    EXPECT_FALSE(result.Success);
-    EXPECT_EQ(result.ErrorMessage, QStringLiteral("No file on disk: ") + path);
-    for (const char* table : kTables)
-        EXPECT_EQ(Count(table), 0) << table;
-    EXPECT_TRUE(AnyModified());
+    ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
+    EXPECT_EQ(Count("WEIGHTINGS"), 1);
+    EXPECT_EQ(Count("WEIGHT_AXES"), 2) << "the measured axles are stored";
+    EXPECT_EQ(Count("WEIGHT_AXES_PHOTOS"), 1) << "only the photo that exists";
+    EXPECT_EQ(SqlValue(db.Connection(), QStringLiteral("select FILE_PHOTO from WEIGHT_AXES_PHOTOS")).toByteArray(),
+              QByteArray("\xff\xd8 in memory"));
 }
 
 TEST_F(CommitWeighingDb, DoubleWeighingRefusalsCarryTheirMessages)

@@ -112,7 +112,17 @@ public:
 
 class TCountingCamera : public IWeighingCamera {
 public:
-    void TakePhotos(TItemWeightAxis& axle) override { Axles.push_back(axle.AxisNumber()); }
+    void TakePhotos(TItemWeightAxis& axle) override
+    {
+        Axles.push_back(axle.AxisNumber());
+        if (AttachPhotos) {
+            auto photo = std::make_unique<TPhotoDB>();
+            photo->SetCameraNbr(1);
+            photo->SetContent("jpeg");
+            axle.Photos().push_back(std::move(photo));
+        }
+    }
+    bool AttachPhotos = false;
     std::vector<int> Axles;
 };
 
@@ -986,4 +996,21 @@ TEST(WeighingEngine, NewScaleSettingsWaitForTheWeighingInProgressAndReopenTheLin
     st.Engine->DisconnectTransmission();
     st.Engine->UpdateScale(changed);
     EXPECT_EQ(st.LinksMade, 3);
+}
+
+TEST(WeighingEngine, TheCommitPhotographsTheLastAxleOnlyWhenItHasNoPhotoYet)
+{
+    TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) {
+        s.SetCameraHandlingEnabled(true);
+        s.SetCameraSavePictures(true);
+    });
+    TCountingCamera camera;
+    camera.AttachPhotos = true;
+    st.Engine->SetCamera(&camera);
+    st.Open();
+    st.Feed(Dini3590E("1", "3000") + Dini3590E("2", "4000"));
+    EXPECT_EQ(camera.Axles, (std::vector<int>{1, 2}));
+    st.Time.Advance(3000);
+    ASSERT_EQ(st.Commit.Calls, 1);
+    EXPECT_EQ(camera.Axles, (std::vector<int>{1, 2})) << "no second set for the last axle";
 }
