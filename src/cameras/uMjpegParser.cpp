@@ -268,6 +268,10 @@ bool TMjpegParser::ReadBody(QList<QByteArray>& parts)
             --end;
         if (end > 0 && m_buffer[end - 1] == '\r')
             --end;
+        if (end > m_limit) {
+            Fail(TError::PartTooLarge);
+            return false;
+        }
         QByteArray part = m_buffer.left(end);
         m_buffer.remove(0, lineEnd);
         m_scanFrom = 0;
