@@ -1682,6 +1682,37 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TCameraSource</name>
+    <message>
+        <source>%1: not a camera address (http://, https:// or rtsp:// expected).</source>
+        <translation>%1: keine Kameraadresse (http://, https:// oder rtsp:// erwartet).</translation>
+    </message>
+    <message>
+        <source>The camera has no address.</source>
+        <translation>Die Kamera hat keine Adresse.</translation>
+    </message>
+    <message>
+        <source>a picture of the stream is larger than %1 MB</source>
+        <translation>ein Bild des Streams ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>the headers of a picture of the stream are too long</source>
+        <translation>die Kopfzeilen eines Bildes des Streams sind zu lang</translation>
+    </message>
+    <message>
+        <source>the stream has no picture boundaries</source>
+        <translation>der Stream hat keine Bildgrenzen</translation>
+    </message>
+    <message>
+        <source>video input %1</source>
+        <translation>Videoeingang %1</translation>
+    </message>
+    <message>
+        <source>video input no. %1</source>
+        <translation>Videoeingang Nr. %1</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About</source>
@@ -3129,6 +3160,71 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>THttpCameraSource</name>
+    <message>
+        <source>%1: no answer within %2 ms.</source>
+        <translation>%1: keine Antwort innerhalb von %2 ms.</translation>
+    </message>
+    <message>
+        <source>%1: no picture within %2 ms.</source>
+        <translation>%1: kein Bild innerhalb von %2 ms.</translation>
+    </message>
+    <message>
+        <source>%1: the answer ended before the picture was complete.</source>
+        <translation>%1: Die Antwort endete, bevor das Bild vollständig war.</translation>
+    </message>
+    <message>
+        <source>%1: the answer is not a complete JPEG picture.</source>
+        <translation>%1: Die Antwort ist kein vollständiges JPEG-Bild.</translation>
+    </message>
+    <message>
+        <source>%1: the camera answered HTTP %2 %3.</source>
+        <translation>%1: Die Kamera antwortete mit HTTP %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1: the camera answered with the content type &quot;%2&quot;, not a JPEG picture or an MJPEG stream.</source>
+        <translation>%1: Die Kamera antwortete mit dem Inhaltstyp &quot;%2&quot; statt eines JPEG-Bildes oder MJPEG-Streams.</translation>
+    </message>
+    <message>
+        <source>%1: the camera refused the login (HTTP 401).</source>
+        <translation>%1: Die Kamera hat die Anmeldung abgelehnt (HTTP 401).</translation>
+    </message>
+    <message>
+        <source>%1: the camera sent no picture.</source>
+        <translation>%1: Die Kamera hat kein Bild gesendet.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is larger than %2 MB.</source>
+        <translation>%1: Das Bild ist größer als %2 MB.</translation>
+    </message>
+    <message>
+        <source>%1: the stream does not carry JPEG pictures.</source>
+        <translation>%1: Der Stream enthält keine JPEG-Bilder.</translation>
+    </message>
+    <message>
+        <source>%1: the stream ended.</source>
+        <translation>%1: Der Stream wurde beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>TLocalCameraSource</name>
+    <message>
+        <source>%1 is not connected.</source>
+        <translation>%1 ist nicht angeschlossen.</translation>
+    </message>
+    <message>
+        <source>This computer has no video input device.</source>
+        <translation>Dieser Computer hat kein Videoeingangsgerät.</translation>
+    </message>
+</context>
+<context>
+    <name>TMediaCameraSource</name>
+    <message>
+        <source>%1: no picture within %2 ms.</source>
+        <translation>%1: kein Bild innerhalb von %2 ms.</translation>
+    </message>
+</context>
+<context>
     <name>TPhotoCards</name>
     <message>
         <source>Card width</source>
@@ -3152,6 +3248,21 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Stop</source>
         <translation>Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>TRtspCameraSource</name>
+    <message>
+        <source>%1: the stream cannot be played.</source>
+        <translation>%1: Der Stream kann nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>%1: the stream ended.</source>
+        <translation>%1: Der Stream wurde beendet.</translation>
+    </message>
+    <message>
+        <source>%1: this system has no media backend that decodes video streams.</source>
+        <translation>%1: Dieses System hat kein Multimedia-Backend, das Videostreams dekodiert.</translation>
     </message>
 </context>
 <context>

@@ -1682,6 +1682,37 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TCameraSource</name>
+    <message>
+        <source>%1: not a camera address (http://, https:// or rtsp:// expected).</source>
+        <translation>%1: to nie jest adres kamery (oczekiwano http://, https:// lub rtsp://).</translation>
+    </message>
+    <message>
+        <source>The camera has no address.</source>
+        <translation>Kamera nie ma adresu.</translation>
+    </message>
+    <message>
+        <source>a picture of the stream is larger than %1 MB</source>
+        <translation>obraz strumienia jest większy niż %1 MB</translation>
+    </message>
+    <message>
+        <source>the headers of a picture of the stream are too long</source>
+        <translation>nagłówki obrazu strumienia są za długie</translation>
+    </message>
+    <message>
+        <source>the stream has no picture boundaries</source>
+        <translation>strumień nie ma granic obrazów</translation>
+    </message>
+    <message>
+        <source>video input %1</source>
+        <translation>wejście wideo %1</translation>
+    </message>
+    <message>
+        <source>video input no. %1</source>
+        <translation>wejście wideo nr %1</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About</source>
@@ -3129,6 +3160,71 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>THttpCameraSource</name>
+    <message>
+        <source>%1: no answer within %2 ms.</source>
+        <translation>%1: brak odpowiedzi w ciągu %2 ms.</translation>
+    </message>
+    <message>
+        <source>%1: no picture within %2 ms.</source>
+        <translation>%1: brak obrazu w ciągu %2 ms.</translation>
+    </message>
+    <message>
+        <source>%1: the answer ended before the picture was complete.</source>
+        <translation>%1: odpowiedź urwała się przed końcem obrazu.</translation>
+    </message>
+    <message>
+        <source>%1: the answer is not a complete JPEG picture.</source>
+        <translation>%1: odpowiedź nie jest pełnym obrazem JPEG.</translation>
+    </message>
+    <message>
+        <source>%1: the camera answered HTTP %2 %3.</source>
+        <translation>%1: kamera odpowiedziała HTTP %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1: the camera answered with the content type &quot;%2&quot;, not a JPEG picture or an MJPEG stream.</source>
+        <translation>%1: kamera odpowiedziała typem treści &quot;%2&quot; zamiast obrazu JPEG lub strumienia MJPEG.</translation>
+    </message>
+    <message>
+        <source>%1: the camera refused the login (HTTP 401).</source>
+        <translation>%1: kamera odrzuciła logowanie (HTTP 401).</translation>
+    </message>
+    <message>
+        <source>%1: the camera sent no picture.</source>
+        <translation>%1: kamera nie przesłała obrazu.</translation>
+    </message>
+    <message>
+        <source>%1: the picture is larger than %2 MB.</source>
+        <translation>%1: obraz jest większy niż %2 MB.</translation>
+    </message>
+    <message>
+        <source>%1: the stream does not carry JPEG pictures.</source>
+        <translation>%1: strumień nie zawiera obrazów JPEG.</translation>
+    </message>
+    <message>
+        <source>%1: the stream ended.</source>
+        <translation>%1: strumień się zakończył.</translation>
+    </message>
+</context>
+<context>
+    <name>TLocalCameraSource</name>
+    <message>
+        <source>%1 is not connected.</source>
+        <translation>%1 nie jest podłączone.</translation>
+    </message>
+    <message>
+        <source>This computer has no video input device.</source>
+        <translation>Ten komputer nie ma urządzenia wejścia wideo.</translation>
+    </message>
+</context>
+<context>
+    <name>TMediaCameraSource</name>
+    <message>
+        <source>%1: no picture within %2 ms.</source>
+        <translation>%1: brak obrazu w ciągu %2 ms.</translation>
+    </message>
+</context>
+<context>
     <name>TPhotoCards</name>
     <message>
         <source>Card width</source>
@@ -3152,6 +3248,21 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Stop</source>
         <translation>Zatrzymaj</translation>
+    </message>
+</context>
+<context>
+    <name>TRtspCameraSource</name>
+    <message>
+        <source>%1: the stream cannot be played.</source>
+        <translation>%1: nie można odtworzyć strumienia.</translation>
+    </message>
+    <message>
+        <source>%1: the stream ended.</source>
+        <translation>%1: strumień się zakończył.</translation>
+    </message>
+    <message>
+        <source>%1: this system has no media backend that decodes video streams.</source>
+        <translation>%1: ten system nie ma modułu multimediów dekodującego strumienie wideo.</translation>
     </message>
 </context>
 <context>

@@ -158,7 +158,7 @@ void THttpCameraSource::BytesArrived()
     case TMode::Stream: {
         const QList<QByteArray> parts = m_parser->Feed(bytes);
         if (m_parser->IsFailed()) {
-            GiveUp(tr("%1: %2.").arg(AddressForLog(), ParserErrorText(m_parser->Error())));
+            GiveUp(QStringLiteral("%1: %2.").arg(AddressForLog(), ParserErrorText(m_parser->Error())));
             return;
         }
         TakeStreamParts(parts);

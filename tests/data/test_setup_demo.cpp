@@ -1,15 +1,18 @@
 // ortavel-setup --demo: a demo catalogue, the test scale and one scale per indicator family on
-// ports in the data folder where indicator-sim publishes its devices, and a login that works.
+// ports in the data folder where indicator-sim publishes its devices, the demo camera, and a
+// login that works.
 #include "IndicatorSimProcess.h"
 #include "SetupTool.h"
 #include "SqlHelpers.h"
 #include "access/cServiceUser.h"
+#include "cameras/cServiceCamera.h"
 #include "data/uConnectionFb.h"
 #include "data/uFbQuery.h"
 #include "data/uFbTransaction.h"
 #include "scalelink/cManagerScales.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -109,11 +112,43 @@ TEST(StationSetupDemo, DemoCatalogueScalesAndLoginOnceEvenWhenRunTwice)
         EXPECT_TRUE(scale->SearchOnlyFirstWeightings());
         if (scale->IdMeasurer() == 18)
             epd1Port = scale->PortCom();
+        // The dynamic scale photographs every axle with camera 1 into the database and opens its
+        // camera window; the others take no photos.
+        const bool photographs = scale->IdMeasurer() == 15;
+        EXPECT_EQ(scale->CameraHandlingEnabled(), photographs);
+        EXPECT_EQ(scale->Camera1Enabled(), photographs);
+        EXPECT_EQ(scale->CameraSavePictures(), photographs);
+        EXPECT_EQ(scale->CameraAutoOpenWindow(), photographs);
+        if (photographs) {
+            EXPECT_TRUE(scale->CameraSavePictureToDB());
+        }
     }
     EXPECT_TRUE(testScale);
     EXPECT_EQ(models, (std::set<int>{15, 16, 17, 18}));
     EXPECT_TRUE(run.Out.contains(QStringLiteral("indicator-sim --model 18 --link ") + epd1Port))
         << run.Out.toStdString();
+
+    // Camera 1 is camera-sim's stream on the port scripts/demo starts it on: the number it reads
+    // from the setup's source, by the same pattern.
+    QFile header(qEnvironmentVariable("ORTAVEL_SOURCE_DIR") +
+                 QStringLiteral("/tools/ortavel-setup/uDemoStation.h"));
+    ASSERT_TRUE(header.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch port =
+        QRegularExpression(QStringLiteral("^constexpr int kDemoCameraPort = ([0-9]+);"),
+                           QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(header.readAll()));
+    ASSERT_TRUE(port.hasMatch()) << "scripts/demo would not find the camera's port";
+    TItemList<TCamera> cameras;
+    TServiceCamera::LoadCameras(dataDir + QStringLiteral("/settings.kvd"), cameras);
+    ASSERT_EQ(cameras.size(), 4u);
+    const TCamera& camera = *cameras.front();
+    EXPECT_TRUE(camera.IsEnabled());
+    EXPECT_EQ(camera.CameraType(), TCamera::Ip);
+    EXPECT_EQ(camera.Url(), QStringLiteral("http://127.0.0.1:%1/mjpeg").arg(port.captured(1)));
+    EXPECT_EQ(camera.VideoSize(), 1) << "640x480";
+    EXPECT_GT(camera.Fps(), 0);
+    EXPECT_FALSE(cameras[1]->IsEnabled());
+    EXPECT_TRUE(run.Out.contains(QStringLiteral("Demo camera added"))) << run.Out.toStdString();
 
     // indicator-sim publishes its device where the scale looks for it.
     QProcess sim;
@@ -131,6 +166,7 @@ TEST(StationSetupDemo, DemoCatalogueScalesAndLoginOnceEvenWhenRunTwice)
     ASSERT_EQ(again.ExitCode, 0) << again.Err.toStdString();
     EXPECT_TRUE(again.Out.contains(QStringLiteral("Demo catalogue exists; kept")));
     EXPECT_TRUE(again.Out.contains(QStringLiteral("Demo scales exist; kept")));
+    EXPECT_TRUE(again.Out.contains(QStringLiteral("Camera 1 is set up; kept")));
     EXPECT_TRUE(again.Out.contains(QStringLiteral("Demo login: admin, with the password set before")));
     connection.Open(
         TDbLocation{{}, dataDir + QStringLiteral("/database/Brimora.fdb"), QStringLiteral("SYSDBA"), {}});

@@ -1,5 +1,6 @@
 #include "uDemoStation.h"
 
+#include "cameras/cServiceCamera.h"
 #include "catalogues/uDictionaryWrites.h"
 #include "catalogues/uElementWrites.h"
 #include "catalogues/uTypeWrites.h"
@@ -140,6 +141,15 @@ void Configure(TScale& scale, const TDemoScale& demo, const QString& portFolder)
     scale.SetIdReceiptWeight(demo.IdMeasurer == 15 ? 3 : demo.IdMeasurer == 18 ? 2 : 1);
     scale.SetReceiptFooter1(QStringLiteral("Ortavel demo station"));
     scale.SetReceiptFooter2(QStringLiteral("Receipts for training only"));
+    // The dynamic scale photographs each axle with the demo camera and keeps the photos in the
+    // database; its camera window opens with the station.
+    if (demo.IdMeasurer == 15) {
+        scale.SetCameraHandlingEnabled(true);
+        scale.SetCamera1Enabled(true);
+        scale.SetCameraSavePictures(true);
+        scale.SetCameraSavePictureToDB(true);
+        scale.SetCameraAutoOpenWindow(true);
+    }
     if (demo.IdMeasurer == 0)
         return;
     scale.SetIdMeasurer(demo.IdMeasurer);
@@ -152,7 +162,46 @@ void Configure(TScale& scale, const TDemoScale& demo, const QString& portFolder)
     scale.SetPlotValue(demo.IdMeasurer == 16 ? 10 : 0);
     scale.SetMaxAxisMeasureTime(demo.IdMeasurer == 16 ? 1 : 0);
 }
+
+// Camera 1 on camera-sim's stream, unless camera 1 was set up before. Returns what it did.
+QString AddDemoCamera(const QString& settingsFile)
+{
+    TItemList<TCamera> cameras;
+    TServiceCamera::LoadCameras(settingsFile, cameras);
+    if (cameras.empty())
+        Fail(QStringLiteral("The cameras of %1 could not be read").arg(settingsFile));
+    TCamera& camera = *cameras.front();
+    if (camera.CameraType() != 0 || !camera.Url().isEmpty())
+        return QStringLiteral("Camera 1 is set up; kept as it is.");
+    camera.SetIsEnabled(true);
+    camera.SetCameraType(TCamera::Ip);
+    camera.SetUrl(DemoCameraUrl());
+    camera.SetVideoSource(-1); // no capture device: an IP camera
+    camera.SetVideoStandard(-1);
+    camera.SetVideoInput(-1);
+    camera.SetVideoSize(1); // 640x480, as camera-sim draws by default
+    camera.SetFps(10);
+    camera.SetConnectionTimeout(5000);
+    camera.SetReceiveTimeout(5000);
+    camera.SetJpegQuality(85);
+    const TResultRec written = TServiceCamera::WriteCameras(settingsFile, cameras);
+    if (!written.Success)
+        Fail(QStringLiteral("The demo camera was not saved: %1").arg(written.ErrorMessage));
+    QString photographing;
+    for (const TDemoScale& demo : kScales)
+        if (demo.IdMeasurer == 15)
+            photographing = QString::fromLatin1(demo.Name);
+    return QStringLiteral(
+               "Demo camera added: camera 1 on %1 (scripts/demo starts camera-sim there), photographing "
+               "the axles of \"%2\".")
+        .arg(DemoCameraUrl(), photographing);
+}
 } // namespace
+
+QString DemoCameraUrl()
+{
+    return QStringLiteral("http://127.0.0.1:%1/mjpeg").arg(kDemoCameraPort);
+}
 
 const TDemoScale* DemoScales(int& count)
 {
@@ -222,6 +271,7 @@ QStringList AddDemoStation(TConnectionFb& connection, const QString& settingsFil
     done << (added.isEmpty()
                  ? QStringLiteral("Demo scales exist; kept as they are.")
                  : QStringLiteral("Demo scales added: %1.").arg(added.join(QStringLiteral(", "))));
+    done << AddDemoCamera(settingsFile);
 
     // Every demo scale offers the demo weighing type, as its default.
     TFbTransaction t(connection);
