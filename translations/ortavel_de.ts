@@ -1713,6 +1713,17 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TCameraView</name>
+    <message>
+        <source>Camera %1: %2</source>
+        <translation>Kamera %1: %2</translation>
+    </message>
+    <message>
+        <source>Camera %1: waiting for a picture</source>
+        <translation>Kamera %1: warte auf ein Bild</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About</source>
@@ -2110,6 +2121,97 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Windows</source>
         <translation>Fenster</translation>
+    </message>
+</context>
+<context>
+    <name>TFormOneCameraSettings</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Camera enabled</source>
+        <translation>Kamera eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Capture device of this computer</source>
+        <translation>Aufnahmegerät dieses Computers</translation>
+    </message>
+    <message>
+        <source>Colour palette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>Connection time-out [ms]</source>
+        <translation>Verbindungs-Zeitlimit [ms]</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Frames per second</source>
+        <translation>Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>IP camera</source>
+        <translation>IP-Kamera</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingang</translation>
+    </message>
+    <message>
+        <source>JPEG quality</source>
+        <translation>JPEG-Qualität</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmeldename</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Receive time-out [ms]</source>
+        <translation>Empfangs-Zeitlimit [ms]</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2973,13 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Loading application...</source>
         <translation>Anwendung wird gestartet...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormVideoGrab</name>
+    <message>
+        <source>The preview image from the cameras</source>
+        <translation>Vorschaubild der Kameras</translation>
     </message>
 </context>
 <context>

@@ -1713,6 +1713,17 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TCameraView</name>
+    <message>
+        <source>Camera %1: %2</source>
+        <translation>Camera %1: %2</translation>
+    </message>
+    <message>
+        <source>Camera %1: waiting for a picture</source>
+        <translation>Camera %1: waiting for a picture</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About</source>
@@ -2110,6 +2121,97 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Windows</source>
         <translation>Windows</translation>
+    </message>
+</context>
+<context>
+    <name>TFormOneCameraSettings</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Camera enabled</source>
+        <translation>Camera enabled</translation>
+    </message>
+    <message>
+        <source>Capture device of this computer</source>
+        <translation>Capture device of this computer</translation>
+    </message>
+    <message>
+        <source>Colour palette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>Connection time-out [ms]</source>
+        <translation>Connection time-out [ms]</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Frames per second</source>
+        <translation>Frames per second</translation>
+    </message>
+    <message>
+        <source>IP camera</source>
+        <translation>IP camera</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>JPEG quality</source>
+        <translation>JPEG quality</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Receive time-out [ms]</source>
+        <translation>Receive time-out [ms]</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2973,13 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Loading application...</source>
         <translation>Loading application...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormVideoGrab</name>
+    <message>
+        <source>The preview image from the cameras</source>
+        <translation>The preview image from the cameras</translation>
     </message>
 </context>
 <context>

@@ -1713,6 +1713,17 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TCameraView</name>
+    <message>
+        <source>Camera %1: %2</source>
+        <translation>Kamera %1: %2</translation>
+    </message>
+    <message>
+        <source>Camera %1: waiting for a picture</source>
+        <translation>Kamera %1: oczekiwanie na obraz</translation>
+    </message>
+</context>
+<context>
     <name>TFormAbout</name>
     <message>
         <source>About</source>
@@ -2110,6 +2121,97 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Windows</source>
         <translation>Okna</translation>
+    </message>
+</context>
+<context>
+    <name>TFormOneCameraSettings</name>
+    <message>
+        <source>Brightness</source>
+        <translation>Jasność</translation>
+    </message>
+    <message>
+        <source>Camera enabled</source>
+        <translation>Kamera włączona</translation>
+    </message>
+    <message>
+        <source>Capture device of this computer</source>
+        <translation>Urządzenie przechwytujące tego komputera</translation>
+    </message>
+    <message>
+        <source>Colour palette</source>
+        <translation>Paleta kolorów</translation>
+    </message>
+    <message>
+        <source>Connection time-out [ms]</source>
+        <translation>Limit czasu połączenia [ms]</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message>
+        <source>Frames per second</source>
+        <translation>Klatki na sekundę</translation>
+    </message>
+    <message>
+        <source>IP camera</source>
+        <translation>Kamera IP</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Wejście</translation>
+    </message>
+    <message>
+        <source>JPEG quality</source>
+        <translation>Jakość JPEG</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Receive time-out [ms]</source>
+        <translation>Limit czasu odbioru [ms]</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Nasycenie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2973,13 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Loading application...</source>
         <translation>Uruchamianie aplikacji...</translation>
+    </message>
+</context>
+<context>
+    <name>TFormVideoGrab</name>
+    <message>
+        <source>The preview image from the cameras</source>
+        <translation>Podgląd obrazu z kamer</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "cManagerCamera.h"
 
+#include "helpers/cItemSettings.h"
 #include "helpers/cManagerSettings.h"
 #include "scalelink/cItemScale.h"
 
@@ -81,4 +82,55 @@ bool TManagerCamera::HasCameraForScale(const TScale& scale)
         if (flags[n - 1] && int(cameras.size()) >= n && cameras[std::size_t(n - 1)]->IsEnabled())
             return true;
     return false;
+}
+
+bool TManagerCamera::OpensCaptureWindow(const TScale& scale)
+{
+    return scale.CameraHandlingEnabled() && (scale.CameraSavePictures() || scale.CameraAutoOpenWindow()) &&
+           HasCameraForScale(scale);
+}
+
+TCameraSourceSettings TManagerCamera::SourceSettings(const TCamera& camera)
+{
+    TCameraSourceSettings source;
+    if (camera.CameraType() == TCamera::Analog) {
+        source.Kind = TCameraSourceSettings::TKind::Local;
+        source.DeviceIndex = camera.VideoSource();
+    } else {
+        source.Kind = TCameraSourceSettings::TKind::Ip;
+        source.Url = camera.Url().trimmed();
+        source.Login = camera.Login();
+        source.Password = camera.Password();
+        source.ConnectionTimeoutMs = camera.ConnectionTimeout();
+        source.ReceiveTimeoutMs = camera.ReceiveTimeout();
+        const QSize size = IpFrameSize(camera.VideoSize());
+        if (!size.isEmpty())
+            source.FrameSize = size;
+    }
+    source.Fps = qMax(0, camera.Fps());
+    source.Rotation = camera.VideoRotation() >= 0 && camera.VideoRotation() < Rotations().size()
+                          ? camera.VideoRotation()
+                          : 0;
+    return source;
+}
+
+TGrabSettings TManagerCamera::GrabSettings(const TScale& scale, const TItemSettings& general)
+{
+    TGrabSettings grab;
+    grab.Preview = GrabLayout::PreviewSize(general.CameraWindowWidth(), general.CameraWindowHeight());
+    grab.Mode = general.CameraWindowMode();
+    const bool flags[] = {scale.Camera1Enabled(), scale.Camera2Enabled(), scale.Camera3Enabled(),
+                          scale.Camera4Enabled()};
+    const TItemList<TCamera>& cameras = Cameras();
+    for (std::size_t i = 0; i < cameras.size() && i < 4; ++i) {
+        const TCamera& camera = *cameras[i];
+        if (!camera.IsEnabled() || !flags[i])
+            continue;
+        grab.Cameras.append({int(i) + 1, SourceSettings(camera), camera.JpegQuality()});
+    }
+    grab.TakesPhotos = scale.CameraHandlingEnabled() && scale.CameraSavePictures();
+    grab.Photos.ToDisk = scale.CameraSavePictureToDisk();
+    grab.Photos.Folder = scale.CameraPicturesPath();
+    grab.Photos.ScaleId = scale.Id();
+    return grab;
 }

@@ -1,12 +1,29 @@
 #pragma once
 #include "cServiceCamera.h"
+#include "uCameraSource.h"
+#include "uPhotoCapture.h"
 
 #include <QSize>
 #include <QStringList>
 
 #include <functional>
 
+class TItemSettings;
 class TScale;
+
+// What the capture window of a scale shows and photographs.
+struct TGrabCamera {
+    int Number = 0; // 1..4
+    TCameraSourceSettings Source;
+    int JpegQuality = 0;
+};
+struct TGrabSettings {
+    QSize Preview;           // one camera's picture in the window
+    int Mode = 0;            // arrangement: 1 balanced, 2 vertical, 3 horizontal
+    QList<TGrabCamera> Cameras;
+    bool TakesPhotos = false; // camera handling and photo storage both on
+    TPhotoOptions Photos;
+};
 
 // The cameras of this computer: read from the settings file when first needed and again after a
 // reload request, copies for the settings window, and the lists their pages choose from.
@@ -37,6 +54,13 @@ public:
 
     // Whether the scale uses a camera that exists and is enabled.
     bool HasCameraForScale(const TScale& scale);
+    // Whether a station of the scale opens its capture window.
+    bool OpensCaptureWindow(const TScale& scale);
+    // The source of a camera's pictures, from its settings.
+    static TCameraSourceSettings SourceSettings(const TCamera& camera);
+    // The capture window of the scale: its enabled cameras in order, the preview size and
+    // arrangement of the general settings, and where photos go.
+    TGrabSettings GrabSettings(const TScale& scale, const TItemSettings& general);
 
 private:
     std::function<QString()> m_settingsFile;

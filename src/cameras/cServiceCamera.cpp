@@ -20,10 +20,23 @@ void TServiceCamera::LoadCameras(const QString& fileName, TItemList<TCamera>& li
     for (int n = 1; n <= CameraCount; ++n) {
         auto camera = std::make_unique<TCamera>();
         camera->SetId(n);
-        SettingsKeys::ReadGroup(ini, SettingsKeys::CameraPrefix(n), SettingsKeys::CameraDevice(), *camera);
+        const QString prefix = SettingsKeys::CameraPrefix(n);
+        SettingsKeys::ReadGroup(ini, prefix, SettingsKeys::CameraDevice(), *camera);
+        // An index not written yet is "none chosen", not the first entry.
+        const auto unset = [&](const char* key) { return ini.ReadString(prefix + QLatin1String(key)).trimmed().isEmpty(); };
+        if (unset("VIDEO_SOURCE"))
+            camera->SetVideoSource(-1);
+        if (unset("VIDEO_STANDARD"))
+            camera->SetVideoStandard(-1);
+        if (unset("VIDEO_INPUT"))
+            camera->SetVideoInput(-1);
+        if (unset("VIDEO_SIZE"))
+            camera->SetVideoSize(-1);
         camera->SetIsModified(false);
         list.push_back(std::move(camera));
     }
+    // Reading made the missing keys; only a save writes the file.
+    ini.DiscardChanges();
 }
 
 TResultRec TServiceCamera::WriteCameras(const QString& fileName, TItemList<TCamera>& list)

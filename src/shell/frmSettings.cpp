@@ -1,6 +1,8 @@
 #include "frmSettings.h"
 
 #include "cManagerLanguages.h"
+#include "cameras/cManagerCamera.h"
+#include "cameras/ui/frmOneCameraSettings.h"
 #include "cManagerLicence.h"
 #include "frmAppMessages.h"
 #include "frmOneLicenceSettings.h"
@@ -125,6 +127,8 @@ TFormSettings::~TFormSettings()
     m_context.Scales->ClearWorkingList();
     if (m_context.Licences)
         m_context.Licences->ClearWorkingList();
+    if (m_context.Cameras)
+        m_context.Cameras->ClearEditCameras();
 }
 
 void TFormSettings::ReleaseBindings()
@@ -136,6 +140,8 @@ void TFormSettings::ReleaseBindings()
     m_licenceFrames.clear();
     qDeleteAll(m_scalePages);
     m_scalePages.clear();
+    qDeleteAll(m_cameraPages);
+    m_cameraPages.clear();
 }
 
 bool TFormSettings::IsConnected() const
@@ -308,11 +314,26 @@ QWidget* TFormSettings::BuildCameraListPage()
     sizes->addStretch();
     auto* form = new QFormLayout;
     form->addRow(tr("Preview size"), sizes);
+    pcCameras = Named(new QTabWidget(page), "pcCameras");
+    if (m_context.Cameras) {
+        for (auto& camera : m_context.Cameras->EditCameras()) {
+            auto* one = new TFormOneCameraSettings(*camera);
+            one->SetPreviewSize([this] { return QSize(seCameraWindowWidth->value(), seCameraWindowHeight->value()); });
+            //% "Camera no. %d"
+            pcCameras->addTab(one, qtTrId("strtxtFormSettings013").replace(QLatin1String("%d"), QString::number(camera->Id())));
+            m_cameraPages.append(one);
+        }
+    }
+    auto* top = new QHBoxLayout;
+    auto* general = new QVBoxLayout;
+    general->addLayout(form);
+    general->addWidget(chbCameraMultiplexInput);
+    general->addStretch();
+    top->addLayout(general, 1);
+    top->addWidget(modes);
     auto* layout = new QVBoxLayout(page);
-    layout->addLayout(form);
-    layout->addWidget(modes);
-    layout->addWidget(chbCameraMultiplexInput);
-    layout->addStretch();
+    layout->addLayout(top);
+    layout->addWidget(pcCameras, 1);
     // "640x480": the width before the x, the height after it; anything else is ignored.
     connect(cmbCameraWindowSize, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         static const QRegularExpression size(QStringLiteral("^\\s*(\\d+)\\s*[xX]\\s*(\\d+)\\s*$"));
@@ -445,6 +466,7 @@ void TFormSettings::ActOk()
     parts.Connection = m_context.Connection;
     parts.Scales = m_context.Scales;
     parts.Licences = m_context.Licences;
+    parts.Cameras = m_context.Cameras;
     parts.Settings = m_context.Settings;
     const TSettingsSave::TOutcome outcome = TSettingsSave::Save(parts);
     if (!outcome.Result.Success) {

@@ -21,6 +21,8 @@ class QTreeWidget;
 class QVBoxLayout;
 class TConnectionFb;
 class TFormOneLicenceSettings;
+class TFormOneCameraSettings;
+class TManagerCamera;
 class TManagerLicence;
 class TManagerScales;
 class TManagerSettings;
@@ -30,6 +32,7 @@ struct TSettingsWindowContext {
     TManagerSettings* Settings = nullptr;
     TManagerScales* Scales = nullptr;
     TManagerLicence* Licences = nullptr;
+    TManagerCamera* Cameras = nullptr;      // none: no camera pages
     TConnectionFb* Connection = nullptr;    // closed or none: only the database page works
     std::function<int()> SettingsLevel;     // the user's level for the settings right
     TScalePageLists Lists;                  // units, printers, serial ports
@@ -52,6 +55,7 @@ public:
     void ShowPage(int page);
     QList<TFormOneScaleSettings*> ScalePages() const { return m_scalePages; }
     QList<TFormOneLicenceSettings*> LicenceFrames() const { return m_licenceFrames; }
+    QList<TFormOneCameraSettings*> CameraPages() const { return m_cameraPages; }
 
 public Q_SLOTS:
     void ActOk();
@@ -83,6 +87,7 @@ public:
     QRadioButton* rbCameraWindowVertically = nullptr;
     QRadioButton* rbCameraWindowHorizontally = nullptr;
     QCheckBox* chbCameraMultiplexInput = nullptr;
+    QTabWidget* pcCameras = nullptr;
     QLabel* lblNoAccess = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
@@ -109,4 +114,5 @@ private:
     QVBoxLayout* m_licenceLayout = nullptr;
     QList<TFormOneScaleSettings*> m_scalePages;
     QList<TFormOneLicenceSettings*> m_licenceFrames;
+    QList<TFormOneCameraSettings*> m_cameraPages;
 };

@@ -1,6 +1,7 @@
 #include "uSettingsSave.h"
 
 #include "cManagerLicence.h"
+#include "cameras/cManagerCamera.h"
 #include "data/uConnectionFb.h"
 #include "data/uFbTransaction.h"
 #include "data/uServiceBase.h"
@@ -108,6 +109,8 @@ TSettingsSave::TOutcome TSettingsSave::Save(const TParts& parts)
     TResultRec groups;
     if (connected && !scales.Service().WriteScaleSettings(scaleList, removed, ini, written, groups))
         return Failed(TStep::SettingsFile, groups.ErrorMessage);
+    if (parts.Cameras && !TServiceCamera::WriteCameraGroups(ini, parts.Cameras->EditCamerasList()))
+        return Failed(TStep::SettingsFile, ini.ErrorString());
     settings.WriteEdit(ini);
     if (!ini.Save()) {
         for (TScale* scale : written)
@@ -115,6 +118,11 @@ TSettingsSave::TOutcome TSettingsSave::Save(const TParts& parts)
         return Failed(TStep::SettingsFile, ini.ErrorString());
     }
     settings.EditWritten();
+    if (parts.Cameras) {
+        for (auto& camera : parts.Cameras->EditCamerasList())
+            camera->SetIsModified(false);
+        parts.Cameras->ReloadCameras = true;
+    }
     TOutcome outcome;
     outcome.Result.Success = true;
     outcome.Result.Message = note;

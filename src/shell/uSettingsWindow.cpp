@@ -1,6 +1,7 @@
 #include "uSettingsWindow.h"
 
 #include "access/cAccessManagers.h"
+#include "cameras/cManagerCamera.h"
 #include "catalogues/cManagerDictionaries.h"
 #include "cManagerLicence.h"
 #include "data/uAccessRights.h"
@@ -33,6 +34,7 @@ void RegisterSettingsWindow(TFormMainBrimora& main)
         TSettingsWindowContext context;
         context.Settings = &TManagerSettings::Instance();
         context.Scales = &TManagerScales::Instance();
+        context.Cameras = &TManagerCamera::Instance();
         context.Connection = TConnectionFb::Instance();
         const bool connected = context.Connection && context.Connection->IsConnected();
         if (connected) {

@@ -6,6 +6,8 @@
 #include "SqlHelpers.h"
 #include "TestDatabase.h"
 #include "access/cAccessManagers.h"
+#include "cameras/cManagerCamera.h"
+#include "cameras/ui/frmOneCameraSettings.h"
 #include "data/uConnectionFb.h"
 #include "helpers/cManagerSettings.h"
 #include "helpers/uIniXml.h"
@@ -77,6 +79,7 @@ protected:
         context.Settings = &settings;
         context.Scales = &scales;
         context.Licences = &licences;
+        context.Cameras = &cameras;
         context.Connection = connected ? &db.Connection() : nullptr;
         context.SettingsLevel = [this] { return level; };
         context.Lists.Units = {{23, QStringLiteral("kg")}, {24, QStringLiteral("t")}};
@@ -128,6 +131,7 @@ protected:
         environment.ActiveLicenceId = [this] { return settings.Settings().IdLicence(); };
         return environment;
     }()};
+    TManagerCamera cameras{[this] { return settingsFile; }};
     int level = 10;
     bool connected = true;
 };
@@ -186,6 +190,19 @@ TEST_F(SettingsWindow, OkStoresEverythingOrNothingAndNamesTheStepThatFailed)
     EXPECT_FALSE(page->edtTcpIp->isVisibleTo(page));
     page->cmbPortCom->setCurrentText(QStringLiteral("/tmp/ortavel-pty/scale1"));
     page->seAccuracy->setValue(2);
+    // A camera of the station, stored with the rest.
+    w->ShowPage(TFormSettings::pageCameraList);
+    ASSERT_EQ(w->CameraPages().size(), 4);
+    TFormOneCameraSettings* camera = w->CameraPages()[1];
+    camera->chbCameraEnabled->setChecked(true);
+    camera->rbCameraIP->click();
+    camera->edtUrl->setText(QStringLiteral("http://10.1.1.5/video.mjpg"));
+    // A capture device is checked before its test: the source first.
+    camera->rbCameraAnalog->click();
+    camera->cmbVideoSource->setCurrentIndex(-1);
+    EXPECT_EQ(camera->CheckForTest(), QStringLiteral("Select the source!"));
+    camera->rbCameraIP->click();
+    EXPECT_TRUE(camera->CheckForTest().isEmpty());
     // A licensee without a name: the scales are written first in the same transaction, then this
     // is refused.
     QTest::mouseClick(w->btnLicenceAdd, Qt::LeftButton);
@@ -210,6 +227,10 @@ TEST_F(SettingsWindow, OkStoresEverythingOrNothingAndNamesTheStepThatFailed)
     EXPECT_EQ(saved->IdMeasurer(), IndicatorModel::Dini3590E);
     EXPECT_EQ(saved->PortCom(), QStringLiteral("/tmp/ortavel-pty/scale1")) << "a typed device path is kept";
     EXPECT_EQ(saved->Accuracy(), 2);
+    TManagerCamera reread([this] { return settingsFile; });
+    EXPECT_TRUE(reread.Cameras()[1]->IsEnabled());
+    EXPECT_EQ(reread.Cameras()[1]->CameraType(), TCamera::Ip);
+    EXPECT_EQ(reread.Cameras()[1]->Url(), QStringLiteral("http://10.1.1.5/video.mjpg"));
 }
 
 TEST_F(SettingsWindow, PhotosForAFolderWithoutOneAndLogosThatCannotBeTakenAreRefused)

@@ -5,13 +5,17 @@
 // read back from the database file and compared.
 #include "../data/SetupTool.h"
 #include "../shell/ModalDriver.h"
+#include "CameraSimProcess.h"
 #include "CupsScheduler.h"
 #include "IndicatorSimProcess.h"
 #include "SqlHelpers.h"
+#include "cameras/cManagerCamera.h"
 #include "catalogues/ui/frmAttributeComboBox.h"
 #include "catalogues/ui/frmAttributePanels.h"
 #include "catalogues/ui/uAttributePanelStack.h"
 #include "data/uConnectionFb.h"
+#include "data/uFbQuery.h"
+#include "data/uFbTransaction.h"
 #include "records/ui/frmSearcher.h"
 #include "records/ui/frmSearcherWeight.h"
 #include "records/ui/frmWeightingList.h"
@@ -28,6 +32,7 @@
 #include "station/uStationTexts.h"
 #include "station/ui/frmScale.h"
 #include "station/ui/frmWeighting.h"
+#include "cameras/ui/frmVideoGrab.h"
 #include "station/ui/uMassDisplay.h"
 #include "station/uWeighingEngine.h"
 
@@ -37,7 +42,9 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDoubleSpinBox>
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
@@ -817,6 +824,101 @@ TEST_F(DemoStation, ARunningStationReadsTheIndicatorItsSettingsNowName)
     });
     EXPECT_EQ(RunOrtavel(), 0);
     EXPECT_TRUE(walked) << "the walk did not reach its end";
+}
+
+// A scale with two IP cameras (two camera-sim processes): its station opens the cameras' window,
+// and a weighing of two axles stores two photos per axle in the database, each a picture of its
+// camera's scene.
+TEST_F(DemoStation, TwoCamerasPhotographEveryAxleOfAStoredWeighing)
+{
+    std::vector<std::unique_ptr<TCameraSimProcess>> cameras;
+    for (const char* name : {"Gate", "Roof"}) {
+        cameras.push_back(std::make_unique<TCameraSimProcess>(
+            QStringList{QStringLiteral("--size"), QStringLiteral("320x240"), QStringLiteral("--fps"),
+                        QStringLiteral("10"), QStringLiteral("--name"), QLatin1String(name)}));
+        QString error;
+        ASSERT_TRUE(cameras.back()->Start(error)) << error.toStdString();
+    }
+    {
+        const QString file = dir.filePath(QStringLiteral("settings.kvd"));
+        TManagerCamera setup([file] { return file; });
+        auto& edit = setup.EditCameras();
+        for (int i = 0; i < 2; ++i) {
+            edit[std::size_t(i)]->SetIsEnabled(true);
+            edit[std::size_t(i)]->SetCameraType(TCamera::Ip);
+            edit[std::size_t(i)]->SetUrl(cameras[std::size_t(i)]->Url(QStringLiteral("/mjpeg")));
+            edit[std::size_t(i)]->SetVideoSize(0);
+            edit[std::size_t(i)]->SetFps(10);
+        }
+        ASSERT_TRUE(setup.SaveCameras().Success);
+    }
+    LogInAs(QStringLiteral("admin"), kPassword);
+    bool walked = false;
+    WhenStationReady([&](TFormMainBrimora& main) {
+        const auto close = qScopeGuard([&main] { main.Action(QStringLiteral("actAppClose"))->trigger(); });
+        TManagerCamera::Instance().ReloadCameras = true;
+        for (const auto& scale : TManagerScales::Instance().GetAllScales())
+            if (scale->Name() == QStringLiteral("Test scale")) {
+                scale->SetCameraHandlingEnabled(true);
+                scale->SetCamera1Enabled(true);
+                scale->SetCamera2Enabled(true);
+                scale->SetCameraSavePictures(true);
+                scale->SetCameraSavePictureToDisk(false);
+            }
+        TFormScale* test = OpenStation(main, QStringLiteral("Test scale"));
+        ASSERT_NE(test, nullptr);
+        TFormScale& t = *test;
+        auto* grab = t.findChild<QWidget*>(QStringLiteral("TFormVideoGrab"));
+        ASSERT_NE(grab, nullptr) << "no cameras' window";
+        EXPECT_EQ(grab->size(), QSize(640, 240)) << "two cameras side by side";
+        // Both cameras deliver before the vehicle comes.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* view : grab->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^VideoGrabSlave"))))
+                    if (static_cast<TCameraView*>(view)->Source().LatestFrame().isNull())
+                        return false;
+                return true;
+            },
+            kPatience));
+        TypeVehicle(t, QStringLiteral("PH 2"));
+        QTest::mouseClick(t.findChild<QPushButton*>(QStringLiteral("btnTestStart")), Qt::LeftButton);
+        for (const char* axle : {"5100", "2400"}) {
+            TypeInto(t.seTestAxisValue, QLatin1String(axle));
+            QTest::keyClick(t.seTestAxisValue, Qt::Key_Return);
+        }
+        QTest::mouseClick(t.btnDoWeighting, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 1; }, kPatience)) << t.lblStatusText->text().toStdString();
+        walked = true;
+    });
+    EXPECT_EQ(RunOrtavel(), 0);
+    ASSERT_TRUE(walked) << "the walk did not reach its end";
+    const int id = LastWeighing();
+    EXPECT_EQ(Value(QStringLiteral("select list(c, ',') from (select count(*) c from WEIGHT_AXES a join WEIGHT_AXES_PHOTOS p on "
+                                   "p.ID_WEIGHTING_AXES = a.ID where a.ID_WEIGHTING = ? group by a.AXIS_NUMBER "
+                                   "order by a.AXIS_NUMBER)"),
+                    {id})
+                  .toString(),
+              QStringLiteral("2,2"));
+    EXPECT_EQ(Value(QStringLiteral("select list(distinct p.CAMERA_NBR, ',') from WEIGHT_AXES a join WEIGHT_AXES_PHOTOS p "
+                                   "on p.ID_WEIGHTING_AXES = a.ID where a.ID_WEIGHTING = ?"),
+                    {id})
+                  .toString(),
+              QStringLiteral("1,2"));
+    TFbTransaction transaction(database, true);
+    TFbQuery photos(transaction);
+    photos.Prepare(QStringLiteral("select p.FILE_PHOTO from WEIGHT_AXES a join WEIGHT_AXES_PHOTOS p on "
+                                  "p.ID_WEIGHTING_AXES = a.ID where a.ID_WEIGHTING = ?"));
+    photos.SetParam(0, id);
+    photos.Execute();
+    int read = 0;
+    while (photos.Next()) {
+        QBuffer bytes;
+        bytes.setData(photos.Value(0).toByteArray());
+        const QImage picture = QImageReader(&bytes, "jpeg").read();
+        EXPECT_EQ(picture.size(), QSize(320, 240));
+        ++read;
+    }
+    EXPECT_EQ(read, 4);
 }
 
 // The system asks the program to end while two stations are open and one is weighing: the

@@ -1,8 +1,14 @@
+#include "cameras/cManagerCamera.h"
+#include "cameras/ui/frmVideoGrab.h"
 #include "catalogues/cManagerDictionaries.h"
 #include "catalogues/cManagerWeightingTypes.h"
 #include "frmScale.h"
+#include "helpers/cManagerSettings.h"
 #include "station/cManagerCustomScale.h"
 #include "station/uStationSource.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 TFormScale* TFormScale::CreateProgram(const TScale& scale, QWidget* parent)
 {
@@ -19,5 +25,19 @@ TFormScale* TFormScale::CreateProgram(const TScale& scale, QWidget* parent)
     environment.Commit = &commit;
     environment.Source = context.OwnedSource.get();
     auto engine = std::make_unique<TWeighingEngine>(std::move(custom), std::move(environment));
-    return new TFormScale(std::move(engine), std::move(context), parent);
+    auto* station = new TFormScale(std::move(engine), std::move(context), parent);
+    // The cameras' window beside the station; the engine asks it for the photos of each weighing
+    // (the engine goes before the window, which the station owns).
+    TManagerCamera& cameras = TManagerCamera::Instance();
+    if (cameras.OpensCaptureWindow(scale)) {
+        auto* grab = new TFormVideoGrab(cameras.GrabSettings(scale, TManagerSettings::Instance().Settings()), station);
+        station->Engine().SetCamera(grab);
+        // At the right of the screen, below the ribbon: the station usually opens at the left.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            grab->move(area.right() - grab->width(), area.top() + 140);
+        }
+        grab->show();
+    }
+    return station;
 }
