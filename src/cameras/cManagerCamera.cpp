@@ -6,6 +6,27 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+// Whether the scale uses camera n (1..4).
+bool ScaleUsesCamera(const TScale& scale, int n)
+{
+    switch (n) {
+    case 1:
+        return scale.Camera1Enabled();
+    case 2:
+        return scale.Camera2Enabled();
+    case 3:
+        return scale.Camera3Enabled();
+    case 4:
+        return scale.Camera4Enabled();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 TManagerCamera& TManagerCamera::Instance()
 {
     static TManagerCamera manager([] { return TManagerSettings::Instance().FileName(); });
@@ -75,11 +96,9 @@ QSize TManagerCamera::IpFrameSize(int index)
 
 bool TManagerCamera::HasCameraForScale(const TScale& scale)
 {
-    const bool flags[] = {scale.Camera1Enabled(), scale.Camera2Enabled(), scale.Camera3Enabled(),
-                          scale.Camera4Enabled()};
     const TItemList<TCamera>& cameras = Cameras();
-    for (int n = 1; n <= TServiceCamera::CameraCount; ++n)
-        if (flags[n - 1] && int(cameras.size()) >= n && cameras[std::size_t(n - 1)]->IsEnabled())
+    for (int n = 1; n <= int(cameras.size()) && n <= TServiceCamera::CameraCount; ++n)
+        if (ScaleUsesCamera(scale, n) && cameras[std::size_t(n - 1)]->IsEnabled())
             return true;
     return false;
 }
@@ -119,14 +138,11 @@ TGrabSettings TManagerCamera::GrabSettings(const TScale& scale, const TItemSetti
     TGrabSettings grab;
     grab.Preview = GrabLayout::PreviewSize(general.CameraWindowWidth(), general.CameraWindowHeight());
     grab.Mode = general.CameraWindowMode();
-    const bool flags[] = {scale.Camera1Enabled(), scale.Camera2Enabled(), scale.Camera3Enabled(),
-                          scale.Camera4Enabled()};
     const TItemList<TCamera>& cameras = Cameras();
-    for (std::size_t i = 0; i < cameras.size() && i < 4; ++i) {
-        const TCamera& camera = *cameras[i];
-        if (!camera.IsEnabled() || !flags[i])
-            continue;
-        grab.Cameras.append({int(i) + 1, SourceSettings(camera), camera.JpegQuality()});
+    for (int n = 1; n <= int(cameras.size()) && n <= TServiceCamera::CameraCount; ++n) {
+        const TCamera& camera = *cameras[std::size_t(n - 1)];
+        if (camera.IsEnabled() && ScaleUsesCamera(scale, n))
+            grab.Cameras.append({n, SourceSettings(camera), camera.JpegQuality()});
     }
     grab.TakesPhotos = scale.CameraHandlingEnabled() && scale.CameraSavePictures();
     grab.Photos.ToDisk = scale.CameraSavePictureToDisk();

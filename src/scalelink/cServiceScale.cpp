@@ -228,37 +228,22 @@ bool TServiceScale::SaveSettingsAfterCommit(TItemList<TScale>& list,
 {
     if (m_fileName.isEmpty() || !QFileInfo::exists(m_fileName))
         return true; // no settings file: only the rows are written
-    std::vector<TScale*> pending;
-    for (auto& scale : list) {
-        if (scale->IsSettingsModified() &&
-            std::find(removed.begin(), removed.end(), scale.get()) == removed.end())
-            pending.push_back(scale.get());
-    }
-    if (pending.empty())
-        return true;
     TIniXml ini(m_fileName);
-    bool ok = ini.IsLoaded();
-    if (!ok)
+    if (!ini.IsLoaded()) {
         result.ErrorMessage = ini.ErrorString();
-    for (TScale* scale : pending) {
-        if (!ok)
-            break;
-        TResultRec one;
-        SaveScaleSettings(*scale, ini, one);
-        if (!one.Success) {
-            result.ErrorMessage = one.ErrorMessage;
-            ok = false;
+    } else {
+        std::vector<TScale*> written;
+        if (WriteScaleSettings(list, removed, ini, written, result)) {
+            if (written.empty() || ini.Save())
+                return true;
+            result.ErrorMessage = ini.ErrorString();
+            for (TScale* scale : written)
+                scale->SetIsSettingsModified(true);
         }
+        ini.DiscardChanges(); // never a half-written file
     }
-    if (ok && !ini.Save()) {
-        result.ErrorMessage = ini.ErrorString();
-        ok = false;
-    }
-    if (!ok) {
-        // The rows are committed; the settings still count as changed so a retry writes them.
-        for (TScale* scale : pending)
-            scale->SetIsSettingsModified(true);
-        qCWarning(lcScales) << "scale settings not written:" << result.ErrorMessage;
-    }
-    return ok;
+    // The rows are committed; the settings still count as changed so a retry writes them.
+    result.Success = false;
+    qCWarning(lcScales) << "scale settings not written:" << result.ErrorMessage;
+    return false;
 }

@@ -49,16 +49,6 @@ QString UserName(int idUser)
     return {};
 }
 
-QString UnitName(int idUnit)
-{
-    for (const auto& dictionary : TManagerDictionaries::Instance().GetDictionaries())
-        if (dictionary->Id() == TDictionary::WeightUnits)
-            for (const auto& entry : dictionary->Entries())
-                if (entry->Id() == idUnit)
-                    return entry->Name();
-    return {};
-}
-
 // The reports manager over the program's catalogues and windows; the stations print through it.
 void SetUpReports()
 {
@@ -66,7 +56,7 @@ void SetUpReports()
     environment.Connection = [] { return TConnectionFb::Instance(); };
     environment.Scale = [](int idScale) -> const TScale* { return TManagerScales::Instance().FindScale(idScale); };
     environment.UserName = UserName;
-    environment.UnitName = UnitName;
+    environment.UnitName = [](int idUnit) { return TManagerDictionaries::Instance().GetUnitName(idUnit); };
     environment.Preview = [](const TReportDocument& document) {
         TFormReportPreview::Show(document, QApplication::activeWindow());
     };

@@ -107,16 +107,20 @@ TSettingsSave::TOutcome TSettingsSave::Save(const TParts& parts)
         return Failed(TStep::SettingsFile, ini.ErrorString());
     std::vector<TScale*> written;
     TResultRec groups;
-    if (connected && !scales.Service().WriteScaleSettings(scaleList, removed, ini, written, groups))
-        return Failed(TStep::SettingsFile, groups.ErrorMessage);
-    if (parts.Cameras && !TServiceCamera::WriteCameraGroups(ini, parts.Cameras->EditCamerasList()))
-        return Failed(TStep::SettingsFile, ini.ErrorString());
-    settings.WriteEdit(ini);
-    if (!ini.Save()) {
+    // A failure leaves the file as it was: the document's changes are dropped, not saved.
+    const auto fileFailed = [&](const QString& reason) {
+        ini.DiscardChanges();
         for (TScale* scale : written)
             scale->SetIsSettingsModified(true);
-        return Failed(TStep::SettingsFile, ini.ErrorString());
-    }
+        return Failed(TStep::SettingsFile, reason);
+    };
+    if (connected && !scales.Service().WriteScaleSettings(scaleList, removed, ini, written, groups))
+        return fileFailed(groups.ErrorMessage);
+    if (parts.Cameras && !TServiceCamera::WriteCameraGroups(ini, parts.Cameras->EditCamerasList()))
+        return fileFailed(ini.ErrorString());
+    settings.WriteEdit(ini);
+    if (!ini.Save())
+        return fileFailed(ini.ErrorString());
     settings.EditWritten();
     if (parts.Cameras) {
         for (auto& camera : parts.Cameras->EditCamerasList())
