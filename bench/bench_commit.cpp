@@ -1,6 +1,9 @@
 // Storing one weighing (6 axles of 50 readings, 8 attribute values) through the commit service,
 // against its floor: the same rows written by bare inserts in one transaction. Both run on the
 // same fresh embedded database; the ratio is printed at the end.
+// The same commit with four cameras' photos of every axle already taken (24 JPEGs of a 640x480
+// scene): kept as files on disk (the commit stores their paths) or as bytes for the database;
+// their ratios to the commit without photos are printed too.
 #include "SqlHelpers.h"
 #include "TestDatabase.h"
 #include "data/uFbQuery.h"
@@ -9,8 +12,13 @@
 #include "records/uWeighingWrites.h"
 #include "station/cServiceCustomScale.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDateTime>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +31,9 @@ constexpr int kAdmin = 1;
 constexpr int kKg = 23;
 constexpr int kAxles = 6;
 constexpr int kReadings = 50;
+constexpr int kCameras = 4;
+
+enum TPhotos { noPhotos, photosOnDisk, photosInDatabase };
 
 struct TAttribute {
     int IdAttributeType;
@@ -69,11 +80,74 @@ TBenchDb& Bench()
     return db;
 }
 
+// A camera's photo of a platform: a lit gradient with vehicles' shapes and sensor noise, so that
+// it compresses like a real picture rather than a flat one.
+QByteArray CameraJpeg(int camera)
+{
+    QImage image(640, 480, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, 480);
+    sky.setColorAt(0, QColor(150, 170, 190));
+    sky.setColorAt(1, QColor(70, 70, 65));
+    painter.fillRect(image.rect(), sky);
+    QRandomGenerator random{quint32(camera)};
+    for (int i = 0; i < 40; ++i)
+        painter.fillRect(random.bounded(600), random.bounded(440), 20 + random.bounded(200), 10 + random.bounded(120),
+                         QColor::fromRgb(random.generate() & 0xffffff));
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int n = int(random.bounded(13)) - 6;
+            const QRgb p = line[x];
+            line[x] = qRgb(std::clamp(qRed(p) + n, 0, 255), std::clamp(qGreen(p) + n, 0, 255),
+                           std::clamp(qBlue(p) + n, 0, 255));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 80);
+    return bytes;
+}
+
+// The photos the capture window has taken by the commit: bytes for the database, or files in the
+// day's folder for disk storage.
+struct TTakenPhotos {
+    QTemporaryDir Folder;
+    std::vector<QByteArray> Jpegs;
+    std::vector<QString> Files; // [axle * kCameras + camera]
+
+    TTakenPhotos()
+    {
+        for (int c = 0; c < kCameras; ++c)
+            Jpegs.push_back(CameraJpeg(c + 1));
+        for (int a = 0; a < kAxles; ++a)
+            for (int c = 0; c < kCameras; ++c) {
+                QFile file(Folder.filePath(QStringLiteral("08_00_0%1_000_cam_%2.jpg").arg(a).arg(c + 1)));
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(Jpegs[c]);
+                Files.push_back(file.fileName());
+            }
+    }
+};
+
+TTakenPhotos& Photos()
+{
+    static TTakenPhotos photos;
+    return photos;
+}
+
 // The weighing a station hands to the commit.
-std::unique_ptr<TCustomScale> MeasuredWeighing(const TBenchDb& db)
+std::unique_ptr<TCustomScale> MeasuredWeighing(const TBenchDb& db, TPhotos photos = noPhotos)
 {
     auto scale = std::make_unique<TCustomScale>();
     scale->SetId(db.IdScale);
+    scale->SetCameraHandlingEnabled(photos != noPhotos);
+    scale->SetCameraSavePictures(photos != noPhotos);
+    scale->SetCameraHandlingEnabled(photos != noPhotos);
+    scale->SetCameraSavePictures(photos != noPhotos);
+    scale->SetCameraSavePictureToDisk(photos == photosOnDisk);
     scale->SetIdUnit(kKg);
     scale->SetAccuracy(0);
     for (const TAttribute& a : db.Attributes) {
@@ -97,6 +171,16 @@ std::unique_ptr<TCustomScale> MeasuredWeighing(const TBenchDb& db)
             detail->SetIsModified(true);
         axle->SetValueReal(5000 + kReadings);
         axle->SetIsModified(true);
+        for (int c = 0; c < kCameras && photos != noPhotos; ++c) {
+            auto photo = std::make_unique<TPhotoDB>();
+            photo->SetCameraNbr(c + 1);
+            if (photos == photosOnDisk)
+                photo->SetFilePath(Photos().Files[std::size_t(a * kCameras + c)]);
+            else
+                photo->SetContent(Photos().Jpegs[std::size_t(c)]);
+            photo->SetIsModified(true);
+            axle->Photos().push_back(std::move(photo));
+        }
         sum += axle->ValueReal();
         w.Axles().push_back(std::move(axle));
     }
@@ -108,19 +192,51 @@ std::unique_ptr<TCustomScale> MeasuredWeighing(const TBenchDb& db)
     return scale;
 }
 
+// The photo rows stored so far and the bytes they hold in the database.
+std::pair<qint64, qint64> StoredPhotos(TBenchDb& db)
+{
+    TFbTransaction t(db.Db.Connection());
+    TFbQuery query(t);
+    query.Prepare(QStringLiteral("select count(*), coalesce(sum(octet_length(FILE_PHOTO)), 0) from WEIGHT_AXES_PHOTOS"));
+    query.Execute();
+    query.Next();
+    return {query.Value(0).toLongLong(), query.Value(1).toLongLong()};
+}
+
 void BM_CommitService(benchmark::State& state)
 {
     TBenchDb& db = Bench();
+    const auto photos = TPhotos(state.range(0));
+    if (photos != noPhotos)
+        state.counters["photo_kB"] = double(Photos().Jpegs.front().size()) / 1024;
+    const auto first = StoredPhotos(db);
     TServiceCustomScale service({[&db] { return &db.Db.Connection(); }, [] { return kAdmin; }});
     for (auto _ : state) {
         state.PauseTiming();
-        auto scale = MeasuredWeighing(db);
+        auto scale = MeasuredWeighing(db, photos);
         state.ResumeTiming();
         const TResultRec result = service.SaveWeighting(*scale, nullptr);
         if (!result.Success) {
             state.SkipWithError(result.ErrorMessage.toStdString().c_str());
             break;
         }
+    }
+    // Every photo really went in: a commit that left them out would only look fast.
+    if (photos != noPhotos) {
+        const auto [rows, bytes] = StoredPhotos(db);
+        const qint64 expectedRows = first.first + qint64(state.iterations()) * kAxles * kCameras;
+        qint64 expectedBytes = first.second;
+        if (photos == photosInDatabase)
+            for (const QByteArray& jpeg : Photos().Jpegs)
+                expectedBytes += qint64(state.iterations()) * kAxles * jpeg.size();
+        if (rows != expectedRows || bytes != expectedBytes)
+            state.SkipWithError(QStringLiteral("the photos were not all stored: %1 rows of %2 bytes, expected %3 of %4")
+                                    .arg(rows - first.first)
+                                    .arg(bytes - first.second)
+                                    .arg(expectedRows - first.first)
+                                    .arg(expectedBytes - first.second)
+                                    .toStdString()
+                                    .c_str());
     }
 }
 
@@ -271,7 +387,13 @@ void BM_BareProcedureCalls(benchmark::State& state)
 
 BENCHMARK(BM_BareInserts)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BareProcedureCalls)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_CommitService)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CommitService)
+    ->ArgName("photos")
+    ->Arg(noPhotos)
+    ->Arg(photosOnDisk)
+    ->Arg(photosInDatabase)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // Keeps each benchmark's time per iteration so that the ratio can be printed.
 class TRatioReporter : public benchmark::ConsoleReporter {
@@ -280,7 +402,8 @@ public:
     {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                Times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                Times[run.run_name.args.empty() ? run.run_name.function_name
+                                               : run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> Times;
@@ -292,11 +415,17 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto floor = reporter.Times.find("BM_BareInserts");
-    const auto commit = reporter.Times.find("BM_CommitService");
-    if (floor != reporter.Times.end() && commit != reporter.Times.end() && floor->second > 0)
-        std::cout << "commit / bare inserts: " << commit->second / floor->second << " (target 1.5 or less)"
-                  << std::endl;
+    const auto ratio = [&reporter](const char* name, const char* base, const char* what) {
+        const auto time = reporter.Times.find(name);
+        const auto floor = reporter.Times.find(base);
+        if (time != reporter.Times.end() && floor != reporter.Times.end() && floor->second > 0)
+            std::cout << what << ": " << time->second / floor->second << " (target 1.5 or less)" << std::endl;
+    };
+    ratio("BM_CommitService/photos:0", "BM_BareInserts", "commit / bare inserts");
+    ratio("BM_CommitService/photos:1", "BM_CommitService/photos:0",
+          "commit with 24 photos on disk / without photos");
+    ratio("BM_CommitService/photos:2", "BM_CommitService/photos:0",
+          "commit with 24 photos in the database / without photos");
     benchmark::Shutdown();
     return 0;
 }
