@@ -2,12 +2,15 @@
 
 #include "shell/cManagerLicence.h"
 #include "shell/frmMainBrimora.h"
+#include "cameras/ui/frmOneCameraSettings.h"
+#include "cameras/ui/frmVideoPreview.h"
 #include "shell/frmSettings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,7 +20,7 @@
 namespace {
 constexpr int kPollMs = 50;
 constexpr int kOpenTimeoutMs = 20000;
-constexpr int kSettleMs = 400; // layout and repaint after a page was chosen
+constexpr int kPreviewSettleMs = 2500; // the camera's connection and first pictures
 
 const QString kLicenceName = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Demo Sp. z o.o.");
 
@@ -128,6 +131,17 @@ void TSettingsShots::PlanSteps()
         {QStringLiteral("scales"), page(TFormSettings::pageScales)},
         {QStringLiteral("licence"), page(TFormSettings::pageLicence)},
         {QStringLiteral("cameras"), page(TFormSettings::pageCameraList)},
+        // The preview is modal: pressed once this step has returned, pictured from its own loop.
+        {QStringLiteral("camera-preview"),
+         [](TFormSettings& window) {
+             if (window.CameraPages().isEmpty())
+                 return false;
+             window.pcCameras->setCurrentIndex(0);
+             QPushButton* test = window.CameraPages().front()->btnTest;
+             QTimer::singleShot(0, test, &QPushButton::click);
+             return true;
+         },
+         [] { return qobject_cast<TFormVideoPreview*>(QApplication::activeModalWidget()); }, kPreviewSettleMs},
         {QStringLiteral("scale-scale"), tab(0)},
         {QStringLiteral("scale-receipt"), tab(1)},
         {QStringLiteral("scale-weighing"), tab(2)},
@@ -172,18 +186,26 @@ void TSettingsShots::NextStep()
         Finish(false, QStringLiteral("the page %1 is not there").arg(step.Name));
         return;
     }
-    QTimer::singleShot(kSettleMs, this, [this] {
+    QTimer::singleShot(step.SettleMs, this, [this] {
         if (!m_window)
             return;
         const TStep& shown = m_steps[m_step];
+        QWidget* target = shown.Target ? shown.Target() : m_window.data();
+        if (!target) {
+            Finish(false, QStringLiteral("the window of %1 did not open").arg(shown.Name));
+            return;
+        }
         const QString file = QStringLiteral("%1-%2.png").arg(m_prefix, shown.Name);
-        if (!m_window->grab().save(file)) {
+        const bool saved = target->grab().save(file);
+        for (const QString& note : NarrowerThanNeeded(*target))
+            QTextStream(stdout) << shown.Name << ": " << note << '\n';
+        if (target != m_window)
+            target->close();
+        if (!saved) {
             Finish(false, QStringLiteral("cannot write ") + file);
             return;
         }
         m_saved << file;
-        for (const QString& note : NarrowerThanNeeded(*m_window))
-            QTextStream(stdout) << shown.Name << ": " << note << '\n';
         ++m_step;
         NextStep();
     });

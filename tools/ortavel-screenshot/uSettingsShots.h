@@ -15,6 +15,7 @@ class TFormSettings;
 // licence page has a frame), the window opened by the program's own "Settings" command, then each
 // page of the tree and each tab of the first scale's page chosen as the user would, saved as
 // <prefix>-<page>.png once the layout has settled, and the window closed without storing anything.
+// The first camera's "Test" is pressed too: its live preview is saved as <prefix>-camera-preview.png.
 class TSettingsShots : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +34,10 @@ private:
     struct TStep {
         QString Name;
         std::function<bool(TFormSettings&)> Show; // false: the page is not there
+        // The window pictured once it has settled (the settings window when not given) and how
+        // long that takes; a window of its own is closed after its picture.
+        std::function<QWidget*()> Target = {};
+        int SettleMs = 400;
     };
     void PlanSteps();
     void Poll();

@@ -1,5 +1,6 @@
 #include "uStationShots.h"
 
+#include "cameras/ui/frmVideoGrab.h"
 #include "catalogues/ui/uAttributePanelStack.h"
 #include "scalelink/cManagerScales.h"
 #include "scalelink/uIndicatorDrivers.h"
@@ -9,6 +10,7 @@
 #include "station/ui/frmScale.h"
 #include "station/ui/uMassDisplay.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -171,6 +173,16 @@ void TStationShots::PlanSteps(int model)
 void TStationShots::NextStep()
 {
     if (m_step >= m_steps.size()) {
+        // A scale with cameras has its capture window beside the station: pictured as it is now.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* capture = qobject_cast<TFormVideoGrab*>(window); capture && capture->isVisible()) {
+                const QString file = m_prefix + QStringLiteral("-capture.png");
+                if (!capture->grab().save(file)) {
+                    Fail(QStringLiteral("cannot write ") + file);
+                    return;
+                }
+                m_saved << file;
+            }
         // The pictures' weighing is thrown away with its window, so that the program closes
         // without asking about it.
         if (m_station->Engine().HasWeighingInProgress()) {
