@@ -4,10 +4,12 @@
 #include "helpers/uNumberInput.h"
 #include "helpers/uResultRec.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -162,14 +164,18 @@ TEST(HelpFunctions, FileSizeAndFolders)
     EXPECT_FALSE(THelpFunctions::CreateFolders(QString()));
 }
 
-// The machine's own ports may be none at all (a build server): the listing is checked for
-// what it must do with any machine, and the order on a known list.
+// The machine's own ports may be none at all (a build server): then the list is empty and the
+// count 0, the case checked there. Whatever the machine has is listed by device path, each one a
+// device that exists, in order; the order itself is checked on a known list.
 TEST(HelpFunctions, SerialPortListReplacesTheOldOneAndIsSorted)
 {
     QStringList ports{"stale"};
     const int count = THelpFunctions::SerialPorts(ports);
     EXPECT_EQ(count, ports.size());
     EXPECT_FALSE(ports.contains("stale"));
+    EXPECT_TRUE(std::is_sorted(ports.begin(), ports.end())) << ports.join(' ').toStdString();
+    for (const QString& port : ports)
+        EXPECT_TRUE(QFileInfo::exists(port)) << port.toStdString();
     QStringList known{"/dev/ttyUSB1", "/dev/ttyS0", "/dev/ttyACM0", "/dev/ttyS1"};
     THelpFunctions::SortPortNames(known);
     EXPECT_EQ(known, (QStringList{"/dev/ttyACM0", "/dev/ttyS0", "/dev/ttyS1", "/dev/ttyUSB1"}));

@@ -3,6 +3,7 @@
 // element type and the sizes by component size.
 #include "../access/AccessFixture.h"
 #include "../shell/ModalDriver.h"
+#include "Waits.h"
 #include "access/cAccessManagers.h"
 #include "catalogues/cItemAttributeType.h"
 #include "catalogues/cManagerElements.h"
@@ -70,7 +71,7 @@ TEST_F(SearcherWindows, TypedTextMatchesAnywhereAndEnterChooses)
     TFilterGrid* grid = form.Grid();
     QLineEdit* name = grid->FilterEdit(TFormSearcher::ColumnName);
     // Focus follows the activation asynchronously on some platforms: wait for it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == name; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == name; }, TestWaits::PatienceMs));
     EXPECT_EQ(name->placeholderText(), QStringLiteral("Filtering"));
     QTest::keyClicks(name, QStringLiteral("abc"));
     EXPECT_EQ(name->text(), QStringLiteral("%abc"));
@@ -160,7 +161,8 @@ TEST_F(SearcherWindows, WeighingSearchFillsTheResult)
               QVariant(QStringLiteral("Vehicle no.")));
     EXPECT_EQ(Shown(grid, TFormSearcherWeight::ColumnKind), QStringList({"kind 2", "kind 2", "kind 2"}));
     QLineEdit* vehicle = grid->FilterEdit(TFormSearcherWeight::ColumnVehicle);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == vehicle; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == vehicle; }, TestWaits::PatienceMs));
     QTest::keyClicks(vehicle, QStringLiteral("wa"));
     EXPECT_EQ(Shown(grid, TFormSearcherWeight::ColumnVehicle), QStringList({"WA 99", "WA 1234"}));
     QTest::keyClick(vehicle, Qt::Key_Return);
@@ -173,7 +175,10 @@ TEST_F(SearcherWindows, WeighingSearchFillsTheResult)
     TFormSearcherWeight again(untouched, Input(7, 2), service, {});
     again.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QLineEdit* againVehicle = again.Grid()->FilterEdit(TFormSearcherWeight::ColumnVehicle);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == againVehicle; }, TestWaits::PatienceMs));
+    QTest::keyClick(againVehicle, Qt::Key_Escape);
     EXPECT_EQ(again.result(), QDialog::Rejected);
     EXPECT_EQ(untouched.Id, 0);
 }

@@ -1,5 +1,6 @@
 // The drivers against indicator-sim over real pseudo-terminals, with real timers.
 #include "IndicatorSimProcess.h"
+#include "Waits.h"
 #include "scalelink/indSerial_Dini_DFWKR.h"
 #include "scalelink/indSerial_Flintec_LDU_78_1.h"
 #include "scalelink/uIndicatorDrivers.h"
@@ -13,9 +14,7 @@
 namespace IM = IndicatorModel;
 
 namespace {
-// Conditions on a real pseudo-terminal link end as soon as they hold: a generous ceiling costs
-// nothing when all is well and keeps a busy machine from failing them.
-constexpr int kPatience = 30000;
+constexpr int kPatience = TestWaits::PatienceMs;
 QCoreApplication& App()
 {
     static int argc = 1;
@@ -50,9 +49,10 @@ void HangUpAndExpectReconnect(TLinkUnderTest& t, const std::function<bool()>& ba
     QElapsedTimer wall;
     wall.start();
     t.Sim.Send(QStringLiteral("hangup 300"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.Link->IsCommunicating; }, 3000)) << "hang-up not noticed";
-    EXPECT_TRUE(t.Sim.WaitForPublished(2)) << "no new device after the hang-up";
-    EXPECT_TRUE(QTest::qWaitFor(backWithNewData, 6000)) << "no reconnection";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.Link->IsCommunicating; }, kPatience))
+        << "hang-up not noticed";
+    EXPECT_TRUE(t.Sim.WaitForPublished(2, kPatience)) << "no new device after the hang-up";
+    EXPECT_TRUE(QTest::qWaitFor(backWithNewData, kPatience)) << "no reconnection";
     const double cpuMs = 1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
     EXPECT_LT(cpuMs, 0.5 * double(wall.elapsed())) << "the link spun while the device was gone";
 }
@@ -80,11 +80,16 @@ TEST(ScaleLinkPty, StaticModelsSettleDecodeThroughNoiseAndReconnectAfterAHangUp)
         EXPECT_TRUE(QTest::qWaitFor([&] { return link.WeightGross == 2000 && link.IsCommunicating; }, kPatience))
             << "split frames after garbage";
 
+        // A silent indicator is noticed at the answer time-out, and so is its return.
         t.Sim.Send(QStringLiteral("split 0"));
         t.Sim.Send(QStringLiteral("static 3000 0"));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return link.WeightGross == 3000 && link.IsCommunicating; }, kPatience));
         t.Sim.Send(QStringLiteral("silence"));
-        QTest::qWait(200);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !link.IsCommunicating; }, kPatience))
+            << "silence not noticed";
         t.Sim.Send(QStringLiteral("resume"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return link.IsCommunicating; }, kPatience)) << "return not noticed";
         HangUpAndExpectReconnect(t, [&] { return link.IsCommunicating && link.WeightGross == 3000; });
         t.Link->Disconnect();
     }
@@ -124,7 +129,7 @@ TEST(ScaleLinkPty, FlintecFindsEveryAxleOfAVehicleAndReconnects)
     };
     flintec.OnAxisEnd = [&] { peaks.push_back(peak); };
     ASSERT_TRUE(t.Link->Connect());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return t.Link->IsCommunicating; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.Link->IsCommunicating; }, kPatience));
     t.Sim.Send(QStringLiteral("vehicle 5000 7000"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return peaks.size() >= 2; }, kPatience));
     ASSERT_EQ(peaks.size(), 2u);
@@ -142,7 +147,7 @@ TEST(ScaleLinkPty, DfwkrChannelSetsWithOverloadAndReconnects)
     ASSERT_TRUE(t.Started);
     auto& dfwkr = static_cast<TSerial_Dini_DFWKR&>(*t.Link);
     ASSERT_TRUE(t.Link->Connect());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dfwkr.Channels().size() == 5; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dfwkr.Channels().size() == 5; }, kPatience));
     std::vector<std::pair<double, int>> seen;
     for (const auto& c : dfwkr.Channels())
         seen.emplace_back(c.ChannelValue, c.ChannelStatus);

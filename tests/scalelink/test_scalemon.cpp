@@ -1,12 +1,17 @@
 // ortavel-scalemon as installers run it, against indicator-sim.
 #include "IndicatorSimProcess.h"
+#include "Waits.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 struct TRun {
@@ -15,21 +20,48 @@ struct TRun {
     QString Errors;
 };
 
-TRun Collect(QProcess& monitor)
+QList<QJsonObject> ParseLines(const QByteArray& output)
 {
-    TRun run;
-    EXPECT_TRUE(monitor.waitForFinished(15000));
-    run.ExitCode = monitor.exitStatus() == QProcess::NormalExit ? monitor.exitCode() : -1;
-    run.Errors = QString::fromUtf8(monitor.readAllStandardError());
-    for (const QByteArray& line : monitor.readAllStandardOutput().split('\n')) {
+    QList<QJsonObject> lines;
+    for (const QByteArray& line : output.split('\n')) {
         if (line.isEmpty())
             continue;
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
         EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
-        run.Lines.append(doc.object());
+        lines.append(doc.object());
     }
+    return lines;
+}
+
+TRun Collect(QProcess& monitor)
+{
+    TRun run;
+    EXPECT_TRUE(monitor.waitForFinished(TestWaits::PatienceMs));
+    run.ExitCode = monitor.exitStatus() == QProcess::NormalExit ? monitor.exitCode() : -1;
+    run.Errors = QString::fromUtf8(monitor.readAllStandardError());
+    run.Lines = ParseLines(monitor.readAllStandardOutput());
     return run;
+}
+
+// The first line the running monitor prints that holds; waits for it as long as the ceiling
+// allows. The lines stay unread, so Collect still sees all of them.
+std::optional<QJsonObject> WaitForLine(QProcess& monitor,
+                                       const std::function<bool(const QJsonObject&)>& holds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QByteArray complete = monitor.peek(monitor.bytesAvailable());
+        complete.truncate(complete.lastIndexOf('\n') + 1);
+        for (const QJsonObject& line : ParseLines(complete))
+            if (holds(line))
+                return line;
+        if (monitor.state() == QProcess::NotRunning)
+            return std::nullopt;
+        monitor.waitForReadyRead(100);
+    } while (waited.elapsed() < TestWaits::PatienceMs);
+    return std::nullopt;
 }
 
 void StartMonitor(QProcess& monitor, const QStringList& arguments)
@@ -51,26 +83,42 @@ TEST(ScaleMon, APortThatCannotBeOpenedIsReportedWithExitCode1)
     EXPECT_TRUE(run.Lines.isEmpty());
 }
 
-TEST(ScaleMon, StaticReadingsAsJsonUntilTheDurationEnds)
+TEST(ScaleMon, StaticReadingsAsJsonUntilInterrupted)
 {
     TIndicatorSimProcess sim(18, {"static 1234.5 0"});
     QString error;
     ASSERT_TRUE(sim.Start(error)) << error.toStdString();
     QProcess monitor;
-    // Long enough for several polls also when a busy machine is slow to start the monitor.
-    StartMonitor(monitor, {"--model", "18", "--port", sim.LinkPath(), "--duration", "4"});
+    StartMonitor(monitor, {"--model", "18", "--port", sim.LinkPath()});
+    const std::optional<QJsonObject> reading = WaitForLine(monitor, [](const QJsonObject& line) {
+        return line["gross"].toDouble() == 1234.5 && line["communicating"].toBool() && line["valid"].toBool();
+    });
+    monitor.terminate();
+    const TRun run = Collect(monitor);
+    ASSERT_TRUE(reading.has_value()) << run.Errors.toStdString();
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_EQ(reading->keys(), (QStringList{"channel", "communicating", "dynamic_weight", "gross", "ms",
+                                            "net", "out_of_range", "stable", "tare", "valid"}));
+    EXPECT_EQ((*reading)["net"].toDouble(), 1234.5);
+    EXPECT_EQ((*reading)["channel"].toInt(), -1);
+    ASSERT_FALSE(run.Lines.isEmpty());
+    for (qsizetype i = 1; i < run.Lines.size(); ++i)
+        EXPECT_GE(run.Lines[i]["ms"].toInt(), run.Lines[i - 1]["ms"].toInt()) << "line " << i;
+}
+
+// The run ends by itself once its duration is over, and not before.
+TEST(ScaleMon, TheDurationEndsTheRun)
+{
+    TIndicatorSimProcess sim(18, {"static 1234.5 0"});
+    QString error;
+    ASSERT_TRUE(sim.Start(error)) << error.toStdString();
+    QProcess monitor;
+    QElapsedTimer running;
+    running.start();
+    StartMonitor(monitor, {"--model", "18", "--port", sim.LinkPath(), "--duration", "1.5"});
     const TRun run = Collect(monitor);
     EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-    ASSERT_GE(run.Lines.size(), 2);
-    const QJsonObject& last = run.Lines.last();
-    EXPECT_EQ(last.keys(), (QStringList{"channel", "communicating", "dynamic_weight", "gross", "ms", "net",
-                                        "out_of_range", "stable", "tare", "valid"}));
-    EXPECT_EQ(last["gross"].toDouble(), 1234.5);
-    EXPECT_EQ(last["net"].toDouble(), 1234.5);
-    EXPECT_TRUE(last["communicating"].toBool());
-    EXPECT_TRUE(last["valid"].toBool());
-    EXPECT_EQ(last["channel"].toInt(), -1);
-    EXPECT_GE(last["ms"].toInt(), run.Lines.first()["ms"].toInt());
+    EXPECT_GE(running.elapsed(), 1500);
 }
 
 TEST(ScaleMon, FlintecAxleEventsAndSamplesAndAnExitOnSigterm)
@@ -81,12 +129,8 @@ TEST(ScaleMon, FlintecAxleEventsAndSamplesAndAnExitOnSigterm)
     QProcess monitor;
     StartMonitor(monitor, {"--model", "16", "--port", sim.LinkPath(), "--start-threshold", "1000",
                            "--stop-threshold", "500"});
-    QByteArray seen;
     sim.Send("vehicle 5000");
-    for (int i = 0; i < 100 && !seen.contains("axis_end"); ++i) {
-        monitor.waitForReadyRead(100);
-        seen += monitor.peek(1 << 20);
-    }
+    EXPECT_TRUE(WaitForLine(monitor, [](const QJsonObject& line) { return line["event"] == "axis_end"; }));
     monitor.terminate();
     const TRun run = Collect(monitor);
     EXPECT_EQ(run.ExitCode, 0);
@@ -108,13 +152,15 @@ TEST(ScaleMon, DfwkrLinesCarryTheChannels)
     QString error;
     ASSERT_TRUE(sim.Start(error)) << error.toStdString();
     QProcess monitor;
-    StartMonitor(monitor, {"--model", "17", "--port", sim.LinkPath(), "--duration", "3"});
+    StartMonitor(monitor, {"--model", "17", "--port", sim.LinkPath()});
+    const std::optional<QJsonObject> reading =
+        WaitForLine(monitor, [](const QJsonObject& line) { return line["channels"].toArray().size() == 2; });
+    monitor.terminate();
     const TRun run = Collect(monitor);
-    EXPECT_EQ(run.ExitCode, 0);
-    ASSERT_FALSE(run.Lines.isEmpty());
-    const QJsonArray channels = run.Lines.last()["channels"].toArray();
-    ASSERT_EQ(channels.size(), 2);
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    ASSERT_TRUE(reading.has_value()) << run.Errors.toStdString();
+    const QJsonArray channels = (*reading)["channels"].toArray();
     EXPECT_EQ(channels[0].toObject(), (QJsonObject{{"channel", 1}, {"weight", 100}, {"status", 1}}));
     EXPECT_EQ(channels[1].toObject(), (QJsonObject{{"channel", 2}, {"weight", 0}, {"status", -1}}));
-    EXPECT_TRUE(run.Lines.last()["out_of_range"].toBool());
+    EXPECT_TRUE((*reading)["out_of_range"].toBool());
 }

@@ -2,6 +2,7 @@
 // pass of a double weighing: exactly one of them stores its second pass.
 #include "StationDb.h"
 #include "TestDatabase.h"
+#include "Waits.h"
 #include "station/cManagerCustomScale.h"
 
 #include <QDateTime>
@@ -16,6 +17,27 @@ using namespace StationDb;
 namespace {
 constexpr int kOperator = 301;
 constexpr int kKg = 23;
+
+// The attachment's id as the monitoring tables know it.
+int AttachmentId(TConnectionFb& connection)
+{
+    return Scalar(connection, QStringLiteral("select current_connection from rdb$database")).toInt();
+}
+
+// Whether the attachment is held up by a row another transaction has locked: the engine counts a
+// record wait as the wait begins, and the waiting statement stays active until the lock goes.
+// Each call reads in a transaction of its own, so every call sees a fresh snapshot.
+bool IsWaitingForARow(TConnectionFb& monitor, int idAttachment)
+{
+    return Scalar(monitor,
+                  QStringLiteral("select count(*) from MON$ATTACHMENTS a "
+                                 "join MON$RECORD_STATS r on r.MON$STAT_ID = a.MON$STAT_ID "
+                                 "where a.MON$ATTACHMENT_ID = ? and r.MON$RECORD_WAITS > 0 and exists("
+                                 "select 1 from MON$STATEMENTS s "
+                                 "where s.MON$ATTACHMENT_ID = a.MON$ATTACHMENT_ID and s.MON$STATE = 1)"),
+                  {idAttachment})
+               .toInt() == 1;
+}
 
 // A station: its own attachment and its own manager, acting as one operator.
 struct TRaceStation {
@@ -113,7 +135,9 @@ protected:
         const bool aWon = ra.Success;
         const TResultRec& lost = aWon ? rb : ra;
         const TCustomScale& loser = aWon ? sb : sa;
-        EXPECT_FALSE(lost.ErrorMessage.isEmpty());
+        // Whichever way the race went, the loser hears that the first pass is already completed.
+        EXPECT_EQ(lost.ErrorMessage.toStdString(),
+                  TServiceCustomScale::SecondRefusedText(idFirst).toStdString());
         EXPECT_EQ(Scalar(db.Connection(), QStringLiteral("select ID_AUTHOR_2 from WEIGHTINGS where ID = ?"),
                          {idFirst})
                       .toInt(),
@@ -147,20 +171,28 @@ TEST_F(CommitRaceDb, SecondStationWaitingOnTheLockedFirstPassFails)
     auto sa = a->SecondPass(idFirst, QStringLiteral("RC 1"), 3000);
     auto sb = b->SecondPass(idFirst, QStringLiteral("RC 1"), 4000);
 
-    // A has completed the first pass but not committed yet; B's save runs meanwhile.
+    // A has completed the first pass but not committed yet; B's save runs meanwhile and must
+    // wait on the row A locked. A holds its transaction until B is seen waiting, well inside B's
+    // lock time-out; the ceiling only bounds how long B may take to reach the row.
     TFbTransaction held(a->Connection);
     const TResultRec ra = a->Manager.Service().SaveWeighting(*sa, &held);
     ASSERT_TRUE(ra.Success) << ra.ErrorMessage.toStdString();
+    const int bAttachment = AttachmentId(b->Connection);
     std::atomic<bool> bDone = false;
     TResultRec rb;
     std::thread other([&] {
         b->Manager.SaveWeighting(*sb, rb);
         bDone = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    EXPECT_FALSE(bDone) << "B did not wait for A's lock";
+    const bool sawWaiting =
+        TestWaits::PollUntil([&] { return bDone || IsWaitingForARow(db.Connection(), bAttachment); }) &&
+        !bDone;
+    const bool doneBeforeCommit = bDone;
     held.Commit();
     other.join();
+    EXPECT_TRUE(sawWaiting) << "B was never seen waiting on A's row; B "
+                            << (doneBeforeCommit ? "ended before A's commit: " : "did not end: ")
+                            << rb.ErrorMessage.toStdString();
     ExpectOneWinner(idFirst, ra, rb, *sa, *sb, 0); // A saved through the service; B lost
 
     // Once A has committed, B's retry meets the completed first pass: STATUS -2.

@@ -1,32 +1,51 @@
+#include "FakeLinkEnvironment.h"
 #include "scalelink/cItemScale.h"
 #include "scalelink/cManagerMeasurers.h"
 #include "scalelink/uIndicatorDrivers.h"
+#include "scalelink/uLinkTime.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 namespace {
-// The measurer list is the driver table: every entry must be whole (a station makes its link,
-// parser and profile from it), and the models the demo's scales stand for must deliver what
-// their kind of scale weighs.
-TEST(Measurers, EveryDriverIsWholeAndEachKindOfScaleGetsItsOutput)
+// Every model the settings window offers must give the station a working link, and that link
+// must deliver what the model's kind of scale weighs. The engine takes its rules from the table
+// (IndicatorOutput) while the capture reads the link it made, so the two must agree.
+TEST(Measurers, EveryOfferedModelMakesALinkDeliveringItsKindOfOutput)
 {
-    for (const TIndicatorDriver& driver : IndicatorDrivers()) {
-        EXPECT_TRUE(driver.CreateLink && driver.CreateParser && driver.Profile) << driver.Id;
-        if (driver.Profile) {
-            EXPECT_GT(driver.Profile().BaudRate, 0) << driver.Id;
-            EXPECT_GT(driver.Profile().RetryLimit, 0) << driver.Id;
-        }
-    }
-    const std::pair<int, TLinkOutput> kinds[] = {
-        {IndicatorModel::Dini3590E, TLinkOutput::AxleRecords},     // dynamic axles, one record each
-        {IndicatorModel::FlintecLDU781, TLinkOutput::SampledAxles}, // a curve per axle
-        {IndicatorModel::DiniDFWKR, TLinkOutput::Channels},         // load-cell channels
-        {IndicatorModel::RhewaEPD1, TLinkOutput::StaticWeight},     // a static platform
+    namespace IM = IndicatorModel;
+    const std::map<int, TLinkOutput> kinds{
+        {IM::Dini3590E, TLinkOutput::AxleRecords},      // dynamic axles, one record each
+        {IM::FlintecLDU781, TLinkOutput::SampledAxles}, // a curve per axle
+        {IM::DiniDFWKR, TLinkOutput::Channels},         // load-cell channels
+        {IM::RhewaEPD1, TLinkOutput::StaticWeight},     // static platforms from here on
+        {IM::RhewaDisplay, TLinkOutput::StaticWeight},   {IM::SatisF1, TLinkOutput::StaticWeight},
+        {IM::SatisF2, TLinkOutput::StaticWeight},        {IM::TScaleBWSM, TLinkOutput::StaticWeight},
+        {IM::TScaleBWSMAuto, TLinkOutput::StaticWeight},
     };
-    for (const auto& [model, output] : kinds)
-        EXPECT_EQ(IndicatorOutput(model), output) << model;
-    EXPECT_EQ(FindIndicatorDriver(999), nullptr);
     auto& manager = TManagerMeasurers::Instance();
+    std::set<int> offered;
+    for (const auto& measurer : manager.GetMeasurers()) {
+        const int model = measurer->Id();
+        offered.insert(model);
+        const auto kind = kinds.find(model);
+        ASSERT_NE(kind, kinds.end()) << "an offered model no kind of scale is known for: " << model;
+        TFakeLinkEnvironment fake;
+        const auto link = CreateSerialTransmission(model, fake.Environment());
+        ASSERT_NE(link, nullptr) << model;
+        EXPECT_EQ(int(link->Output()), int(kind->second)) << model;
+        EXPECT_EQ(int(IndicatorOutput(model)), int(kind->second)) << model;
+        const TLinkTime time(fake.Time);
+        EXPECT_NE(CreateFrameParser(model, time), nullptr) << model;
+        ASSERT_NE(FindIndicatorDriver(model), nullptr);
+        EXPECT_EQ(measurer->Name(), QString::fromLatin1(FindIndicatorDriver(model)->Name)) << model;
+    }
+    EXPECT_EQ(offered.size(), kinds.size()) << "a model with a driver is not offered";
+    TFakeLinkEnvironment unknown;
+    EXPECT_EQ(CreateSerialTransmission(999, unknown.Environment()), nullptr);
+    EXPECT_EQ(int(IndicatorOutput(999)), int(TLinkOutput::StaticWeight));
     ASSERT_EQ(manager.GetConnections().size(), 3u);
     EXPECT_EQ(manager.GetConnections()[0]->Name(), QStringLiteral("Port COM"));
 }

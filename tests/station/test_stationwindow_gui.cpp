@@ -410,7 +410,7 @@ TEST_F(StationWindow, DoubleWeighingSecondPassIsFoundWithTheSearchWindowAndCompl
     QTest::mouseClick(Child<QToolButton>(w, "btnWeighTypeVehicle"), Qt::LeftButton);
     sim.Send(QStringLiteral("records 5000 7000"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return Scalar(c, QStringLiteral("select count(*) from WEIGHTINGS")).toInt() == 1; }, 10000))
+        [&] { return Scalar(c, QStringLiteral("select count(*) from WEIGHTINGS")).toInt() == 1; }, kPatience))
         << w.lblStatusText->text().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.pcMain->currentWidget() == w.tsWeightingMode; }, kPatience));
     const int id = Scalar(c, QStringLiteral("select ID from WEIGHTINGS")).toInt();
@@ -438,7 +438,7 @@ TEST_F(StationWindow, DoubleWeighingSecondPassIsFoundWithTheSearchWindowAndCompl
     // Second pass, empty: saved by the countdown onto the same row.
     sim.Send(QStringLiteral("records 2000 1500"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !Scalar(c, QStringLiteral("select ID_AUTHOR_2 from WEIGHTINGS")).isNull(); }, 10000))
+        [&] { return !Scalar(c, QStringLiteral("select ID_AUTHOR_2 from WEIGHTINGS")).isNull(); }, kPatience))
         << w.lblStatusText->text().toStdString();
     ASSERT_EQ(Scalar(c, QStringLiteral("select count(*) from WEIGHTINGS")).toInt(), 1);
     EXPECT_DOUBLE_EQ(Scalar(c, QStringLiteral("select VALUE_GROSS from WEIGHTINGS")).toDouble(), 12000);

@@ -8,7 +8,6 @@
 #include "helpers/uHelpFunctions.h"
 #include "records/cServiceWeightingList.h"
 #include "scalelink/uIndicatorDrivers.h"
-#include "scalelink/uSignalFiltering.h"
 #include "station/cManagerCustomScale.h"
 #include "station/uWeighingEngine.h"
 
@@ -445,16 +444,17 @@ TEST_F(WeighingEndToEnd, SampledAxleOnFlintecWithASpikeFilteredAndRaw)
         QList<double> readings;
         for (const TStoredReading& r : stored.Axles[0].Readings)
             readings << r.Value;
-        EXPECT_TRUE(readings.contains(15000));
         EXPECT_GE(readings.size(), 40);
-        EXPECT_DOUBLE_EQ(stored.Axles[0].Value,
-                         THelpFunctions::RoundToAccuracy(0, CalcAxisValue(readings, filter, 0)));
-        if (filter) {
-            EXPECT_LT(stored.Axles[0].Value, 15000); // one spike does not make the axle
-            EXPECT_GT(stored.Axles[0].Value, 3000);
-        } else {
-            EXPECT_DOUBLE_EQ(stored.Axles[0].Value, 15000);
-        }
+        // The spike and its three neighbours on each side, as they were sent.
+        const qsizetype spike = readings.indexOf(15000);
+        ASSERT_GE(spike, 3);
+        ASSERT_LT(spike + 3, readings.size());
+        EXPECT_EQ(readings.mid(spike - 3, 7), (QList<double>{5980, 6000, 6020, 15000, 6000, 6020, 5980}));
+        // Raw, the spike is the axle. Smoothed with the filter's weights (0.42578680777 for the
+        // sample, 0.24090088823, 0.04362917499 and 0.00252934459 for the neighbours one, two and
+        // three away): 15000 x 0.42578680777 + 12020 x 0.24090088823 + 12020 x 0.04362917499
+        // + 11960 x 0.00252934459 = 9837.10, stored as 9837.
+        EXPECT_DOUBLE_EQ(stored.Axles[0].Value, filter ? 9837 : 15000);
         EXPECT_DOUBLE_EQ(stored.Gross, stored.Axles[0].Value);
     }
 }

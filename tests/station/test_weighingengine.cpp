@@ -4,7 +4,6 @@
 #include "IndicatorFrames.h"
 #include "VirtualTime.h"
 #include "scalelink/uIndicatorDrivers.h"
-#include "scalelink/uSignalFiltering.h"
 #include "station/uStationTexts.h"
 #include "station/uWeighingEngine.h"
 
@@ -448,7 +447,9 @@ QByteArray Samples(std::initializer_list<int> values)
     return piece;
 }
 
-double FlintecAxle(bool filter, std::initializer_list<int> curve, double* expected)
+// The value of one axle of the curve and the axle's samples, as the engine keeps them (the
+// end piece's 100 and 0 are the last ones), with the plot value 10.
+double FlintecAxle(bool filter, std::initializer_list<int> curve, QList<double>* readings)
 {
     TStation st(IndicatorModel::FlintecLDU781, [filter](TCustomScale& s) {
         s.SetDoFilteringValues(filter);
@@ -464,10 +465,9 @@ double FlintecAxle(bool filter, std::initializer_list<int> curve, double* expect
     if (st.AxleCount() != 1)
         return -1;
     const TItemWeightAxis& axis = *st.Weighing().Axles()[0];
-    QList<double> readings;
+    readings->clear();
     for (const auto& d : axis.Details())
-        readings << d->ValueReal();
-    *expected = CalcAxisValue(readings, filter, 10);
+        *readings << d->ValueReal();
     return axis.ValueReal();
 }
 
@@ -502,21 +502,25 @@ TEST(WeighingEngine, ReadingsThatComeOnlyWithAxlesAreNeverOverdueBetweenVehicles
     EXPECT_EQ(st.Engine->View().InfoText, StationTexts::NoTransmission());
 }
 
+// The smoothing filter's weights: 0.42578680777 for the sample itself, then 0.24090088823,
+// 0.04362917499 and 0.00252934459 for the neighbours one, two and three away on each side
+// (0.9999056234 in all); beyond the curve's ends it continues at the mean of its samples.
 TEST(WeighingEngine, FlintecAxleIsThePeakOfItsSamplesFilteredOrNot)
 {
-    const auto curve = {2000, 4000, 6000, 6100, 6000, 9900, 6050, 6000, 4000, 2000};
-    double expected = 0;
-    const double raw = FlintecAxle(false, curve, &expected);
-    EXPECT_EQ(raw, 9900); // the spike itself
-    EXPECT_EQ(raw, expected);
-    const double smoothed = FlintecAxle(true, curve, &expected);
-    EXPECT_EQ(smoothed, expected);
-    EXPECT_GT(smoothed, 5000);
-    EXPECT_LT(smoothed, 9900);
-    // A short axle: smoothing lowers it but never turns it into zero.
-    const double shortAxle = FlintecAxle(true, {7000}, &expected);
-    EXPECT_EQ(shortAxle, expected);
-    EXPECT_GT(shortAxle, 1000);
+    // A plateau of 6000 with one spike of 9900.
+    const auto curve = {2000, 4000, 6000, 6000, 6000, 9900, 6000, 6000, 6000, 4000, 2000};
+    QList<double> readings;
+    EXPECT_EQ(FlintecAxle(false, curve, &readings), 9900); // the spike itself
+    EXPECT_EQ(readings,
+              (QList<double>{2000, 4000, 6000, 6000, 6000, 9900, 6000, 6000, 6000, 4000, 2000, 100, 0}));
+    // Every sample within three of the spike is 6000: 6000 x 0.9999056234 + 3900 x 0.42578680777
+    // = 7660.0023, to the plot value 7660.
+    EXPECT_EQ(FlintecAxle(true, curve, &readings), 7660);
+    // A short axle (7000, 100, 0; mean 2366.67): 7000 x 0.42578680777 + 2466.67 x 0.24090088823
+    // + 2366.67 x 0.04362917499 + 4733.33 x 0.00252934459 = 3689.96. Smoothing lowers it but
+    // never turns it into zero.
+    EXPECT_EQ(FlintecAxle(true, {7000}, &readings), 3690);
+    EXPECT_EQ(readings, (QList<double>{7000, 100, 0}));
 }
 
 TEST(WeighingEngine, FlintecFinishDuringAnAxleDoesNothingAndSamplesCarryTheirTime)

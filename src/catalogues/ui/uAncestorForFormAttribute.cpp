@@ -141,13 +141,10 @@ TFormAttributeValue::TFormAttributeValue(TItemDBBase& value, int componentSize, 
     layout->addWidget(lblAttrName);
 }
 
-// The host keeps the value alive for as long as the panel (it clears its panels before it frees
-// or replaces the values), so the editor is let go of here, while both exist.
-TFormAttributeValue::~TFormAttributeValue()
-{
-    if (m_value && m_editor)
-        m_value->UnbindControl(m_editor);
-}
+// Nothing to unbind by hand: the binding ends with whichever of editor and value goes first. The
+// value may already be gone here (a host that replaces or frees its values before its panels),
+// so the panel must not touch it.
+TFormAttributeValue::~TFormAttributeValue() = default;
 
 void TFormAttributeValue::SetEditor(QWidget* editor, bool withLabel, bool forwardKeys, QWidget* container)
 {
