@@ -110,12 +110,12 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Neues Element…</translation>
     </message>
     <message id="strtxtFormElement003">
-        <source>All files|*.*</source>
-        <translation>Alle Dateien|*.*</translation>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message id="strtxtFormElement004">
-        <source>Pictures|*.jpg;*jpeg;*bmp</source>
-        <translation>Bilder|*.jpg;*jpeg;*bmp</translation>
+        <source>Pictures (*.jpg *.jpeg *.bmp)</source>
+        <translation>Bilder (*.jpg *.jpeg *.bmp)</translation>
     </message>
     <message id="strtxtFormElementTypes001">
         <source>To add selected attribute, first you have to save it</source>
@@ -813,6 +813,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>There is no type for picture!</source>
         <translation>Für das Bild wurde kein Typ gewählt!</translation>
     </message>
+    <message id="strtxtManagerCustomElement013">
+        <source>Element name is too long - at most %d characters!</source>
+        <translation>Der Elementname ist zu lang - höchstens %d Zeichen!</translation>
+    </message>
     <message id="strtxtManagerCustomScale001">
         <source>Weighing failed - connection with weight meter configured incorrectly.</source>
         <translation>Wägung fehlgeschlagen – die Verbindung zum Wägeterminal ist falsch konfiguriert.</translation>
@@ -1305,6 +1309,26 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Only digits, a sign and the decimal mark &quot;%3&quot; or &quot;.&quot;: a number from %1 to %2.</source>
         <translation>Nur Ziffern, ein Vorzeichen und das Dezimalzeichen &quot;%3&quot; oder &quot;.&quot;: eine Zahl von %1 bis %2.</translation>
     </message>
+    <message id="strtxtPasswordChange001">
+        <source>The current password is incorrect!</source>
+        <translation>Das aktuelle Passwort ist falsch!</translation>
+    </message>
+    <message id="strtxtPasswordChange002">
+        <source>Type the new password!</source>
+        <translation>Geben Sie das neue Passwort ein!</translation>
+    </message>
+    <message id="strtxtPasswordChange003">
+        <source>The new password and its repetition differ!</source>
+        <translation>Das neue Passwort und seine Wiederholung stimmen nicht überein!</translation>
+    </message>
+    <message id="strtxtPasswordChange004">
+        <source>Your password has been changed.</source>
+        <translation>Ihr Passwort wurde geändert.</translation>
+    </message>
+    <message id="strtxtPasswordChange005">
+        <source>Nobody is logged in.</source>
+        <translation>Es ist niemand angemeldet.</translation>
+    </message>
     <message id="strtxtPhotoCards001">
         <source>No picture</source>
         <translation>Kein Bild</translation>
@@ -1739,6 +1763,101 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormAccessRights</name>
+    <message>
+        <source>Access name</source>
+        <translation>Name des Rechts</translation>
+    </message>
+    <message>
+        <source>Access rights</source>
+        <translation>Zugriffsrechte</translation>
+    </message>
+    <message>
+        <source>Access rights of the group</source>
+        <translation>Zugriffsrechte der Gruppe</translation>
+    </message>
+    <message>
+        <source>Access type</source>
+        <translation>Zugriffsart</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new group</source>
+        <translation>Neue Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add user to group</source>
+        <translation>Benutzer zur Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Gruppe löschen</translation>
+    </message>
+    <message>
+        <source>Delete user from group</source>
+        <translation>Benutzer aus der Gruppe entfernen</translation>
+    </message>
+    <message>
+        <source>Group members</source>
+        <translation>Gruppenmitglieder</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh Access rights list</source>
+        <translation>Liste der Zugriffsrechte aktualisieren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save access rights</source>
+        <translation>Zugriffsrechte speichern</translation>
+    </message>
+    <message>
+        <source>Surname and firstname</source>
+        <translation>Nachname und Vorname</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+</context>
+<context>
     <name>TFormAppClosing</name>
     <message>
         <source>Closing application...</source>
@@ -1811,6 +1930,33 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Type</source>
         <translation>Art</translation>
+    </message>
+</context>
+<context>
+    <name>TFormChangePassword</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Aktuelles Passwort</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Neues Passwort wiederholen</translation>
     </message>
 </context>
 <context>
@@ -1935,6 +2081,287 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormElement</name>
+    <message>
+        <source>Add file</source>
+        <translation>Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Delete element</source>
+        <translation>Element löschen</translation>
+    </message>
+    <message>
+        <source>Delete file</source>
+        <translation>Datei löschen</translation>
+    </message>
+    <message>
+        <source>Delete picture</source>
+        <translation>Bild löschen</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh elements list</source>
+        <translation>Elementliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Save element</source>
+        <translation>Element speichern</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save file on disk</source>
+        <translation>Datei auf dem Datenträger speichern</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Size [kB]</source>
+        <translation>Größe [kB]</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>TFormElementList</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new element</source>
+        <translation>Neues Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit selected element</source>
+        <translation>Ausgewähltes Element bearbeiten</translation>
+    </message>
+    <message>
+        <source>Element name</source>
+        <translation>Elementname</translation>
+    </message>
+    <message>
+        <source>Element type</source>
+        <translation>Elementtyp</translation>
+    </message>
+    <message>
+        <source>Elements list</source>
+        <translation>Elementliste</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>TFormElementTypes</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Add attribute</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add attribute to element</source>
+        <translation>Attribut zum Element hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new attribute</source>
+        <translation>Neues Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new element type</source>
+        <translation>Neuen Elementtyp hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add type</source>
+        <translation>Typ hinzufügen</translation>
+    </message>
+    <message>
+        <source>Attribute name</source>
+        <translation>Attributname</translation>
+    </message>
+    <message>
+        <source>Attribute types</source>
+        <translation>Attributtypen</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>Delete attribute</source>
+        <translation>Attribut löschen</translation>
+    </message>
+    <message>
+        <source>Delete attribute from element</source>
+        <translation>Attribut vom Element entfernen</translation>
+    </message>
+    <message>
+        <source>Delete element type</source>
+        <translation>Elementtyp löschen</translation>
+    </message>
+    <message>
+        <source>Element attribute name</source>
+        <translation>Name des Elementattributs</translation>
+    </message>
+    <message>
+        <source>Element type name</source>
+        <translation>Name des Elementtyps</translation>
+    </message>
+    <message>
+        <source>Element types</source>
+        <translation>Elementtypen</translation>
+    </message>
+    <message>
+        <source>Move attribute down</source>
+        <translation>Attribut nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Move attribute up</source>
+        <translation>Attribut nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh attributes list</source>
+        <translation>Attributliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh element types list</source>
+        <translation>Liste der Elementtypen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Remove attribute</source>
+        <translation>Attribut entfernen</translation>
+    </message>
+    <message>
+        <source>Remove type</source>
+        <translation>Typ entfernen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save attributes</source>
+        <translation>Attribute speichern</translation>
+    </message>
+    <message>
+        <source>Save element types list</source>
+        <translation>Liste der Elementtypen speichern</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>You can manage &quot;element types&quot; used to create &quot;data types&quot; (data set)</source>
+        <translation>Hier verwalten Sie „Elementtypen“, aus denen „Datentypen“ (Datensätze) gebildet werden,</translation>
+    </message>
+    <message>
+        <source>used in weighing process on scale.</source>
+        <translation>die beim Wägen auf der Waage verwendet werden.</translation>
+    </message>
+</context>
+<context>
     <name>TFormInputText</name>
     <message>
         <source>Cancel</source>
@@ -2001,6 +2428,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Cascade</source>
         <translation>Überlappend</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -2976,6 +3407,85 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormUsers</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new user</source>
+        <translation>Neuen Benutzer hinzufügen</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Benutzer löschen</translation>
+    </message>
+    <message>
+        <source>Firstname</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmeldename</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh list</source>
+        <translation>Liste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+</context>
+<context>
     <name>TFormVideoGrab</name>
     <message>
         <source>The preview image from the cameras</source>
@@ -3266,6 +3776,125 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>weighings</source>
         <translation>waegungen</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWeightingTypes</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Add attribute</source>
+        <translation>Attribut hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add attribute to type</source>
+        <translation>Attribut zur Art hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add new weighing type</source>
+        <translation>Neue Wägungsart hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add type</source>
+        <translation>Art hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add type to scale</source>
+        <translation>Art zur Waage hinzufügen</translation>
+    </message>
+    <message>
+        <source>Attribute name</source>
+        <translation>Attributname</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Datentyp</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Delete attribute</source>
+        <translation>Attribut löschen</translation>
+    </message>
+    <message>
+        <source>Delete type</source>
+        <translation>Art löschen</translation>
+    </message>
+    <message>
+        <source>Delete type from scale</source>
+        <translation>Art von der Waage entfernen</translation>
+    </message>
+    <message>
+        <source>Delete weighing type</source>
+        <translation>Wägungsart löschen</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Move attribute down</source>
+        <translation>Attribut nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Move attribute up</source>
+        <translation>Attribut nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh scales list</source>
+        <translation>Waagenliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh weighing types list</source>
+        <translation>Liste der Wägungsarten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save scales list</source>
+        <translation>Waagenliste speichern</translation>
+    </message>
+    <message>
+        <source>Save weighing types list</source>
+        <translation>Liste der Wägungsarten speichern</translation>
+    </message>
+    <message>
+        <source>Scale name</source>
+        <translation>Waagenname</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Waagen</translation>
+    </message>
+    <message>
+        <source>Weighing type's name</source>
+        <translation>Name der Wägungsart</translation>
+    </message>
+    <message>
+        <source>Weighing types</source>
+        <translation>Wägungsarten</translation>
+    </message>
+    <message>
+        <source>You can manage data used in weighing process</source>
+        <translation>Hier verwalten Sie die Daten, die beim Wägen verwendet werden</translation>
     </message>
 </context>
 <context>

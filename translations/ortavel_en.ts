@@ -110,12 +110,12 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>New element…</translation>
     </message>
     <message id="strtxtFormElement003">
-        <source>All files|*.*</source>
-        <translation>All files|*.*</translation>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
     </message>
     <message id="strtxtFormElement004">
-        <source>Pictures|*.jpg;*jpeg;*bmp</source>
-        <translation>Pictures|*.jpg;*jpeg;*bmp</translation>
+        <source>Pictures (*.jpg *.jpeg *.bmp)</source>
+        <translation>Pictures (*.jpg *.jpeg *.bmp)</translation>
     </message>
     <message id="strtxtFormElementTypes001">
         <source>To add selected attribute, first you have to save it</source>
@@ -813,6 +813,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>There is no type for picture!</source>
         <translation>There is no type for picture!</translation>
     </message>
+    <message id="strtxtManagerCustomElement013">
+        <source>Element name is too long - at most %d characters!</source>
+        <translation>Element name is too long - at most %d characters!</translation>
+    </message>
     <message id="strtxtManagerCustomScale001">
         <source>Weighing failed - connection with weight meter configured incorrectly.</source>
         <translation>Weighing failed - connection with weight meter configured incorrectly.</translation>
@@ -1305,6 +1309,26 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Only digits, a sign and the decimal mark &quot;%3&quot; or &quot;.&quot;: a number from %1 to %2.</source>
         <translation>Only digits, a sign and the decimal mark &quot;%3&quot; or &quot;.&quot;: a number from %1 to %2.</translation>
     </message>
+    <message id="strtxtPasswordChange001">
+        <source>The current password is incorrect!</source>
+        <translation>The current password is incorrect!</translation>
+    </message>
+    <message id="strtxtPasswordChange002">
+        <source>Type the new password!</source>
+        <translation>Type the new password!</translation>
+    </message>
+    <message id="strtxtPasswordChange003">
+        <source>The new password and its repetition differ!</source>
+        <translation>The new password and its repetition differ!</translation>
+    </message>
+    <message id="strtxtPasswordChange004">
+        <source>Your password has been changed.</source>
+        <translation>Your password has been changed.</translation>
+    </message>
+    <message id="strtxtPasswordChange005">
+        <source>Nobody is logged in.</source>
+        <translation>Nobody is logged in.</translation>
+    </message>
     <message id="strtxtPhotoCards001">
         <source>No picture</source>
         <translation>No picture</translation>
@@ -1739,6 +1763,101 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormAccessRights</name>
+    <message>
+        <source>Access name</source>
+        <translation>Access name</translation>
+    </message>
+    <message>
+        <source>Access rights</source>
+        <translation>Access rights</translation>
+    </message>
+    <message>
+        <source>Access rights of the group</source>
+        <translation>Access rights of the group</translation>
+    </message>
+    <message>
+        <source>Access type</source>
+        <translation>Access type</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Add new group</source>
+        <translation>Add new group</translation>
+    </message>
+    <message>
+        <source>Add user to group</source>
+        <translation>Add user to group</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Delete group</translation>
+    </message>
+    <message>
+        <source>Delete user from group</source>
+        <translation>Delete user from group</translation>
+    </message>
+    <message>
+        <source>Group members</source>
+        <translation>Group members</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Refresh Access rights list</source>
+        <translation>Refresh Access rights list</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save access rights</source>
+        <translation>Save access rights</translation>
+    </message>
+    <message>
+        <source>Surname and firstname</source>
+        <translation>Surname and firstname</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Users</translation>
+    </message>
+</context>
+<context>
     <name>TFormAppClosing</name>
     <message>
         <source>Closing application...</source>
@@ -1811,6 +1930,33 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Type</source>
         <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>TFormChangePassword</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Current password</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Repeat new password</translation>
     </message>
 </context>
 <context>
@@ -1935,6 +2081,287 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormElement</name>
+    <message>
+        <source>Add file</source>
+        <translation>Add file</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Delete element</source>
+        <translation>Delete element</translation>
+    </message>
+    <message>
+        <source>Delete file</source>
+        <translation>Delete file</translation>
+    </message>
+    <message>
+        <source>Delete picture</source>
+        <translation>Delete picture</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>File type</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Open picture</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Refresh elements list</source>
+        <translation>Refresh elements list</translation>
+    </message>
+    <message>
+        <source>Save element</source>
+        <translation>Save element</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Save file on disk</source>
+        <translation>Save file on disk</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Size [kB]</source>
+        <translation>Size [kB]</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>TFormElementList</name>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Add new element</source>
+        <translation>Add new element</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Edit selected element</source>
+        <translation>Edit selected element</translation>
+    </message>
+    <message>
+        <source>Element name</source>
+        <translation>Element name</translation>
+    </message>
+    <message>
+        <source>Element type</source>
+        <translation>Element type</translation>
+    </message>
+    <message>
+        <source>Elements list</source>
+        <translation>Elements list</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>TFormElementTypes</name>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Add attribute</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Add attribute to element</source>
+        <translation>Add attribute to element</translation>
+    </message>
+    <message>
+        <source>Add new attribute</source>
+        <translation>Add new attribute</translation>
+    </message>
+    <message>
+        <source>Add new element type</source>
+        <translation>Add new element type</translation>
+    </message>
+    <message>
+        <source>Add type</source>
+        <translation>Add type</translation>
+    </message>
+    <message>
+        <source>Attribute name</source>
+        <translation>Attribute name</translation>
+    </message>
+    <message>
+        <source>Attribute types</source>
+        <translation>Attribute types</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Delete attribute</source>
+        <translation>Delete attribute</translation>
+    </message>
+    <message>
+        <source>Delete attribute from element</source>
+        <translation>Delete attribute from element</translation>
+    </message>
+    <message>
+        <source>Delete element type</source>
+        <translation>Delete element type</translation>
+    </message>
+    <message>
+        <source>Element attribute name</source>
+        <translation>Element attribute name</translation>
+    </message>
+    <message>
+        <source>Element type name</source>
+        <translation>Element type name</translation>
+    </message>
+    <message>
+        <source>Element types</source>
+        <translation>Element types</translation>
+    </message>
+    <message>
+        <source>Move attribute down</source>
+        <translation>Move attribute down</translation>
+    </message>
+    <message>
+        <source>Move attribute up</source>
+        <translation>Move attribute up</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Refresh attributes list</source>
+        <translation>Refresh attributes list</translation>
+    </message>
+    <message>
+        <source>Refresh element types list</source>
+        <translation>Refresh element types list</translation>
+    </message>
+    <message>
+        <source>Remove attribute</source>
+        <translation>Remove attribute</translation>
+    </message>
+    <message>
+        <source>Remove type</source>
+        <translation>Remove type</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save attributes</source>
+        <translation>Save attributes</translation>
+    </message>
+    <message>
+        <source>Save element types list</source>
+        <translation>Save element types list</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>You can manage &quot;element types&quot; used to create &quot;data types&quot; (data set)</source>
+        <translation>You can manage &quot;element types&quot; used to create &quot;data types&quot; (data set)</translation>
+    </message>
+    <message>
+        <source>used in weighing process on scale.</source>
+        <translation>used in weighing process on scale.</translation>
+    </message>
+</context>
+<context>
     <name>TFormInputText</name>
     <message>
         <source>Cancel</source>
@@ -2001,6 +2428,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Cascade</source>
         <translation>Cascade</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Change password</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -2976,6 +3407,85 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormUsers</name>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Add new user</source>
+        <translation>Add new user</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Author</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Delete user</translation>
+    </message>
+    <message>
+        <source>Firstname</source>
+        <translation>Firstname</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Lastname</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Refresh list</source>
+        <translation>Refresh list</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Users</translation>
+    </message>
+</context>
+<context>
     <name>TFormVideoGrab</name>
     <message>
         <source>The preview image from the cameras</source>
@@ -3266,6 +3776,125 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>weighings</source>
         <translation>weighings</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWeightingTypes</name>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Add attribute</source>
+        <translation>Add attribute</translation>
+    </message>
+    <message>
+        <source>Add attribute to type</source>
+        <translation>Add attribute to type</translation>
+    </message>
+    <message>
+        <source>Add new weighing type</source>
+        <translation>Add new weighing type</translation>
+    </message>
+    <message>
+        <source>Add type</source>
+        <translation>Add type</translation>
+    </message>
+    <message>
+        <source>Add type to scale</source>
+        <translation>Add type to scale</translation>
+    </message>
+    <message>
+        <source>Attribute name</source>
+        <translation>Attribute name</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Data type</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Delete attribute</source>
+        <translation>Delete attribute</translation>
+    </message>
+    <message>
+        <source>Delete type</source>
+        <translation>Delete type</translation>
+    </message>
+    <message>
+        <source>Delete type from scale</source>
+        <translation>Delete type from scale</translation>
+    </message>
+    <message>
+        <source>Delete weighing type</source>
+        <translation>Delete weighing type</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Move attribute down</source>
+        <translation>Move attribute down</translation>
+    </message>
+    <message>
+        <source>Move attribute up</source>
+        <translation>Move attribute up</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Refresh scales list</source>
+        <translation>Refresh scales list</translation>
+    </message>
+    <message>
+        <source>Refresh weighing types list</source>
+        <translation>Refresh weighing types list</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save scales list</source>
+        <translation>Save scales list</translation>
+    </message>
+    <message>
+        <source>Save weighing types list</source>
+        <translation>Save weighing types list</translation>
+    </message>
+    <message>
+        <source>Scale name</source>
+        <translation>Scale name</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Scales</translation>
+    </message>
+    <message>
+        <source>Weighing type's name</source>
+        <translation>Weighing type's name</translation>
+    </message>
+    <message>
+        <source>Weighing types</source>
+        <translation>Weighing types</translation>
+    </message>
+    <message>
+        <source>You can manage data used in weighing process</source>
+        <translation>You can manage data used in weighing process</translation>
     </message>
 </context>
 <context>

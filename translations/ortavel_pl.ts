@@ -110,12 +110,12 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Nowy element…</translation>
     </message>
     <message id="strtxtFormElement003">
-        <source>All files|*.*</source>
-        <translation>Wszystkie pliki|*.*</translation>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message id="strtxtFormElement004">
-        <source>Pictures|*.jpg;*jpeg;*bmp</source>
-        <translation>Obrazy|*.jpg;*jpeg;*bmp</translation>
+        <source>Pictures (*.jpg *.jpeg *.bmp)</source>
+        <translation>Obrazy (*.jpg *.jpeg *.bmp)</translation>
     </message>
     <message id="strtxtFormElementTypes001">
         <source>To add selected attribute, first you have to save it</source>
@@ -813,6 +813,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>There is no type for picture!</source>
         <translation>Nie wybrano typu obrazu!</translation>
     </message>
+    <message id="strtxtManagerCustomElement013">
+        <source>Element name is too long - at most %d characters!</source>
+        <translation>Nazwa elementu jest za długa - najwyżej %d znaków!</translation>
+    </message>
     <message id="strtxtManagerCustomScale001">
         <source>Weighing failed - connection with weight meter configured incorrectly.</source>
         <translation>Ważenie nieudane – nieprawidłowo skonfigurowane połączenie z miernikiem wagowym.</translation>
@@ -1305,6 +1309,26 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Only digits, a sign and the decimal mark &quot;%3&quot; or &quot;.&quot;: a number from %1 to %2.</source>
         <translation>Tylko cyfry, znak i separator dziesiętny &quot;%3&quot; lub &quot;.&quot;: liczba od %1 do %2.</translation>
     </message>
+    <message id="strtxtPasswordChange001">
+        <source>The current password is incorrect!</source>
+        <translation>Obecne hasło jest nieprawidłowe!</translation>
+    </message>
+    <message id="strtxtPasswordChange002">
+        <source>Type the new password!</source>
+        <translation>Wpisz nowe hasło!</translation>
+    </message>
+    <message id="strtxtPasswordChange003">
+        <source>The new password and its repetition differ!</source>
+        <translation>Nowe hasło i jego powtórzenie różnią się!</translation>
+    </message>
+    <message id="strtxtPasswordChange004">
+        <source>Your password has been changed.</source>
+        <translation>Twoje hasło zostało zmienione.</translation>
+    </message>
+    <message id="strtxtPasswordChange005">
+        <source>Nobody is logged in.</source>
+        <translation>Nikt nie jest zalogowany.</translation>
+    </message>
     <message id="strtxtPhotoCards001">
         <source>No picture</source>
         <translation>Brak zdjęcia</translation>
@@ -1739,6 +1763,101 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormAccessRights</name>
+    <message>
+        <source>Access name</source>
+        <translation>Nazwa uprawnienia</translation>
+    </message>
+    <message>
+        <source>Access rights</source>
+        <translation>Prawa dostępu</translation>
+    </message>
+    <message>
+        <source>Access rights of the group</source>
+        <translation>Prawa dostępu grupy</translation>
+    </message>
+    <message>
+        <source>Access type</source>
+        <translation>Rodzaj dostępu</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktywny</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Add new group</source>
+        <translation>Dodaj nową grupę</translation>
+    </message>
+    <message>
+        <source>Add user to group</source>
+        <translation>Dodaj użytkownika do grupy</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Delete group</source>
+        <translation>Usuń grupę</translation>
+    </message>
+    <message>
+        <source>Delete user from group</source>
+        <translation>Usuń użytkownika z grupy</translation>
+    </message>
+    <message>
+        <source>Group members</source>
+        <translation>Członkowie grupy</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Nazwa grupy</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupy</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Refresh Access rights list</source>
+        <translation>Odśwież listę praw dostępu</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save access rights</source>
+        <translation>Zapisz prawa dostępu</translation>
+    </message>
+    <message>
+        <source>Surname and firstname</source>
+        <translation>Nazwisko i imię</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Użytkownicy</translation>
+    </message>
+</context>
+<context>
     <name>TFormAppClosing</name>
     <message>
         <source>Closing application...</source>
@@ -1811,6 +1930,33 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Type</source>
         <translation>Rodzaj</translation>
+    </message>
+</context>
+<context>
+    <name>TFormChangePassword</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Zmiana hasła</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Obecne hasło</translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation>Nowe hasło</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Repeat new password</source>
+        <translation>Powtórz nowe hasło</translation>
     </message>
 </context>
 <context>
@@ -1935,6 +2081,287 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormElement</name>
+    <message>
+        <source>Add file</source>
+        <translation>Dodaj plik</translation>
+    </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Dodaj obraz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Delete element</source>
+        <translation>Usuń element</translation>
+    </message>
+    <message>
+        <source>Delete file</source>
+        <translation>Usuń plik</translation>
+    </message>
+    <message>
+        <source>Delete picture</source>
+        <translation>Usuń obraz</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nazwa pliku</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation>Typ pliku</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otwórz plik</translation>
+    </message>
+    <message>
+        <source>Open picture</source>
+        <translation>Otwórz obraz</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Obraz</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Refresh elements list</source>
+        <translation>Odśwież listę elementów</translation>
+    </message>
+    <message>
+        <source>Save element</source>
+        <translation>Zapisz element</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Zapisz plik</translation>
+    </message>
+    <message>
+        <source>Save file on disk</source>
+        <translation>Zapisz plik na dysku</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Zapisz obraz</translation>
+    </message>
+    <message>
+        <source>Size [kB]</source>
+        <translation>Rozmiar [kB]</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>TFormElementList</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktywny</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Add new element</source>
+        <translation>Dodaj nowy element</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Edit selected element</source>
+        <translation>Edytuj wybrany element</translation>
+    </message>
+    <message>
+        <source>Element name</source>
+        <translation>Nazwa elementu</translation>
+    </message>
+    <message>
+        <source>Element type</source>
+        <translation>Typ elementu</translation>
+    </message>
+    <message>
+        <source>Elements list</source>
+        <translation>Lista elementów</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+</context>
+<context>
+    <name>TFormElementTypes</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktywny</translation>
+    </message>
+    <message>
+        <source>Add attribute</source>
+        <translation>Dodaj atrybut</translation>
+    </message>
+    <message>
+        <source>Add attribute to element</source>
+        <translation>Dodaj atrybut do elementu</translation>
+    </message>
+    <message>
+        <source>Add new attribute</source>
+        <translation>Dodaj nowy atrybut</translation>
+    </message>
+    <message>
+        <source>Add new element type</source>
+        <translation>Dodaj nowy typ elementu</translation>
+    </message>
+    <message>
+        <source>Add type</source>
+        <translation>Dodaj typ</translation>
+    </message>
+    <message>
+        <source>Attribute name</source>
+        <translation>Nazwa atrybutu</translation>
+    </message>
+    <message>
+        <source>Attribute types</source>
+        <translation>Typy atrybutów</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Typ danych</translation>
+    </message>
+    <message>
+        <source>Delete attribute</source>
+        <translation>Usuń atrybut</translation>
+    </message>
+    <message>
+        <source>Delete attribute from element</source>
+        <translation>Usuń atrybut z elementu</translation>
+    </message>
+    <message>
+        <source>Delete element type</source>
+        <translation>Usuń typ elementu</translation>
+    </message>
+    <message>
+        <source>Element attribute name</source>
+        <translation>Nazwa atrybutu elementu</translation>
+    </message>
+    <message>
+        <source>Element type name</source>
+        <translation>Nazwa typu elementu</translation>
+    </message>
+    <message>
+        <source>Element types</source>
+        <translation>Typy elementów</translation>
+    </message>
+    <message>
+        <source>Move attribute down</source>
+        <translation>Przesuń atrybut w dół</translation>
+    </message>
+    <message>
+        <source>Move attribute up</source>
+        <translation>Przesuń atrybut w górę</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Refresh attributes list</source>
+        <translation>Odśwież listę atrybutów</translation>
+    </message>
+    <message>
+        <source>Refresh element types list</source>
+        <translation>Odśwież listę typów elementów</translation>
+    </message>
+    <message>
+        <source>Remove attribute</source>
+        <translation>Usuń atrybut</translation>
+    </message>
+    <message>
+        <source>Remove type</source>
+        <translation>Usuń typ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save attributes</source>
+        <translation>Zapisz atrybuty</translation>
+    </message>
+    <message>
+        <source>Save element types list</source>
+        <translation>Zapisz listę typów elementów</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>You can manage &quot;element types&quot; used to create &quot;data types&quot; (data set)</source>
+        <translation>Tutaj zarządzasz „typami elementów” używanymi do tworzenia „typów danych” (zbiorów danych)</translation>
+    </message>
+    <message>
+        <source>used in weighing process on scale.</source>
+        <translation>używanych w procesie ważenia na wadze.</translation>
+    </message>
+</context>
+<context>
     <name>TFormInputText</name>
     <message>
         <source>Cancel</source>
@@ -2001,6 +2428,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Cascade</source>
         <translation>Kaskadowo</translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation>Zmień hasło</translation>
     </message>
     <message>
         <source>Close all</source>
@@ -2976,6 +3407,85 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     </message>
 </context>
 <context>
+    <name>TFormUsers</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktywny</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Add new user</source>
+        <translation>Dodaj nowego użytkownika</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Delete user</source>
+        <translation>Usuń użytkownika</translation>
+    </message>
+    <message>
+        <source>Firstname</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Lastname</source>
+        <translation>Nazwisko</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Zmodyfikowany</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Refresh list</source>
+        <translation>Odśwież listę</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation>Zapisz zmiany</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Użytkownicy</translation>
+    </message>
+</context>
+<context>
     <name>TFormVideoGrab</name>
     <message>
         <source>The preview image from the cameras</source>
@@ -3266,6 +3776,125 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>weighings</source>
         <translation>wazenia</translation>
+    </message>
+</context>
+<context>
+    <name>TFormWeightingTypes</name>
+    <message>
+        <source>Active</source>
+        <translation>Aktywny</translation>
+    </message>
+    <message>
+        <source>Add attribute</source>
+        <translation>Dodaj atrybut</translation>
+    </message>
+    <message>
+        <source>Add attribute to type</source>
+        <translation>Dodaj atrybut do typu</translation>
+    </message>
+    <message>
+        <source>Add new weighing type</source>
+        <translation>Dodaj nowy typ ważenia</translation>
+    </message>
+    <message>
+        <source>Add type</source>
+        <translation>Dodaj typ</translation>
+    </message>
+    <message>
+        <source>Add type to scale</source>
+        <translation>Dodaj typ do wagi</translation>
+    </message>
+    <message>
+        <source>Attribute name</source>
+        <translation>Nazwa atrybutu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Zamknij okno</translation>
+    </message>
+    <message>
+        <source>Data type</source>
+        <translation>Typ danych</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślny</translation>
+    </message>
+    <message>
+        <source>Delete attribute</source>
+        <translation>Usuń atrybut</translation>
+    </message>
+    <message>
+        <source>Delete type</source>
+        <translation>Usuń typ</translation>
+    </message>
+    <message>
+        <source>Delete type from scale</source>
+        <translation>Usuń typ z wagi</translation>
+    </message>
+    <message>
+        <source>Delete weighing type</source>
+        <translation>Usuń typ ważenia</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Move attribute down</source>
+        <translation>Przesuń atrybut w dół</translation>
+    </message>
+    <message>
+        <source>Move attribute up</source>
+        <translation>Przesuń atrybut w górę</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>Refresh scales list</source>
+        <translation>Odśwież listę wag</translation>
+    </message>
+    <message>
+        <source>Refresh weighing types list</source>
+        <translation>Odśwież listę typów ważeń</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save scales list</source>
+        <translation>Zapisz listę wag</translation>
+    </message>
+    <message>
+        <source>Save weighing types list</source>
+        <translation>Zapisz listę typów ważeń</translation>
+    </message>
+    <message>
+        <source>Scale name</source>
+        <translation>Nazwa wagi</translation>
+    </message>
+    <message>
+        <source>Scales</source>
+        <translation>Wagi</translation>
+    </message>
+    <message>
+        <source>Weighing type's name</source>
+        <translation>Nazwa typu ważenia</translation>
+    </message>
+    <message>
+        <source>Weighing types</source>
+        <translation>Typy ważeń</translation>
+    </message>
+    <message>
+        <source>You can manage data used in weighing process</source>
+        <translation>Tutaj zarządzasz danymi używanymi w procesie ważenia</translation>
     </message>
 </context>
 <context>

@@ -47,8 +47,12 @@ QList<TDataSourceAttributeTypes::TColumn> AttributeTypes()
         Name<T>(),
         {QStringLiteral("IdDictDataType"), [](const T& i) { return QVariant(i.IdDictDataType()); },
          [](T& i, const QVariant& v) {
-             if (i.Id() <= 0)
-                 i.SetIdDictDataType(v.toInt());
+             if (i.Id() > 0 || i.IdDictDataType() == v.toInt())
+                 return;
+             // A kind chosen for the old data type names a dictionary or an element type: it
+             // would be read as the other under the new one.
+             i.SetIdKind(0);
+             i.SetIdDictDataType(v.toInt());
          }},
         {QStringLiteral("IdKind"), [](const T& i) { return QVariant(i.IdKind()); },
          [](T& i, const QVariant& v) {

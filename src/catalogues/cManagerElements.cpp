@@ -5,6 +5,7 @@
 #include "data/uAccessRights.h"
 #include "data/uConnectionFb.h"
 #include "helpers/uHelpFunctions.h"
+#include "shell/uMessageText.h"
 #include "uHelperImage.h"
 
 #include <QBuffer>
@@ -101,6 +102,10 @@ TResultRec TManagerCustomElement::ValidateElement(const TCustomElement& element)
     if (element.Name().trimmed().isEmpty())
         //% "There is no name for element!"
         fail(1, qtTrId("strtxtManagerCustomElement009"));
+    // The database keeps MaxNameLength characters; a longer name would fail the save itself.
+    if (element.Name().trimmed().size() > MaxNameLength)
+        //% "Element name is too long - at most %d characters!"
+        fail(1, FormatMessage(qtTrId("strtxtManagerCustomElement013"), {MaxNameLength}));
     if (element.IdElementType() < 1)
         //% "There is no type for element!"
         fail(2, qtTrId("strtxtManagerCustomElement010"));
@@ -117,6 +122,30 @@ TResultRec TManagerCustomElement::ValidateElement(const TCustomElement& element)
             break;
         }
     return result;
+}
+
+bool TManagerCustomElement::CanEdit(const TCustomElement& element)
+{
+    return m_access.HasAccess(element.IdAuthor(), TRights::Elements);
+}
+
+QList<TItemIdAndName> TManagerCustomElement::AttributesOfDataType(const TCustomElement& element, int dataType)
+{
+    QList<TItemIdAndName> result;
+    for (const auto& value : element.Values())
+        if (value->IdDictDataType() == dataType && !value->IsDeleted())
+            result.append({value->IdAttributeType(), value->Name()});
+    return result;
+}
+
+QString TManagerCustomElement::StoredFileName(const QString& fileName)
+{
+    if (fileName.size() <= MaxNameLength)
+        return fileName;
+    // The extension tells the desktop which program opens the file: it stays when it is short.
+    const QString suffix = QFileInfo(fileName).suffix();
+    const QString extension = suffix.isEmpty() || suffix.size() > 10 ? QString() : QLatin1Char('.') + suffix;
+    return fileName.left(MaxNameLength - extension.size()) + extension;
 }
 
 TResultRec TManagerCustomElement::SaveElement(TCustomElement& element)
@@ -166,7 +195,7 @@ TRow* AddSourceFile(TItemListModel<TRow>& model, const QString& path, qint64 lim
     result.Status = model.Append();
     TRow* row = model.Item(result.Status);
     row->SetFilePath(path);
-    row->SetName(info.fileName());
+    row->SetName(TManagerCustomElement::StoredFileName(info.fileName()));
     row->SetFileSize(int(info.size()));
     return row;
 }

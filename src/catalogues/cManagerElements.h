@@ -1,6 +1,7 @@
 #pragma once
 #include "cDataSourceCatalogues.h"
 #include "cServiceElement.h"
+#include "helpers/uItemIdAndName.h"
 
 #include <QLoggingCategory>
 
@@ -44,6 +45,8 @@ class TManagerCustomElement {
 public:
     static constexpr qint64 MaxFileSize = 10 * 1048576;
     static constexpr qint64 MaxPictureSize = 5 * 1048576;
+    // The longest name the database keeps for an element, a file or a picture.
+    static constexpr int MaxNameLength = 100;
 
     TManagerCustomElement(TConnectionFb& connection, IAccessRights& access, TManagerElemAttribTypes& types);
     TManagerCustomElement(const TManagerCustomElement&) = delete;
@@ -58,6 +61,13 @@ public:
     TResultRec LoadElement(TCustomElement& element);
     void BuildValues(int idElementType, TItemList<TElemAttribTypeValue>& values);
     TResultRec ValidateElement(const TCustomElement& element) const;
+    // Whether the operator may change the element (its author's rows of elements).
+    bool CanEdit(const TCustomElement& element);
+    // The element's attributes of one data type (files 20, pictures 22): the attribute type's id
+    // and name, in the type's order. Files and pictures take one of them as their type.
+    static QList<TItemIdAndName> AttributesOfDataType(const TCustomElement& element, int dataType);
+    // A file's name as it is stored: at most MaxNameLength characters, its extension kept.
+    static QString StoredFileName(const QString& fileName);
     TResultRec SaveElement(TCustomElement& element);
     TResultRec DeleteElement(TCustomElement& element);
 

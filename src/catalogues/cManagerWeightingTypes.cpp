@@ -212,6 +212,13 @@ TResultRec TManagerWeightingTypes::AddTypeAttribute()
         result.ErrorMessage = qtTrId("strtxtManagerWeightingTypes004");
         return result;
     }
+    // The type's attribute rows are its author's, as moving and deleting them are: a row added
+    // to another author's type could never be filled in nor written.
+    if (!m_access.HasAccess(type->IdAuthor(), TRights::WeighingTypes)) {
+        result.Status = -1;
+        result.ErrorMessage = TAccessTexts::NoAccessToEdit();
+        return result;
+    }
     auto link = std::make_unique<TWeightingAttribType>();
     link->SetIdWeightingType(type->Id());
     type->Attributes().push_back(std::move(link));

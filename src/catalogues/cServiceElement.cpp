@@ -139,7 +139,9 @@ bool TServiceCustomElement::SaveElement(TCustomElement& element, int idUser, TFb
 {
     const auto body = [&](TFbTransaction& t) {
         TWriteProcedures procedures(t);
-        if (element.IsModified()) {
+        // A new element is always written: its values and files need its id, whatever the
+        // editor's binding left in IsModified.
+        if (element.IsModified() || element.Id() <= 0) {
             //% "Element named %s already exists in database!"
             CatalogueWrite::TTexts texts{qtTrId("strtxtServiceCustomElement001"),
                                          //% "There is no possibility to delete this element."

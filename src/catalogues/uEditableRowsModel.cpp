@@ -1,5 +1,6 @@
 #include "uEditableRowsModel.h"
 
+#include "cItemAttributeType.h"
 #include "data/uAccessRights.h"
 #include "data/uItemDbBase.h"
 #include "helpers/uHelpFunctions.h"
@@ -37,6 +38,17 @@ QVariant TEditableRowsModel::data(const QModelIndex& index, int role) const
         return QIdentityProxyModel::data(index, Qt::EditRole).toBool() ? Qt::Checked : Qt::Unchecked;
     if (check && (role == Qt::DisplayRole || role == Qt::EditRole))
         return {};
+    const auto lookup = m_lookups.constFind(index.column());
+    if (lookup != m_lookups.constEnd() && (role == Qt::DisplayRole || role == LookupRole)) {
+        const TLookupItems& choices = (*lookup)(mapToSource(index).row());
+        if (role == LookupRole)
+            return QVariant::fromValue(choices);
+        const int id = QIdentityProxyModel::data(index, Qt::EditRole).toInt();
+        for (const TLookupItem& choice : choices)
+            if (choice.Id == id)
+                return choice.Name;
+        return QString();
+    }
     if (role == Qt::ForegroundRole || role == Qt::FontRole) {
         const TItemDBBase* item = m_item ? m_item(mapToSource(index).row()) : nullptr;
         if (item && item->IsDeleted()) {
@@ -54,11 +66,15 @@ QVariant TEditableRowsModel::data(const QModelIndex& index, int role) const
 
 bool TEditableRowsModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || !IsRowEditable(mapToSource(index).row()))
+    if (!index.isValid() || !IsCellEditable(mapToSource(index).row(), index.column()))
         return false;
-    if (m_checkColumns.contains(index.column()) && role == Qt::CheckStateRole)
-        return QIdentityProxyModel::setData(index, value.toInt() == Qt::Checked, Qt::EditRole);
-    return QIdentityProxyModel::setData(index, value, role);
+    const bool check = m_checkColumns.contains(index.column()) && role == Qt::CheckStateRole;
+    if (!QIdentityProxyModel::setData(index, check ? QVariant(value.toInt() == Qt::Checked) : value,
+                                      check ? int(Qt::EditRole) : role))
+        return false;
+    // A cell may bring others with it (an attribute its data type and kind): the row is shown anew.
+    Q_EMIT dataChanged(index.siblingAtColumn(0), index.siblingAtColumn(columnCount() - 1));
+    return true;
 }
 
 Qt::ItemFlags TEditableRowsModel::flags(const QModelIndex& index) const
@@ -67,7 +83,8 @@ Qt::ItemFlags TEditableRowsModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return result;
     const bool check = m_checkColumns.contains(index.column());
-    const bool editable = result.testFlag(Qt::ItemIsEditable) && IsRowEditable(mapToSource(index).row());
+    const bool editable =
+        result.testFlag(Qt::ItemIsEditable) && IsCellEditable(mapToSource(index).row(), index.column());
     result &= ~Qt::ItemIsEditable;
     if (check) {
         if (editable)
@@ -82,4 +99,44 @@ bool DictionaryRowEditable(IAccessRights& access, const TItemDBBase* item)
 {
     return item && THelpFunctions::IsDeletableId(item->Id()) &&
            access.HasAccess(item->IdAuthor(), TRights::Dictionaries);
+}
+
+bool CatalogueRowEditable(IAccessRights& access, const TItemDBBase* item, int right)
+{
+    return item && THelpFunctions::IsDeletableId(item->Id()) && access.HasAccess(item->IdAuthor(), right);
+}
+
+bool WeightingTypeRowEditable(IAccessRights& access, const TItemDBBase* type)
+{
+    return type && access.HasAccess(type->IdAuthor(), TRights::WeighingTypes);
+}
+
+bool AttributeTypeDataTypeEditable(const TAttributeType& type)
+{
+    return type.Id() <= 0;
+}
+
+bool AttributeTypeKindEditable(const TAttributeType& type)
+{
+    return type.Id() <= 0 && DataTypeHasKind(type.IdDictDataType());
+}
+
+TLookupItems WeighingAttributeChoices(const TItemList<TAttributeType>& types)
+{
+    TLookupItems result;
+    for (const auto& type : types)
+        if (type->IdDictDataType() != dtFile && type->IdDictDataType() != dtPicture)
+            result.push_back({type->Id(), type->Name()});
+    return result;
+}
+
+const TLookupItems& KindChoices(int dataType, const TLookupItems& dictionaries,
+                                const TLookupItems& elementTypes)
+{
+    static const TLookupItems none;
+    if (dataType == dtDictionaryItem)
+        return dictionaries;
+    if (dataType == dtElement)
+        return elementTypes;
+    return none;
 }

@@ -33,6 +33,7 @@ const TCaption Captions[] = {
     {"actManagingAccess", QT_TRANSLATE_NOOP("TFormMainBrimora", "Access rights")},
     {"actManagingElemTypes", QT_TRANSLATE_NOOP("TFormMainBrimora", "Element types")},
     {"actManagingWeightTypes", QT_TRANSLATE_NOOP("TFormMainBrimora", "Weighing types")},
+    {"actChangePassword", QT_TRANSLATE_NOOP("TFormMainBrimora", "Change password")},
     {"actSettings", QT_TRANSLATE_NOOP("TFormMainBrimora", "Settings")},
     {"actViewStyleBlue", QT_TRANSLATE_NOOP("TFormMainBrimora", "Blue")},
     {"actViewStyleBlack", QT_TRANSLATE_NOOP("TFormMainBrimora", "Black")},
@@ -113,6 +114,7 @@ void TFormMainBrimora::BuildRibbon()
     bmbManaging->AddLarge(MakeAction(QStringLiteral("actManagingAccess"), int(I::AccessRights)));
     bmbManaging->AddLarge(MakeAction(QStringLiteral("actManagingElemTypes"), int(I::ElementTypes)));
     bmbManaging->AddLarge(MakeAction(QStringLiteral("actManagingWeightTypes"), int(I::WeighingTypes)));
+    bmbManaging->AddLarge(MakeAction(QLatin1String(TMainCommands::ChangePassword), int(I::User)));
     bmbSettings = m_ribbon->AddGroup(tabManaging, QStringLiteral("bmbSettings"));
     bmbSettings->AddLarge(MakeAction(QStringLiteral("actSettings"), int(I::Settings)));
     auto* colours = new QMenu(this);

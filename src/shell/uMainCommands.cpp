@@ -25,6 +25,7 @@ const QList<TMainCommand>& TMainCommands::Commands()
         {"actManagingAccess", TRights::AccessRights},
         {"actManagingElemTypes", TRights::ElementTypes},
         {"actManagingWeightTypes", TRights::WeighingTypes},
+        {ChangePassword, 0},
         {"actSettings", TRights::Settings},
         {"actViewStyleBlue", 0},
         {"actViewStyleBlack", 0},
@@ -53,13 +54,17 @@ int TMainCommands::RightOf(const QString& name)
 
 bool TMainCommands::NeedsDatabase(const QString& name)
 {
-    return name == QLatin1String(ScaleButton) || (RightOf(name) != 0 && name != QLatin1String("actSettings"));
+    return name == QLatin1String(ScaleButton) || name == QLatin1String(ChangePassword) ||
+           (RightOf(name) != 0 && name != QLatin1String("actSettings"));
 }
 
 bool TMainCommands::IsAllowed(const QString& name, bool connected, IAccessRights* access)
 {
     if (NeedsDatabase(name) && !connected)
         return false;
+    // One's own password needs no right, only someone logged in.
+    if (name == QLatin1String(ChangePassword))
+        return access && access->CurrentUserId() > 0;
     const int right = RightOf(name);
     if (right == 0 || !connected)
         return true;

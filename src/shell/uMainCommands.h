@@ -28,13 +28,16 @@ public:
     static bool NeedsDatabase(const QString& name);
     // Whether the command is enabled: a database command needs the connection and, like every
     // command with a right, a level of read-only or more. Settings ask for their right only
-    // while the database is connected (without it nobody is logged in).
+    // while the database is connected (without it nobody is logged in). Changing one's own
+    // password needs a logged-in user and no right.
     static bool IsAllowed(const QString& name, bool connected, IAccessRights* access);
 
     // Names of the commands the scale, element-type and report buttons stand for.
     static constexpr const char* ScaleButton = "actScale";
     static constexpr const char* ElementTypeButton = "actElementType";
     static constexpr const char* ReportButton = "actReport";
+    // The logged-in user's own password.
+    static constexpr const char* ChangePassword = "actChangePassword";
 };
 
 // The two texts of the status bar; refusal: why the database is not connected, when known.

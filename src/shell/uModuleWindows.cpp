@@ -11,8 +11,11 @@
 #include "scalelink/cManagerScales.h"
 #include "station/ui/frmScale.h"
 #include "uMainCommands.h"
+#include "uAccessWindows.h"
+#include "uElementWindows.h"
 #include "uReportWindows.h"
 #include "uSettingsWindow.h"
+#include "uTypeWindows.h"
 #include "uWeighingWindows.h"
 
 #include <QMdiSubWindow>
@@ -35,6 +38,9 @@ void RegisterModuleWindows(TFormMainBrimora& main)
     RegisterWeighingWindows(main);
     RegisterReportWindows(main);
     RegisterSettingsWindow(main);
+    RegisterTypeWindows(main);
+    RegisterElementWindows(main);
+    RegisterAccessWindows(main);
     main.RegisterWindowFactory(QStringLiteral("actAppAbout"), [](TFormMainBrimora& owner, int) {
         TFormAbout about(&owner);
         about.exec();

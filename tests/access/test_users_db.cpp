@@ -1,8 +1,11 @@
 // The users manager over a real database: saving, password hashes, the login check, refusals,
-// rollback and deleting with memberships.
+// rollback and deleting with memberships; the users grid's password column; changing one's own
+// password.
 #include "AccessFixture.h"
 #include "EnglishTexts.h"
 #include "access/cAccessManagers.h"
+#include "access/uAccessRows.h"
+#include "access/uPasswordChange.h"
 #include "access/uPasswordHash.h"
 #include "data/uServiceBase.h"
 
@@ -254,4 +257,134 @@ TEST(Users, DeletingAUserRemovesItsMemberships)
     ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
     EXPECT_EQ(f.Count("select count(*) from USERS where ID = ?", {id}), 0);
     EXPECT_EQ(f.Count("select count(*) from ACCESS_GR_USER where ID_USER = ?", {id}), 0);
+}
+
+TEST(UsersGrid, ThePasswordColumnNeverGivesAPasswordBack)
+{
+    TUsersFixture f;
+    f.Add(QStringLiteral("Nowak"), QStringLiteral("anna"), QStringLiteral("stored secret"));
+    ASSERT_TRUE(f.users.SaveUsers().Success);
+    const QString hash = f.StoredHash(QStringLiteral("anna"));
+    ASSERT_FALSE(hash.isEmpty());
+    f.users.SetReloadUsers(true);
+    TUserRowsModel rows;
+    rows.setSourceModel(f.users.GetDataSource());
+    const int typed = f.Add(QStringLiteral("Kos"), QStringLiteral("bert"), QStringLiteral("typed secret"));
+    const int without = f.users.AddUser().Status;
+    ASSERT_EQ(rows.rowCount(), 3);
+
+    for (int row = 0; row < rows.rowCount(); ++row)
+        for (int column = 0; column < rows.columnCount(); ++column)
+            for (int role = 0; role <= Qt::UserRole + 32; ++role) {
+                const QString text = rows.index(row, column).data(role).toString();
+                EXPECT_FALSE(text.contains(QStringLiteral("secret")) || text.contains(hash) ||
+                             text.contains(QStringLiteral("pbkdf2")))
+                    << row << "/" << column << "/" << role << ": " << text.toStdString();
+            }
+    // Stars for a stored user and a typed password, nothing for a new user without one; the
+    // editor always starts empty.
+    EXPECT_EQ(rows.index(0, Password).data().toString(), TUserRowsModel::Mask());
+    EXPECT_EQ(rows.index(typed, Password).data().toString(), TUserRowsModel::Mask());
+    EXPECT_EQ(rows.index(without, Password).data().toString(), QString());
+    EXPECT_EQ(rows.index(typed, Password).data(Qt::EditRole).toString(), QString());
+    EXPECT_EQ(rows.index(typed, Surname).data(Qt::EditRole).toString(), QStringLiteral("Kos"));
+
+    // An empty or blank value keeps what was there; a new value replaces it.
+    EXPECT_TRUE(rows.setData(rows.index(typed, Password), QStringLiteral("  "), Qt::EditRole));
+    EXPECT_EQ(f.Working(typed).Password(), QStringLiteral("typed secret"));
+    EXPECT_FALSE(f.Working(0).IsModified());
+    EXPECT_TRUE(rows.setData(rows.index(0, Password), QString(), Qt::EditRole));
+    EXPECT_FALSE(f.Working(0).IsModified());
+    EXPECT_TRUE(rows.setData(rows.index(0, Password), QStringLiteral("fresh"), Qt::EditRole));
+    EXPECT_EQ(f.Working(0).Password(), QStringLiteral("fresh"));
+    EXPECT_TRUE(f.Working(0).IsModified());
+}
+
+TEST(PasswordChange, OnlyWithTheCurrentPasswordAndTheNewOneTwice)
+{
+    TUsersFixture f;
+    f.Add(QStringLiteral("Nowak"), QStringLiteral("anna"), QStringLiteral("old pass"));
+    f.Add(QStringLiteral("Kos"), QStringLiteral("bert"), QStringLiteral("bert pass"));
+    ASSERT_TRUE(f.users.SaveUsers().Success);
+    const int anna = f.Working(0).Id();
+    const int bert = f.Working(1).Id();
+    // anna may edit users; bert may only read them.
+    auto& c = f.db.Connection();
+    AddGroup(c, 310, "Editors");
+    AddMember(c, 320, anna, 310);
+    SetLevel(c, 330, 310, 6, 10);
+    AddGroup(c, 311, "Readers");
+    AddMember(c, 321, bert, 311);
+    SetLevel(c, 331, 311, 6, 8);
+    f.managers.AccessGroups.SetReloadGroups(true);
+
+    TUser& current = f.users.CurrentUser();
+    TPasswordChange change(f.users);
+    current.SetId(0);
+    TResultRec result = change.Change(QStringLiteral("old pass"), QStringLiteral("n"), QStringLiteral("n"));
+    EXPECT_FALSE(result.Success);
+    EXPECT_EQ(result.ErrorMessage, QStringLiteral("Nobody is logged in."));
+
+    current.SetId(anna);
+    current.SetLogin(QStringLiteral(" Anna"));
+    const QString before = f.StoredHash(QStringLiteral("anna"));
+    const QString bertHash = f.StoredHash(QStringLiteral("bert"));
+    const struct {
+        const char *Old, *New, *Repeated;
+        int Field;
+        const char* Message;
+    } refused[] = {
+        {"old pass", "", "", TPasswordChange::FieldNew, "Type the new password!"},
+        {"old pass", "  ", "  ", TPasswordChange::FieldNew, "Type the new password!"},
+        {"old pass", "new pass", "New pass", TPasswordChange::FieldRepeated,
+         "The new password and its repetition differ!"},
+        {"wrong", "new pass", "new pass", TPasswordChange::FieldOld, "The current password is incorrect!"},
+        {"", "new pass", "new pass", TPasswordChange::FieldOld, "The current password is incorrect!"},
+        {"bert pass", "new pass", "new pass", TPasswordChange::FieldOld,
+         "The current password is incorrect!"},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.Old);
+        result =
+            change.Change(QString::fromUtf8(r.Old), QString::fromUtf8(r.New), QString::fromUtf8(r.Repeated));
+        EXPECT_FALSE(result.Success);
+        EXPECT_EQ(result.Status, r.Field);
+        EXPECT_EQ(result.ErrorMessage, QString::fromUtf8(r.Message));
+        EXPECT_EQ(f.StoredHash(QStringLiteral("anna")), before);
+    }
+
+    // Blanks around are not part of a password, as at the login.
+    result = change.Change(QStringLiteral(" old pass "), QStringLiteral("Zażółć 'ß' %"),
+                           QStringLiteral("Zażółć 'ß' % "));
+    ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
+    EXPECT_EQ(result.Message, QStringLiteral("Your password has been changed."));
+    const QString after = f.StoredHash(QStringLiteral("anna"));
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after.startsWith(QStringLiteral("pbkdf2-sha256$")));
+    EXPECT_FALSE(after.contains(QStringLiteral("Zażółć")));
+    EXPECT_EQ(f.LogIn(QStringLiteral("anna"), QStringLiteral("old pass")).Status, -2);
+    EXPECT_TRUE(f.LogIn(QStringLiteral("anna"), QStringLiteral("Zażółć 'ß' %")).Success);
+    // The logged-in user stays who they are; nobody else's password changed.
+    EXPECT_EQ(current.Id(), anna);
+    EXPECT_EQ(f.StoredHash(QStringLiteral("bert")), bertHash);
+    EXPECT_TRUE(f.LogIn(QStringLiteral("bert"), QStringLiteral("bert pass")).Success);
+
+    // A user who may only read the users still changes their own password (the database lets
+    // everyone write their own row's password) - but nobody else's.
+    current.SetId(bert);
+    current.SetLogin(QStringLiteral("bert"));
+    result = change.Change(QStringLiteral("bert pass"), QStringLiteral("other"), QStringLiteral("other"));
+    ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
+    EXPECT_TRUE(f.LogIn(QStringLiteral("bert"), QStringLiteral("other")).Success);
+    EXPECT_EQ(f.LogIn(QStringLiteral("bert"), QStringLiteral("bert pass")).Status, -2);
+    const QString annaHash = f.StoredHash(QStringLiteral("anna"));
+    result = f.users.Service().SetPassword(anna, QStringLiteral("taken over"), bert);
+    EXPECT_FALSE(result.Success);
+    EXPECT_EQ(result.ErrorMessage, QStringLiteral("You have no access to edit selected element."));
+    EXPECT_EQ(f.StoredHash(QStringLiteral("anna")), annaHash);
+    // A disabled user's own row is not written either.
+    const QString bertHash2 = f.StoredHash(QStringLiteral("bert"));
+    ExecSql(f.db.Connection(), "update USERS set IS_ENABLED = 0 where ID = ?", {bert});
+    EXPECT_FALSE(f.users.Service().SetPassword(bert, QStringLiteral("again"), bert).Success);
+    EXPECT_EQ(f.StoredHash(QStringLiteral("bert")), bertHash2);
 }

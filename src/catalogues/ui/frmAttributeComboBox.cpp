@@ -18,6 +18,30 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+TAttributePanelContext::TElementOpener& ProgramElementOpener()
+{
+    static TAttributePanelContext::TElementOpener opener;
+    return opener;
+}
+
+void SayNotAvailable(QWidget* parent)
+{
+    //% "Chosen option is unavailable in current version!"
+    ShowInformation(qtTrId("strtxtFunctionNotAvailable"), parent);
+}
+} // namespace
+
+void TAttributePanelContext::SetProgramElementOpener(TElementOpener opener)
+{
+    ProgramElementOpener() = std::move(opener);
+}
+
+const TAttributePanelContext::TElementOpener& TAttributePanelContext::ElementOpener() const
+{
+    return OpenElement ? OpenElement : ProgramElementOpener();
+}
+
 TFormAttributeComboBox::TFormAttributeComboBox(QWidget* parent, int componentSize, bool showButton,
                                                bool addButton, TItemDBBase& value,
                                                const TAttributePanelContext& context)
@@ -191,12 +215,12 @@ void TFormAttributeComboBox::ActAdd()
         ShowWarning(qtTrId("strtxtFormMain008"), this);
         return;
     }
-    if (!m_context.OpenElement) {
-        //% "Chosen option is unavailable in current version!"
-        ShowInformation(qtTrId("strtxtFunctionNotAvailable"), this);
+    const auto& open = m_context.ElementOpener();
+    if (!open) {
+        SayNotAvailable(this);
         return;
     }
-    if (const int id = m_context.OpenElement(this, kind, 0); id > 0) {
+    if (const int id = open(this, kind, 0); id > 0) {
         m_value->WriteProperty(QStringLiteral("AttrValue"), id);
         RebuildEntries();
         ShowValue(id);
@@ -221,11 +245,19 @@ void TFormAttributeComboBox::ActShow()
     }
     if (id <= 0)
         return;
-    if (!m_context.OpenElement) {
-        ShowInformation(qtTrId("strtxtFunctionNotAvailable"), this);
+    // The element window shows the element's values and files: it opens only for operators
+    // who may open the elements at all.
+    if (m_context.Access && m_context.Access->GetAccessLevel(TRights::Elements) < TAccessLevels::ReadOnly) {
+        //% "You have no access to open module!"
+        ShowWarning(qtTrId("strtxtFormMain006"), this);
         return;
     }
-    if (m_context.OpenElement(this, kind, id) > 0) {
+    const auto& open = m_context.ElementOpener();
+    if (!open) {
+        SayNotAvailable(this);
+        return;
+    }
+    if (open(this, kind, id) > 0) {
         RebuildEntries();
         ShowValue(id);
     }

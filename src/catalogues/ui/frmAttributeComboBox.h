@@ -12,17 +12,25 @@ class TManagerDictionaries;
 class TManagerElements;
 
 // What the combo panels reach beyond their value: the entries and elements to offer, the
-// operator's rights, the database for the search window, and the element window once there is
-// one (OpenElement: the element type and element, 0 for a new one; returns the element saved,
-// 0 when cancelled). Without OpenElement, adding and showing elements says the function is not available.
+// operator's rights, the database for the search window, and the element window (OpenElement:
+// the element type and element, 0 for a new one; returns the element saved, 0 when cancelled or
+// when an open element window was brought forward instead). A context without OpenElement uses
+// the program's element window, installed by the shell with its main window; without either,
+// adding and showing elements says the function is not available.
 struct TAttributePanelContext {
+    using TElementOpener = std::function<int(QWidget* parent, int idElementType, int idElement)>;
+
     TConnectionFb* Connection = nullptr;
     TManagerDictionaries* Dictionaries = nullptr;
     TManagerElements* Elements = nullptr;
     IAccessRights* Access = nullptr;
-    std::function<int(QWidget* parent, int idElementType, int idElement)> OpenElement;
+    TElementOpener OpenElement;
     // The program's connection and managers (made where the program's windows are put together).
     static TAttributePanelContext Program();
+    // The program's element window; an empty opener removes it.
+    static void SetProgramElementOpener(TElementOpener opener);
+    // OpenElement, or else the program's element window (may be empty).
+    const TElementOpener& ElementOpener() const;
 };
 
 // A dictionary entry (16) or an element (21) chosen from a fixed list, with search, add and
