@@ -472,11 +472,12 @@ QMdiSubWindow* TFormMainBrimora::AddChildWindow(QWidget* child, const QString& k
                                                 const QString& placeName)
 {
     child->setAttribute(Qt::WA_DeleteOnClose);
+    // A window that gave itself a size opens at it; any other at the size its layout asks for.
+    const QSize asked = child->testAttribute(Qt::WA_Resized) ? child->size() : child->sizeHint();
     QMdiSubWindow* window = m_clientArea->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setMinimumSize(ChildRuleSize);
-    if (!placeName.isEmpty())
-        PlaceChild(window, placeName);
+    PlaceChild(window, placeName, asked);
     m_children.insert(key, window);
     connect(window, &QObject::destroyed, this, [this, key] { m_children.remove(key); });
     if (onWindowsBar) {
@@ -548,16 +549,19 @@ void TFormMainBrimora::FitToScreen()
         setGeometry(place);
 }
 
-void TFormMainBrimora::PlaceChild(QMdiSubWindow* window, const QString& placeName)
+void TFormMainBrimora::PlaceChild(QMdiSubWindow* window, const QString& placeName, QSize asked)
 {
     const QRect area(QPoint(0, 0), m_clientArea->viewport()->size());
-    QRect wanted = m_env.Settings ? m_env.Settings->Settings().WindowPlace(placeName) : QRect();
+    QRect wanted = m_env.Settings && !placeName.isEmpty() ? m_env.Settings->Settings().WindowPlace(placeName) : QRect();
     if (!wanted.isValid()) {
-        // First time: as large as the window asks for, in the top left corner.
+        // First time (or a window that is not remembered): as large as it asks for, in the top
+        // left corner.
         const QSize frame = window->sizeHint() - window->widget()->sizeHint();
-        wanted = QRect(QPoint(0, 0), window->widget()->sizeHint() + frame);
+        wanted = QRect(QPoint(0, 0), asked + frame);
     }
     window->setGeometry(PlaceInside(wanted, area));
+    if (placeName.isEmpty())
+        return;
     m_placeNames.insert(window, placeName);
     window->installEventFilter(this);
     connect(window, &QObject::destroyed, this, [this, window] { m_placeNames.remove(window); });

@@ -114,7 +114,9 @@ protected:
 private:
     // The first show: the window lies within the screen's free area (above a task bar).
     void FitToScreen();
-    void PlaceChild(QMdiSubWindow* window, const QString& placeName);
+    // Sizes and places a new child: where it was last left when it has a placeName (noted again
+    // when it closes), else at the asked size in the top left corner; always inside the area.
+    void PlaceChild(QMdiSubWindow* window, const QString& placeName, QSize asked);
     // frmMainBrimoraRibbon.cpp
     void BuildRibbon();
     void BuildStatusBar();
