@@ -169,8 +169,9 @@ int main(int argc, char* argv[])
                         WeighingShots::OpenList(main, parser.value(listPage).toInt());
                     if (parser.isSet(editPage))
                         WeighingShots::OpenEdit(main, parser.value(editPage).toInt());
+                    // A modal window runs its own loop: the picture's timer is set before it opens.
                     if (parser.isSet(command))
-                        main.RunCommand(parser.value(command));
+                        QTimer::singleShot(0, &main, [&] { main.RunCommand(parser.value(command)); });
                     if (parser.isSet(station)) {
                         auto* shots = new TStationShots(main, parser.value(out), &main);
                         QObject::connect(shots, &TStationShots::Finished, &app,
