@@ -12,6 +12,7 @@
 #include "cameras/cManagerCamera.h"
 #include "catalogues/ui/frmAttributeComboBox.h"
 #include "catalogues/ui/frmAttributePanels.h"
+#include "catalogues/ui/frmWeightingTypes.h"
 #include "catalogues/ui/uAttributePanelStack.h"
 #include "data/uConnectionFb.h"
 #include "data/uFbQuery.h"
@@ -820,6 +821,177 @@ TEST_F(DemoStation, ARunningStationReadsTheIndicatorItsSettingsNowName)
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->IdMeasurer(), IndicatorModel::RhewaDisplay);
         EXPECT_EQ(stored->PortCom(), dir.filePath(QStringLiteral("ports/display")));
+        walked = true;
+    });
+    EXPECT_EQ(RunOrtavel(), 0);
+    EXPECT_TRUE(walked) << "the walk did not reach its end";
+}
+
+// The open grid editor of that kind in a cell, opened when the cell has none.
+template <class TEditor> TEditor* CellEditor(TFilterGrid* grid, int row, int column)
+{
+    QTableView* view = grid->View();
+    const auto open = [view]() -> TEditor* {
+        for (TEditor* editor : view->viewport()->findChildren<TEditor*>())
+            if (editor->isVisible())
+                return editor;
+        return nullptr;
+    };
+    // A command may have opened it already (closed editors stay hidden until freed).
+    const QModelIndex index = view->model()->index(row, column);
+    if (TEditor* editor = view->currentIndex() == index ? open() : nullptr)
+        return editor;
+    view->setFocus(Qt::OtherFocusReason);
+    view->setCurrentIndex(index);
+    view->edit(index);
+    return open();
+}
+
+int RowWithText(TFilterGrid* grid, int column, const QString& text)
+{
+    const QAbstractItemModel* rows = grid->View()->model();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        if (rows->index(row, column).data().toString() == text)
+            return row;
+    return -1;
+}
+
+// Closes every message box that opens while it lives and keeps their texts: a refused command
+// fails the test with its reason instead of waiting for a click.
+class TMessageCatcher {
+public:
+    TMessageCatcher()
+    {
+        m_poll.setInterval(20);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->isVisible())
+                return;
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("LblText")))
+                Texts << label->text();
+            box->close();
+        });
+        m_poll.start();
+    }
+    QStringList Texts;
+
+private:
+    QTimer m_poll;
+};
+
+// An administrator builds a weighing type in the program's own window - four attributes of four
+// data types, picked from the grid's lists and ordered - and makes it the 3590E scale's default:
+// the scale's station then asks for exactly those attributes, in that order, and stores an axle
+// weighing with them.
+TEST_F(DemoStation, AWeighingTypeSetUpInItsWindowIsWhatTheStationAsksFor)
+{
+    using W = TFormWeightingTypes;
+    LogInAs(QStringLiteral("admin"), kPassword);
+    bool walked = false;
+    WhenStationReady([&](TFormMainBrimora& main) {
+        const auto close = qScopeGuard([&main] { main.Action(QStringLiteral("actAppClose"))->trigger(); });
+        main.findChild<QAction*>(QStringLiteral("actManagingWeightTypes"))->trigger();
+        W* form = W::Existing();
+        ASSERT_NE(form, nullptr);
+        TMessageCatcher messages;
+        TFilterGrid* types = form->gridWeightTypesTableView;
+        TFilterGrid* attributes = form->gridWeightAttrTypesTableView;
+
+        form->actWeightTypeAdd->trigger();
+        const int typeRow = types->CurrentSourceRow();
+        auto* name = CellEditor<QLineEdit>(types, typeRow, W::ColumnWeightTypesName);
+        ASSERT_NE(name, nullptr);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Scrap 'mixed' 100%"));
+        QTest::keyClick(name, Qt::Key_Return);
+        // The vehicle number (a shipped attribute, named in the station's language) and three of the
+        // demo's, picked as the operator picks them.
+        const QList<QVariant> picked{13, QStringLiteral("Demo load count"), QStringLiteral("Demo cargo"),
+                                     QStringLiteral("Demo sealed")};
+        for (const QVariant& attribute : picked) {
+            form->actAttribAdd->trigger();
+            auto* combo = CellEditor<QComboBox>(attributes, attributes->CurrentSourceRow(), W::ColumnAttrTypeID);
+            ASSERT_NE(combo, nullptr);
+            const int at = attribute.typeId() == QMetaType::Int ? combo->findData(attribute)
+                                                                 : combo->findText(attribute.toString());
+            ASSERT_GE(at, 0) << attribute.toString().toStdString();
+            combo->setCurrentIndex(at);
+            Q_EMIT combo->activated(at);
+        }
+        // The sealed flag goes before the cargo.
+        attributes->View()->setFocus(Qt::OtherFocusReason);
+        attributes->View()->setCurrentIndex(attributes->View()->model()->index(3, W::ColumnAttrTypeID));
+        form->actAttrMoveUp->trigger();
+        form->actWeightTypeSave->trigger();
+        ASSERT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join(QLatin1Char('|')).toStdString();
+
+        // Offered at the 3590E as its only default.
+        const int scaleRow =
+            RowWithText(form->gridScaleTableView, W::ColumnScaleName, QStringLiteral("Demo 3590E (dynamic axles)"));
+        ASSERT_GE(scaleRow, 0);
+        form->gridScaleTableView->View()->setCurrentIndex(
+            form->gridScaleTableView->View()->model()->index(scaleRow, W::ColumnScaleName));
+        const int newType = RowWithText(types, W::ColumnWeightTypesName, QStringLiteral("Scrap 'mixed' 100%"));
+        ASSERT_GE(newType, 0);
+        types->View()->setFocus(Qt::OtherFocusReason);
+        types->View()->setCurrentIndex(types->View()->model()->index(newType, W::ColumnWeightTypesName));
+        form->actScaleWeightTypeAdd->trigger();
+        TFilterGrid* offered = form->gridScaleWeightTypesTableView;
+        QAbstractItemModel* offers = offered->View()->model();
+        for (int row = 0; row < offers->rowCount(); ++row) {
+            const bool mine =
+                offers->index(row, W::ColumnScaleWeightTypeName).data().toString() == QStringLiteral("Scrap 'mixed' 100%");
+            offers->setData(offers->index(row, W::ColumnScaleWeightTypeIsDefault), mine ? Qt::Checked : Qt::Unchecked,
+                            Qt::CheckStateRole);
+        }
+        form->actScaleWeightTypeSave->trigger();
+        ASSERT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join(QLatin1Char('|')).toStdString();
+        const int idType = Value(QStringLiteral("select ID from WEIGHT_TYPES where NAME = ?"),
+                                 {QStringLiteral("Scrap 'mixed' 100%")})
+                               .toInt();
+        ASSERT_GT(idType, 300);
+        EXPECT_EQ(Value(QStringLiteral("select count(*) from SCALE_WEIGHT_TYPES s join SCALES c on c.ID = s.ID_SCALE "
+                                       "where c.NAME = 'Demo 3590E (dynamic axles)' and s.IS_DEFAULT = 1 and "
+                                       "s.ID_WEIGHTING_TYPE = ?"),
+                        {idType})
+                      .toInt(),
+                  1);
+
+        // The station asks for exactly these, in this order, and stores them with the axles.
+        TFormScale* station = OpenStation(main, QStringLiteral("Demo 3590E (dynamic axles)"));
+        ASSERT_NE(station, nullptr);
+        TFormScale& d = *station;
+        QStringList asked;
+        for (TFormAncestorForAttribute* panel : d.scrollBoxData->Panels())
+            if (auto* check = qobject_cast<TFormAttributeCheckBox*>(panel))
+                asked << check->checkBox->text();
+            else if (auto* value = qobject_cast<TFormAttributeValue*>(panel); value && value->Label())
+                asked << value->Label()->text();
+        ASSERT_EQ(asked.size(), 4) << asked.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(asked.mid(1), QStringList({QStringLiteral("Demo load count"), QStringLiteral("Demo sealed"),
+                                             QStringLiteral("Demo cargo")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.MassState() != TMassState::NoCommunication; }, kPatience));
+        TypeVehicle(d, QStringLiteral("SC 7"));
+        TypeInto(Panel(d, QStringLiteral("Demo load count"))->Editor(), QStringLiteral("7"));
+        QCheckBox* sealed = qobject_cast<TFormAttributeCheckBox*>(Panel(d, QStringLiteral("Demo sealed")))->checkBox;
+        sealed->setFocus();
+        QTest::keyClick(sealed, Qt::Key_Space);
+        Choose(d, QStringLiteral("Demo cargo"), QStringLiteral("Gravel"));
+        Sim("3590e").Send(QStringLiteral("records 3000 4500"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return WeighingCount() == 1; }, kPatience))
+            << d.lblStatusText->text().toStdString();
+        const int id = LastWeighing();
+        EXPECT_EQ(Axles(id), QStringLiteral("3000,4500"));
+        EXPECT_EQ(Column(id, "ID_WEIGHTING_TYPE").toInt(), idType);
+        EXPECT_EQ(Column(id, "trim(WEIGHTING_IDENT)").toString(), QStringLiteral("SC 7"));
+        EXPECT_EQ(Attribute(id, QStringLiteral("Demo load count"), "VALUE_INTEGER").toInt(), 7);
+        EXPECT_EQ(Attribute(id, QStringLiteral("Demo sealed"), "VALUE_BOOLEAN").toInt(), 1);
+        EXPECT_EQ(Value(QStringLiteral("select NAME from DICTIONARY_ITEMS where ID = ?"),
+                        {Attribute(id, QStringLiteral("Demo cargo"), "VALUE_ID_DICT_ITEM")})
+                      .toString(),
+                  QStringLiteral("Gravel"));
+        EXPECT_EQ(Value(QStringLiteral("select count(*) from WEIGHT_ATTR_VALUES where ID_WEIGHTING = ?"), {id}).toInt(),
+                  4);
         walked = true;
     });
     EXPECT_EQ(RunOrtavel(), 0);
