@@ -612,43 +612,59 @@ TEST_F(TypeWindows, HostileNamesAreStoredAsTyped)
 TEST_F(TypeWindows, LinkWritesAreRefusedForAnotherAuthorsType)
 {
     auto& c = db.Connection();
-    ExecSql(c, "insert into WEIGHT_TYPES (ID, NAME, ID_AUTHOR) values (410, 'Foreign', 1)");
-    ExecSql(c, "insert into WEIGHT_TYPES (ID, NAME, ID_AUTHOR) values (411, 'Mine', ?)", {OwnRecordsUser});
-    ExecSql(
-        c, "insert into WEIGHT_ATTR_TYPES (ID, ID_WEIGHTING_TYPE, ID_ATTRIBUTE_TYPE) values (510, 410, 401)");
-    struct TCase {
-        const char* What;
-        int Id, IdType, IdAttribute, IsDeleted, User, Status, NewId;
+    // The same rule for the attribute links of weighing types (right 47) and of element types (46).
+    struct TKind {
+        const char *Procedure, *TypeTable, *LinkTable, *TypeColumn;
     };
-    const TCase cases[] = {
-        {"change it under its own type", 510, 410, 402, 0, OwnRecordsUser, -1, -1},
-        {"change it naming one's own type", 510, 411, 402, 0, OwnRecordsUser, -1, -1},
-        {"delete it naming one's own type", 510, 411, 401, 1, OwnRecordsUser, -1, -1},
-        {"delete it naming no type", 510, 0, 401, 1, OwnRecordsUser, -1, -1},
-        {"add one to the other's type", 0, 410, 402, 0, OwnRecordsUser, -1, -1},
-        {"add one to one's own type", 0, 411, 402, 0, OwnRecordsUser, 1, -2},
-        {"read only: add one to one's own type", 0, 411, 403, 0, ReaderUser, -1, -1},
-        {"full level: change the other's", 510, 410, 403, 0, 1, 2, 510},
+    const TKind kinds[] = {
+        {"WEIGHT_ATTR_TYPE_INSERT_UPDATE", "WEIGHT_TYPES", "WEIGHT_ATTR_TYPES", "ID_WEIGHTING_TYPE"},
+        {"ELEM_ATTR_TYPE_INSERT_UPDATE", "ELEMENT_TYPES", "ELEM_ATTR_TYPES", "ID_ELEMENT_TYPE"},
     };
-    for (const TCase& t : cases) {
-        TFbTransaction transaction(c);
-        TWriteProcedure write(transaction, "WEIGHT_ATTR_TYPE_INSERT_UPDATE");
-        write.Bind("ID", t.Id).Bind("ID_WEIGHTING_TYPE", t.IdType).Bind("ID_ATTRIBUTE_TYPE", t.IdAttribute);
-        write.Bind("IS_DELETED", t.IsDeleted).Bind("ID_USER", t.User);
-        const TProcedureResult answer = write.Execute();
-        EXPECT_EQ(answer.Status(), t.Status) << t.What;
-        if (t.NewId != -2) { // -2: a new key, whatever it is
-            EXPECT_EQ(answer.NewId(), t.NewId) << t.What;
+    for (const TKind& kind : kinds) {
+        const QString types = QLatin1String(kind.TypeTable);
+        const QString links = QLatin1String(kind.LinkTable);
+        const QString typeColumn = QLatin1String(kind.TypeColumn);
+        ExecSql(c, QStringLiteral("insert into %1 (ID, NAME, ID_AUTHOR) values (410, 'Foreign', 1)").arg(types));
+        ExecSql(c, QStringLiteral("insert into %1 (ID, NAME, ID_AUTHOR) values (411, 'Mine', ?)").arg(types),
+                {OwnRecordsUser});
+        ExecSql(c, QStringLiteral("insert into %1 (ID, %2, ID_ATTRIBUTE_TYPE) values (510, 410, 401)")
+                       .arg(links, typeColumn));
+        struct TCase {
+            const char* What;
+            int Id, IdType, IdAttribute, IsDeleted, User, Status, NewId;
+        };
+        const TCase cases[] = {
+            {"change it under its own type", 510, 410, 402, 0, OwnRecordsUser, -1, -1},
+            {"change it naming one's own type", 510, 411, 402, 0, OwnRecordsUser, -1, -1},
+            {"delete it naming one's own type", 510, 411, 401, 1, OwnRecordsUser, -1, -1},
+            {"delete it naming no type", 510, 0, 401, 1, OwnRecordsUser, -1, -1},
+            {"add one to the other's type", 0, 410, 402, 0, OwnRecordsUser, -1, -1},
+            {"add one to one's own type", 0, 411, 402, 0, OwnRecordsUser, 1, -2},
+            {"read only: add one to one's own type", 0, 411, 403, 0, ReaderUser, -1, -1},
+            {"full level: change the other's", 510, 410, 403, 0, 1, 2, 510},
+        };
+        for (const TCase& t : cases) {
+            SCOPED_TRACE(std::string(kind.Procedure) + ": " + t.What);
+            TFbTransaction transaction(c);
+            TWriteProcedure write(transaction, kind.Procedure);
+            write.Bind("ID", t.Id).Bind(kind.TypeColumn, t.IdType).Bind("ID_ATTRIBUTE_TYPE", t.IdAttribute);
+            write.Bind("IS_DELETED", t.IsDeleted).Bind("ID_USER", t.User);
+            const TProcedureResult answer = write.Execute();
+            EXPECT_EQ(answer.Status(), t.Status);
+            if (t.NewId != -2) { // -2: a new key, whatever it is
+                EXPECT_EQ(answer.NewId(), t.NewId);
+            }
+            // Read in the same transaction: a refused write left the link as it was.
+            TFbQuery check(transaction);
+            check.Prepare(QStringLiteral("select count(*) from %1 where ID = 510 and %2 = 410 and "
+                                         "ID_ATTRIBUTE_TYPE = 401")
+                              .arg(links, typeColumn));
+            check.Execute();
+            ASSERT_TRUE(check.Next());
+            EXPECT_EQ(check.Value(0).toInt(), t.Status < 0 ? 1 : (t.Id == 510 ? 0 : 1));
+            check.Close();
+            transaction.Rollback();
         }
-        // Read in the same transaction: a refused write left the link as it was.
-        TFbQuery check(transaction);
-        check.Prepare("select count(*) from WEIGHT_ATTR_TYPES where ID = 510 and ID_WEIGHTING_TYPE = 410 and "
-                      "ID_ATTRIBUTE_TYPE = 401");
-        check.Execute();
-        ASSERT_TRUE(check.Next());
-        EXPECT_EQ(check.Value(0).toInt(), t.Status < 0 ? 1 : (t.Id == 510 ? 0 : 1)) << t.What;
-        check.Close();
-        transaction.Rollback();
     }
 
     // Through the service the refusal reads as the missing right, and nothing is written.
