@@ -449,11 +449,16 @@ void TFormMainBrimora::SetColorScheme(TColorScheme scheme)
     setPalette(SchemePalette(scheme));
     m_ribbon->ApplyColors(colors);
     m_clientArea->setBackground(colors.ClientArea);
+    // The window buttons keep the bar's text colour when pointed at or pressed: the style's own
+    // light hover background would hide it.
     statusBar()->setStyleSheet(
         QStringLiteral("QStatusBar { background: %1; color: %2; border-top: 1px solid %3; }"
                        "QStatusBar QLabel { color: %2; }"
-                       "QStatusBar QToolButton { color: %2; }")
-            .arg(colors.StatusBar.name(), colors.StatusText.name(), colors.RibbonBorder.name()));
+                       "QStatusBar QToolButton { color: %2; border: 1px solid transparent; padding: 1px 3px; }"
+                       "QStatusBar QToolButton:hover, QStatusBar QToolButton:pressed { background: %4; "
+                       "border: 1px solid %3; border-radius: 2px; }")
+            .arg(colors.StatusBar.name(), colors.StatusText.name(), colors.RibbonBorder.name(),
+                 colors.StatusBar.lighter(130).name()));
     const std::pair<const char*, TColorScheme> choices[] = {{"actViewStyleBlue", TColorScheme::Blue},
                                                             {"actViewStyleBlack", TColorScheme::Black},
                                                             {"actViewStyleSilver", TColorScheme::Silver}};
