@@ -432,33 +432,24 @@ void TFormElementTypes::ActElemAttribDel()
 
 void TFormElementTypes::ActAttrMoveUp()
 {
-    const bool focused = PostEdits() == gridElemAttribTypesTableView;
-    const int row = gridElemAttribTypesTableView->CurrentSourceRow();
-    if (!focused || row <= 0) {
-        //% "Select attribute on elements list!"
-        ShowWarning(qtTrId("strtxtFormElementTypes003"), this);
-        return;
-    }
-    QString warning;
-    if (m_catalogue.MoveAttributeUp(row, &warning))
-        FocusRow(gridElemAttribTypesTableView, row - 1, ColumnElemAttribName, false);
-    else if (!warning.isEmpty())
-        ShowWarning(warning, this);
+    MoveAttribute(-1);
 }
 
 void TFormElementTypes::ActAttrMoveDown()
 {
-    const bool focused = PostEdits() == gridElemAttribTypesTableView;
-    const int row = gridElemAttribTypesTableView->CurrentSourceRow();
-    if (!focused || row < 0) {
-        ShowWarning(qtTrId("strtxtFormElementTypes003"), this);
-        return;
-    }
-    QString warning;
-    if (m_catalogue.MoveAttributeDown(row, &warning))
-        FocusRow(gridElemAttribTypesTableView, row + 1, ColumnElemAttribName, false);
-    else if (!warning.isEmpty())
-        ShowWarning(warning, this);
+    MoveAttribute(1);
+}
+
+void TFormElementTypes::MoveAttribute(int step)
+{
+    TFilterGrid* focused = PostEdits();
+    const auto move = [this, step](int row, QString* warning) {
+        return step < 0 ? m_catalogue.MoveAttributeUp(row, warning)
+                        : m_catalogue.MoveAttributeDown(row, warning);
+    };
+    //% "Select attribute on elements list!"
+    MoveRow(this, gridElemAttribTypesTableView, focused, step, ColumnElemAttribName, move,
+            qtTrId("strtxtFormElementTypes003"));
 }
 
 void TFormElementTypes::ActAttribAdd()

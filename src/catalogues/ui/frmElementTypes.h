@@ -118,6 +118,8 @@ private:
     void ArrangeColumns();
     // Posts an open cell edit before a command changes data; the grid with the focus.
     TFilterGrid* PostEdits();
+    // The current attribute row one place up (-1) or down (+1).
+    void MoveAttribute(int step);
     // Saves in the mode; true when saved, after the reload of what was saved.
     bool Save(int mode, TFilterGrid* faultGrid);
 

@@ -435,33 +435,23 @@ void TFormWeightingTypes::ActAttribDel()
 
 void TFormWeightingTypes::ActAttrMoveUp()
 {
-    const bool focused = PostEdits() == gridWeightAttrTypesTableView;
-    const int row = gridWeightAttrTypesTableView->CurrentSourceRow();
-    if (!focused || row <= 0) {
-        //% "Select weighing attribute on list!"
-        ShowWarning(qtTrId("strtxtFormWeightingTypes003"), this);
-        return;
-    }
-    QString warning;
-    if (m_types.MoveAttributeUp(row, &warning))
-        FocusRow(gridWeightAttrTypesTableView, row - 1, ColumnAttrTypeID, false);
-    else if (!warning.isEmpty())
-        ShowWarning(warning, this);
+    MoveAttribute(-1);
 }
 
 void TFormWeightingTypes::ActAttrMoveDown()
 {
-    const bool focused = PostEdits() == gridWeightAttrTypesTableView;
-    const int row = gridWeightAttrTypesTableView->CurrentSourceRow();
-    if (!focused || row < 0) {
-        ShowWarning(qtTrId("strtxtFormWeightingTypes003"), this);
-        return;
-    }
-    QString warning;
-    if (m_types.MoveAttributeDown(row, &warning))
-        FocusRow(gridWeightAttrTypesTableView, row + 1, ColumnAttrTypeID, false);
-    else if (!warning.isEmpty())
-        ShowWarning(warning, this);
+    MoveAttribute(1);
+}
+
+void TFormWeightingTypes::MoveAttribute(int step)
+{
+    TFilterGrid* focused = PostEdits();
+    const auto move = [this, step](int row, QString* warning) {
+        return step < 0 ? m_types.MoveAttributeUp(row, warning) : m_types.MoveAttributeDown(row, warning);
+    };
+    //% "Select weighing attribute on list!"
+    MoveRow(this, gridWeightAttrTypesTableView, focused, step, ColumnAttrTypeID, move,
+            qtTrId("strtxtFormWeightingTypes003"));
 }
 
 void TFormWeightingTypes::ActScaleWeightTypeAdd()

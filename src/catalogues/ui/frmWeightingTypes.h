@@ -122,6 +122,8 @@ private:
     void ArrangeColumns();
     // Posts an open cell edit before a command changes data; the grid with the focus.
     TFilterGrid* PostEdits();
+    // The current attribute row one place up (-1) or down (+1).
+    void MoveAttribute(int step);
     bool SaveAndReload(int mode);
 
     TManagerWeightingTypes& m_types;

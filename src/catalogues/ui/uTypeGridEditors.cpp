@@ -2,6 +2,7 @@
 
 #include "records/uFilterRowModel.h"
 #include "records/ui/uFilterGrid.h"
+#include "shell/frmAppMessages.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -118,6 +119,21 @@ TFilterGrid* PostEdits(QWidget* window, const QList<TFilterGrid*>& grids)
         return grid;
     }
     return nullptr;
+}
+
+void MoveRow(QWidget* window, TFilterGrid* grid, TFilterGrid* focused, int step, int column,
+             const std::function<bool(int row, QString* warning)>& move, const QString& notSelected)
+{
+    const int row = grid->CurrentSourceRow();
+    if (focused != grid || row < 0 || row + step < 0) {
+        ShowWarning(notSelected, window);
+        return;
+    }
+    QString warning;
+    if (move(row, &warning))
+        FocusRow(grid, row + step, column, false);
+    else if (!warning.isEmpty())
+        ShowWarning(warning, window);
 }
 
 } // namespace TypeWindows

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStyledItemDelegate>
 
+#include <functional>
+
 class QLabel;
 class QToolBar;
 class QWidget;
@@ -47,4 +49,9 @@ void FocusRow(TFilterGrid* grid, int sourceRow, int column, bool edit, bool take
 // command works on what was typed. Returns the grid that has the window's focus (none: null).
 // The window's own focus child decides, so it holds while a message box is in front.
 TFilterGrid* PostEdits(QWidget* window, const QList<TFilterGrid*>& grids);
+// Moves the current row of grid one place (step -1 up, +1 down) through move, and the current
+// row follows it. Refused with notSelected when grid is not the one with the window's focus
+// (focused, as PostEdits gives it) or the first row would go up; a warning of move is shown.
+void MoveRow(QWidget* window, TFilterGrid* grid, TFilterGrid* focused, int step, int column,
+             const std::function<bool(int row, QString* warning)>& move, const QString& notSelected);
 } // namespace TypeWindows
