@@ -1,7 +1,6 @@
 #include "cExecClientSqlManager.h"
 
 #include "uExecSqlError.h"
-#include "uFbApi.h"
 
 using namespace Firebird;
 
@@ -15,7 +14,7 @@ public:
     void ExecuteStatement(const QString& sql) override
     {
         Guard([&] {
-            RunFbStatement(m_owner.m_master, m_owner.m_attachment, m_transaction, sql, nullptr);
+            RunFbStatement(m_owner.m_master, m_owner.m_attachment, m_transaction, sql);
             // A COMMIT written so that the script did not see it still ends the transaction.
             if (!m_transaction)
                 Start();
@@ -66,7 +65,7 @@ TExecClientSqlManager::TExecClientSqlManager(quintptr clientHandle)
 
 TExecClientSqlManager::~TExecClientSqlManager()
 {
-    EndTransaction(m_transaction, false);
+    EndQuery(false);
     if (m_attachment)
         m_attachment->release();
 }
@@ -93,33 +92,66 @@ void TExecClientSqlManager::EndTransaction(ITransaction*& transaction, bool comm
     }
 }
 
-bool TExecClientSqlManager::EndOwnTransaction(bool commit)
+void TExecClientSqlManager::EndQuery(bool commit)
 {
-    return EndActive(
-        m_transaction != nullptr, [&] { EndTransaction(m_transaction, commit); },
-        [&] { EndTransaction(m_transaction, false); });
+    m_query.reset(); // a cursor is closed before its transaction ends
+    EndTransaction(m_transaction, commit);
 }
 
-bool TExecClientSqlManager::ExecuteSql(const QString& statement, QString& error)
+bool TExecClientSqlManager::EndOwnTransaction(bool commit)
+{
+    GetDataSource()->StopFetching();
+    return EndActive(
+        m_transaction != nullptr, [&] { EndQuery(commit); }, [&] { EndQuery(false); });
+}
+
+bool TExecClientSqlManager::RunSql(const QString& statement, QString& error)
 {
     if (!BeginOperation(IsConnected(), m_lastMessage, error))
         return false;
+    m_run = {};
+    m_run.Publish = true;
     return Guarded(
         error,
         [&] {
-            EndTransaction(m_transaction, false);
-            m_result.Clear();
+            // A select still being read is dropped with its transaction, as nothing was asked of it.
+            EndQuery(false);
             TFbStatus status(m_master);
             m_transaction = m_attachment->startTransaction(status.Get(), sizeof ConsoleTpb, ConsoleTpb);
-            TFbRows result;
-            RunFbStatement(m_master, m_attachment, m_transaction, statement, &result);
+            auto query = std::make_unique<TFbQuery>(m_master, m_attachment, m_transaction, statement);
+            query->Run(&m_run.Rows);
+            m_run.FieldNames = query->FieldNames();
+            if (query->IsSelect() && query->Fetch(TSqlResultModel::PageRows, m_run.Rows)) {
+                m_query = std::move(query);
+                m_run.More = true;
+                return;
+            }
+            query.reset();
             EndTransaction(m_transaction, true);
-            m_result.SetResult(result.FieldNames, std::move(result.Rows));
         },
-        [&] { EndTransaction(m_transaction, false); });
+        [&] {
+            m_run.Rows.clear();
+            EndQuery(false);
+        });
 }
 
-bool TExecClientSqlManager::ExecuteScript(const QStringList& lines, QString& error)
+bool TExecClientSqlManager::FetchMore(int max, QVector<TSqlResultModel::TRow>& rows, QString& error)
+{
+    if (!m_query)
+        return false;
+    bool more = false;
+    Guarded(
+        error,
+        [&] {
+            more = m_query->Fetch(max, rows);
+            if (!more)
+                EndQuery(true);
+        },
+        [&] { EndQuery(false); });
+    return more;
+}
+
+bool TExecClientSqlManager::RunScript(const QStringList& lines, QString& error)
 {
     if (!BeginOperation(IsConnected(), m_lastMessage, error))
         return false;
@@ -128,6 +160,7 @@ bool TExecClientSqlManager::ExecuteScript(const QStringList& lines, QString& err
     const bool ran = Guarded(
         error,
         [&] {
+            EndQuery(false);
             TScriptTarget target(*this);
             succeeded = m_runner.ExecuteScript(target);
             target.Finish(succeeded);
@@ -136,6 +169,18 @@ bool TExecClientSqlManager::ExecuteScript(const QStringList& lines, QString& err
     if (ran && !succeeded)
         error = m_lastMessage; // the page shows the reason of a failed script too
     return ran && succeeded;
+}
+
+void TExecClientSqlManager::CancelRun()
+{
+    if (!m_attachment)
+        return;
+    try {
+        TFbStatus status(m_master);
+        m_attachment->cancelOperation(status.Get(), fb_cancel_raise);
+    } catch (const FbException&) {
+        // Nothing was running any more.
+    }
 }
 
 bool TExecClientSqlManager::CommitTransaction()

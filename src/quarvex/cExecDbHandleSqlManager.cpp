@@ -32,6 +32,8 @@ QByteArray ReadBlob(isc_db_handle& database, isc_tr_handle& transaction, const I
     return content;
 }
 
+} // namespace
+
 // One prepared statement on the handle API with buffers for its output; dropped with the object.
 class TIscStatement {
 public:
@@ -72,35 +74,41 @@ public:
         return m_type == isc_info_sql_stmt_select || m_type == isc_info_sql_stmt_select_for_upd;
     }
 
-    // Runs the statement; a select is read to its end into `rows` when they are wanted.
-    void Run(isc_tr_handle& transaction, TFbRows* rows)
+    QStringList FieldNames() const
+    {
+        QStringList names;
+        const XSQLDA* output = Output();
+        for (int i = 0; i < output->sqld; ++i)
+            names.append(QString::fromUtf8(output->sqlvar[i].aliasname, output->sqlvar[i].aliasname_length));
+        return names;
+    }
+
+    // Runs the statement; a select's cursor is opened, to be read with Fetch.
+    void Run(isc_tr_handle& transaction)
     {
         ISC_STATUS_ARRAY status;
         XSQLDA* output = Output();
-        if (IsSelect()) {
+        if (IsSelect())
             isc_dsql_execute(status, &transaction, &m_handle, SQLDA_VERSION1, nullptr);
-            CheckIscStatus(status);
-            if (!rows)
-                return;
-            for (int i = 0; i < output->sqld; ++i) {
-                const XSQLVAR& var = output->sqlvar[i];
-                rows->FieldNames.append(QString::fromUtf8(var.aliasname, var.aliasname_length));
-            }
-            const TBlobReader readBlob = [&](const ISC_QUAD& id) {
-                return ReadBlob(m_database, transaction, id);
-            };
-            for (;;) {
-                const ISC_STATUS result = isc_dsql_fetch(status, &m_handle, SQLDA_VERSION1, output);
-                if (result == 100)
-                    break;
-                CheckIscStatus(status);
-                rows->Rows.append(TakeRow(readBlob));
-            }
-        } else {
+        else
             isc_dsql_execute2(status, &transaction, &m_handle, SQLDA_VERSION1, nullptr,
                               output->sqld > 0 ? output : nullptr);
+        CheckIscStatus(status);
+    }
+
+    // Appends up to `max` rows of the open cursor; false once its end has been reached.
+    bool Fetch(isc_tr_handle& transaction, int max, QVector<QVector<QVariant>>& rows)
+    {
+        const TBlobReader readBlob = [&](const ISC_QUAD& id) { return ReadBlob(m_database, transaction, id); };
+        for (int i = 0; i < max; ++i) {
+            ISC_STATUS_ARRAY status;
+            const ISC_STATUS result = isc_dsql_fetch(status, &m_handle, SQLDA_VERSION1, Output());
+            if (result == 100)
+                return false;
             CheckIscStatus(status);
+            rows.append(TakeRow(readBlob));
         }
+        return true;
     }
 
 private:
@@ -173,8 +181,6 @@ private:
     std::vector<short> m_nullFlags;
 };
 
-} // namespace
-
 // Scripts run in the manager's script transaction; COMMIT in a script commits the work so far and
 // goes on in a new transaction.
 class TExecDbHandleSqlManager::TScriptTarget : public ISqlScriptTarget {
@@ -185,7 +191,7 @@ public:
     {
         TIscStatement statement(m_owner.m_database);
         statement.Prepare(m_owner.m_scriptTransaction, sql);
-        statement.Run(m_owner.m_scriptTransaction, nullptr);
+        statement.Run(m_owner.m_scriptTransaction);
         // A COMMIT written so that the script did not see it still ends the transaction.
         if (!m_owner.m_scriptTransaction)
             m_owner.StartTransaction(m_owner.m_scriptTransaction);
@@ -216,7 +222,7 @@ TExecDbHandleSqlManager::TExecDbHandleSqlManager(isc_db_handle database) : m_dat
 TExecDbHandleSqlManager::~TExecDbHandleSqlManager()
 {
     EndTransaction(m_scriptTransaction, false);
-    EndTransaction(m_transaction, false);
+    EndQuery(false);
 }
 
 void TExecDbHandleSqlManager::StartTransaction(isc_tr_handle& transaction)
@@ -244,40 +250,69 @@ void TExecDbHandleSqlManager::EndTransaction(isc_tr_handle& transaction, bool co
     transaction = 0;
 }
 
-bool TExecDbHandleSqlManager::EndOwnTransaction(bool commit)
+void TExecDbHandleSqlManager::EndQuery(bool commit)
 {
-    return EndActive(
-        m_transaction != 0, [&] { EndTransaction(m_transaction, commit); },
-        [&] { EndTransaction(m_transaction, false); });
+    m_query.reset(); // the statement is dropped before its transaction ends
+    EndTransaction(m_transaction, commit);
 }
 
-bool TExecDbHandleSqlManager::ExecuteSql(const QString& statement, QString& error)
+bool TExecDbHandleSqlManager::EndOwnTransaction(bool commit)
+{
+    GetDataSource()->StopFetching();
+    return EndActive(
+        m_transaction != 0, [&] { EndQuery(commit); }, [&] { EndQuery(false); });
+}
+
+bool TExecDbHandleSqlManager::RunSql(const QString& statement, QString& error)
 {
     if (!BeginOperation(IsConnected(), m_lastMessage, error))
         return false;
+    m_run = {};
+    m_run.Publish = true;
     return Guarded(
         error,
         [&] {
-            EndTransaction(m_transaction, false);
-            m_result.Clear();
+            EndQuery(false);
             StartTransaction(m_transaction);
-            TIscStatement query(m_database);
-            query.Prepare(m_transaction, statement);
+            auto query = std::make_unique<TIscStatement>(m_database);
+            query->Prepare(m_transaction, statement);
+            query->Run(m_transaction);
             // The server's statement type decides, so that a select written with a leading comment or
-            // a WITH clause shows its rows too.
-            if (query.IsSelect()) {
-                TFbRows result;
-                query.Run(m_transaction, &result);
-                m_result.SetResult(result.FieldNames, std::move(result.Rows));
+            // a WITH clause shows its rows too. Its transaction stays open while the result is read.
+            if (query->IsSelect()) {
+                m_run.FieldNames = query->FieldNames();
+                m_run.More = query->Fetch(m_transaction, TSqlResultModel::PageRows, m_run.Rows);
+                if (m_run.More)
+                    m_query = std::move(query);
             } else {
-                query.Run(m_transaction, nullptr);
+                query.reset();
                 EndTransaction(m_transaction, true);
             }
         },
-        [&] { EndTransaction(m_transaction, false); });
+        [&] {
+            m_run.Rows.clear();
+            m_run.More = false;
+            EndQuery(false);
+        });
 }
 
-bool TExecDbHandleSqlManager::ExecuteScript(const QStringList& lines, QString& error)
+bool TExecDbHandleSqlManager::FetchMore(int max, QVector<TSqlResultModel::TRow>& rows, QString& error)
+{
+    if (!m_query)
+        return false;
+    bool more = false;
+    Guarded(
+        error,
+        [&] {
+            more = m_query->Fetch(m_transaction, max, rows);
+            if (!more)
+                m_query.reset(); // the transaction stays open, as for a short select
+        },
+        [&] { EndQuery(false); });
+    return more;
+}
+
+bool TExecDbHandleSqlManager::RunScript(const QStringList& lines, QString& error)
 {
     if (!BeginOperation(IsConnected(), m_lastMessage, error))
         return false;
@@ -285,7 +320,7 @@ bool TExecDbHandleSqlManager::ExecuteScript(const QStringList& lines, QString& e
     return Guarded(
         error,
         [&] {
-            EndTransaction(m_transaction, false);
+            EndQuery(false);
             EndTransaction(m_scriptTransaction, false);
             StartTransaction(m_scriptTransaction);
             if (!m_runner.ValidateScript())
@@ -297,6 +332,14 @@ bool TExecDbHandleSqlManager::ExecuteScript(const QStringList& lines, QString& e
             EndTransaction(m_scriptTransaction, true);
         },
         [&] { EndTransaction(m_scriptTransaction, false); });
+}
+
+void TExecDbHandleSqlManager::CancelRun()
+{
+    if (!m_database)
+        return;
+    ISC_STATUS_ARRAY status;
+    fb_cancel_operation(status, &m_database, fb_cancel_raise); // nothing running: an error, ignored
 }
 
 bool TExecDbHandleSqlManager::CommitTransaction()

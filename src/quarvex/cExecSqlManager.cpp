@@ -68,17 +68,47 @@ QString TExecSqlManager::TableListSql()
                " order by \"TABLE_NAME\", \"Pos\";");
 }
 
-bool TExecSqlManager::BeginOperation(bool connected, QString& lastMessage, QString& error)
+bool TExecSqlManager::ExecuteSql(const QString& statement, QString& error)
+{
+    PrepareRun();
+    const bool ok = RunSql(statement, error);
+    PublishResult();
+    return ok;
+}
+
+bool TExecSqlManager::ExecuteScript(const QStringList& lines, QString& error)
+{
+    PrepareRun();
+    const bool ok = RunScript(lines, error);
+    PublishResult();
+    return ok;
+}
+
+void TExecSqlManager::PrepareRun()
+{
+    GetDataSource()->StopFetching();
+}
+
+void TExecSqlManager::PublishResult()
+{
+    if (!m_run.Publish)
+        return;
+    TSqlResultModel::TFetchMore more;
+    if (m_run.More)
+        more = [this](int max, QVector<TSqlResultModel::TRow>& rows, QString& error) {
+            return FetchMore(max, rows, error);
+        };
+    GetDataSource()->SetResult(m_run.FieldNames, std::move(m_run.Rows), std::move(more));
+    m_run = {};
+}
+
+bool TExecSqlManager::BeginOperation(bool connected, QString& lastMessage, QString& error) const
 {
     lastMessage.clear();
     error.clear();
     if (connected)
         return true;
-    //% "Not connected to database!"
-    error = qtTrId("strtxtExecSqlManager_001");
-    // Without a loaded catalogue qtTrId gives the key back.
-    if (error == QLatin1String("strtxtExecSqlManager_001"))
-        error = QStringLiteral("Not connected to database!");
+    error = m_notConnectedText;
     return false;
 }
 

@@ -2,11 +2,12 @@
 
 TSqlResultModel::TSqlResultModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TSqlResultModel::SetResult(const QStringList& fieldNames, QVector<TRow> rows)
+void TSqlResultModel::SetResult(const QStringList& fieldNames, QVector<TRow> rows, TFetchMore more)
 {
     beginResetModel();
     m_fieldNames = fieldNames;
     m_rows = std::move(rows);
+    m_more = std::move(more);
     endResetModel();
 }
 
@@ -46,4 +47,27 @@ Qt::ItemFlags TSqlResultModel::flags(const QModelIndex& index) const
 {
     // Selectable for copying, never editable.
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+bool TSqlResultModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && bool(m_more);
+}
+
+void TSqlResultModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || !m_more)
+        return;
+    QVector<TRow> page;
+    QString error;
+    const bool more = m_more(PageRows, page, error);
+    if (!more)
+        m_more = {};
+    if (!page.isEmpty()) {
+        beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + page.size()) - 1);
+        m_rows.append(std::move(page));
+        endInsertRows();
+    }
+    if (!error.isEmpty())
+        Q_EMIT FetchFailed(error);
 }
