@@ -93,13 +93,7 @@ void TQuarvexTestDb::ShutDownAttachment()
     const QString id = Scalar("select current_connection from rdb$database");
     ThrowStatusWrapper status(m_master->getStatus());
     try {
-        IXpbBuilder* dpb = MakeDpb(m_master, &status);
-        IProvider* provider = m_master->getDispatcher();
-        const QByteArray path = QFile::encodeName(QDir(m_dir.path()).filePath("quarvex.fdb"));
-        IAttachment* other = provider->attachDatabase(&status, path.constData(),
-                                                      dpb->getBufferLength(&status), dpb->getBuffer(&status));
-        provider->release();
-        dpb->dispose();
+        IAttachment* other = AttachAgain(&status);
         ITransaction* transaction = other->startTransaction(&status, 0, nullptr);
         const QByteArray sql = ("delete from mon$attachments where mon$attachment_id = " + id).toUtf8();
         other->execute(&status, transaction, 0, sql.constData(), SQL_DIALECT_V6, nullptr, nullptr, nullptr,
@@ -112,6 +106,34 @@ void TQuarvexTestDb::ShutDownAttachment()
     }
     status.dispose();
     m_shutDown = true;
+}
+
+IAttachment* TQuarvexTestDb::AttachAgain(ThrowStatusWrapper* status)
+{
+    IXpbBuilder* dpb = MakeDpb(m_master, status);
+    IProvider* provider = m_master->getDispatcher();
+    const QByteArray path = QFile::encodeName(QDir(m_dir.path()).filePath("quarvex.fdb"));
+    IAttachment* other =
+        provider->attachDatabase(status, path.constData(), dpb->getBufferLength(status), dpb->getBuffer(status));
+    provider->release();
+    dpb->dispose();
+    return other;
+}
+
+QString TQuarvexTestDb::ScalarElsewhere(const QString& sql)
+{
+    ThrowStatusWrapper status(m_master->getStatus());
+    QString value;
+    try {
+        IAttachment* other = AttachAgain(&status);
+        value = ReadScalar(other, sql);
+        other->detach(&status);
+    } catch (const FbException& e) {
+        status.dispose();
+        Fail(e);
+    }
+    status.dispose();
+    return value;
 }
 
 isc_db_handle TQuarvexTestDb::DatabaseHandle()
@@ -146,11 +168,16 @@ void TQuarvexTestDb::Exec(const QStringList& statements)
 
 QString TQuarvexTestDb::Scalar(const QString& sql)
 {
+    return ReadScalar(m_attachment, sql);
+}
+
+QString TQuarvexTestDb::ReadScalar(IAttachment* attachment, const QString& sql)
+{
     ThrowStatusWrapper status(m_master->getStatus());
     QString result;
     ITransaction* transaction = nullptr;
     try {
-        transaction = m_attachment->startTransaction(&status, 0, nullptr);
+        transaction = attachment->startTransaction(&status, 0, nullptr);
         // Every value converted by the server to text, read through a layout of our own.
         IMetadataBuilder* builder = m_master->getMetadataBuilder(&status, 1);
         builder->setType(&status, 0, SQL_VARYING + 1);
@@ -160,7 +187,7 @@ QString TQuarvexTestDb::Scalar(const QString& sql)
         builder->release();
         std::vector<unsigned char> buffer(layout->getMessageLength(&status));
         const QByteArray text = sql.toUtf8();
-        IResultSet* cursor = m_attachment->openCursor(&status, transaction, 0, text.constData(),
+        IResultSet* cursor = attachment->openCursor(&status, transaction, 0, text.constData(),
                                                       SQL_DIALECT_V6, nullptr, nullptr, layout, nullptr, 0);
         if (cursor->fetchNext(&status, buffer.data()) == IStatus::RESULT_OK) {
             const bool isNull = *reinterpret_cast<short*>(&buffer[layout->getNullOffset(&status, 0)]) != 0;

@@ -28,8 +28,14 @@ public:
     void Detach();
     // Ends the owner's attachment from a second one, as an administrator or a lost network would.
     void ShutDownAttachment();
+    // The first column of the first row as text, read through a second attachment of the same
+    // database (works while the owner's attachment is busy).
+    QString ScalarElsewhere(const QString& sql);
 
 private:
+    Firebird::IAttachment* AttachAgain(Firebird::ThrowStatusWrapper* status);
+    QString ReadScalar(Firebird::IAttachment* attachment, const QString& sql);
+
     QTemporaryDir m_dir;
     Firebird::IMaster* m_master;
     Firebird::IAttachment* m_attachment = nullptr;
