@@ -121,6 +121,7 @@ bool TExecClientSqlManager::RunSql(const QString& statement, QString& error)
             auto query = std::make_unique<TFbQuery>(m_master, m_attachment, m_transaction, statement);
             query->Run(&m_run.Rows);
             m_run.FieldNames = query->FieldNames();
+            m_run.Numeric = query->NumericColumns();
             if (query->IsSelect() && query->Fetch(TSqlResultModel::PageRows, m_run.Rows)) {
                 m_query = std::move(query);
                 m_run.More = true;

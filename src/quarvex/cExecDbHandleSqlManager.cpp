@@ -83,6 +83,15 @@ public:
         return names;
     }
 
+    QVector<bool> NumericColumns() const
+    {
+        QVector<bool> numeric;
+        const XSQLDA* output = Output();
+        for (int i = 0; i < output->sqld; ++i)
+            numeric.append(IsFbNumber(unsigned(output->sqlvar[i].sqltype & ~1)));
+        return numeric;
+    }
+
     // Runs the statement; a select's cursor is opened, to be read with Fetch.
     void Run(isc_tr_handle& transaction)
     {
@@ -281,6 +290,7 @@ bool TExecDbHandleSqlManager::RunSql(const QString& statement, QString& error)
             // a WITH clause shows its rows too. Its transaction stays open while the result is read.
             if (query->IsSelect()) {
                 m_run.FieldNames = query->FieldNames();
+                m_run.Numeric = query->NumericColumns();
                 m_run.More = query->Fetch(m_transaction, TSqlResultModel::PageRows, m_run.Rows);
                 if (m_run.More)
                     m_query = std::move(query);

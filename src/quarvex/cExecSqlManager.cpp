@@ -98,7 +98,8 @@ void TExecSqlManager::PublishResult()
         more = [this](int max, QVector<TSqlResultModel::TRow>& rows, QString& error) {
             return FetchMore(max, rows, error);
         };
-    GetDataSource()->SetResult(m_run.FieldNames, std::move(m_run.Rows), std::move(more));
+    GetDataSource()->SetResult(m_run.FieldNames, std::move(m_run.Rows), std::move(more),
+                               std::move(m_run.Numeric));
     m_run = {};
 }
 

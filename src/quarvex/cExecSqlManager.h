@@ -65,6 +65,7 @@ protected:
         QStringList FieldNames;
         QVector<TSqlResultModel::TRow> Rows;
         bool More = false; // the cursor stays open for further pages
+        QVector<bool> Numeric;
     };
     TRunResult m_run;
     // How a failing script statement is recorded: the error, then the line it starts on.

@@ -2,9 +2,11 @@
 
 TSqlResultModel::TSqlResultModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TSqlResultModel::SetResult(const QStringList& fieldNames, QVector<TRow> rows, TFetchMore more)
+void TSqlResultModel::SetResult(const QStringList& fieldNames, QVector<TRow> rows, TFetchMore more,
+                                QVector<bool> numericColumns)
 {
     beginResetModel();
+    m_numeric = std::move(numericColumns);
     m_fieldNames = fieldNames;
     m_rows = std::move(rows);
     m_more = std::move(more);
@@ -30,6 +32,12 @@ QVariant TSqlResultModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_fieldNames.size())
         return {};
+    if (role == Qt::TextAlignmentRole) {
+        const bool right = index.column() < m_numeric.size() && m_numeric.at(index.column());
+        // A plain int: a meta type first made inside this library would stay registered with Qt
+        // after the library is unloaded, pointing into freed code.
+        return int((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     return m_rows.at(index.row()).at(index.column());

@@ -20,7 +20,9 @@ public:
 
     explicit TSqlResultModel(QObject* parent = nullptr);
 
-    void SetResult(const QStringList& fieldNames, QVector<TRow> rows, TFetchMore more = {});
+    // numericColumns: the columns shown right-aligned (numbers, exact decimals as text included).
+    void SetResult(const QStringList& fieldNames, QVector<TRow> rows, TFetchMore more = {},
+                   QVector<bool> numericColumns = {});
     void Clear();
     // Keeps the rows read so far; asks for no more (their cursor is gone).
     void StopFetching() { m_more = {}; }
@@ -42,4 +44,5 @@ private:
     QStringList m_fieldNames;
     QVector<TRow> m_rows;
     TFetchMore m_more;
+    QVector<bool> m_numeric;
 };

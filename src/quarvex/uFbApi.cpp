@@ -28,6 +28,14 @@ TFbQuery::TFbQuery(IMaster* master, IAttachment* attachment, ITransaction*& tran
     }
 }
 
+QVector<bool> TFbQuery::NumericColumns() const
+{
+    QVector<bool> numeric;
+    for (const TColumn& column : m_columns)
+        numeric.append(IsFbNumber(column.Type.Type));
+    return numeric;
+}
+
 TFbQuery::~TFbQuery()
 {
     // Releasing an open cursor closes it on the server as well.

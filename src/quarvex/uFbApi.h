@@ -73,6 +73,7 @@ public:
 
     bool IsSelect() const { return m_isSelect; }
     const QStringList& FieldNames() const { return m_fieldNames; }
+    QVector<bool> NumericColumns() const;
     // Opens the cursor of a select; executes anything else, appending its output row to `rows`.
     void Run(QVector<TFbRow>* rows);
     // Appends up to `max` rows of the open cursor; false once its end has been reached (the cursor

@@ -42,14 +42,11 @@ QString ExactDecimal(qint64 value, int scale)
     return negative ? u'-' + digits : digits;
 }
 
+// NUMERIC and DECIMAL as exact text with all their decimals (38420.0 stays "38420.0"); a double
+// would drop trailing zeros and, beyond 15 digits, digits.
 QVariant Scaled(qint64 value, int scale)
 {
-    if (scale >= 0)
-        return QVariant::fromValue(value);
-    double result = double(value);
-    for (int i = 0; i < -scale; ++i)
-        result /= 10;
-    return result;
+    return scale < 0 ? QVariant(ExactDecimal(value, scale)) : QVariant::fromValue(value);
 }
 
 QVariant Text(const QByteArray& bytes, unsigned charSet)
@@ -60,6 +57,21 @@ QVariant Text(const QByteArray& bytes, unsigned charSet)
 }
 
 } // namespace
+
+bool IsFbNumber(unsigned type)
+{
+    switch (type) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QVariant FbValueToVariant(const TFbColumnType& column, const unsigned char* data, const TBlobReader& readBlob)
 {
@@ -82,11 +94,8 @@ QVariant FbValueToVariant(const TFbColumnType& column, const unsigned char* data
         return Scaled(ReadRaw<qint16>(data), column.Scale);
     case SQL_LONG:
         return Scaled(ReadRaw<qint32>(data), column.Scale);
-    case SQL_INT64: {
-        const auto value = ReadRaw<qint64>(data);
-        // A double would lose digits of an 18-digit NUMERIC.
-        return column.Scale < 0 ? QVariant(ExactDecimal(value, column.Scale)) : QVariant::fromValue(value);
-    }
+    case SQL_INT64:
+        return Scaled(ReadRaw<qint64>(data), column.Scale);
     case SQL_FLOAT:
         return double(ReadRaw<float>(data));
     case SQL_DOUBLE:

@@ -19,5 +19,8 @@ struct TFbColumnType {
 
 // Turns one non-null value in the client library's buffer layout into what the result grid shows:
 // numbers, dates and times typed, text decoded, fixed-length text without its padding.
+// Whether a column of this type holds numbers (shown right-aligned, NUMERIC as exact text included).
+bool IsFbNumber(unsigned type);
+
 QVariant FbValueToVariant(const TFbColumnType& column, const unsigned char* data,
                           const TBlobReader& readBlob);

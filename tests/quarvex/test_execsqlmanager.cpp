@@ -64,10 +64,36 @@ TEST_P(ExecSqlManagerTest, SelectGivesTypedReadOnlyRows)
     EXPECT_TRUE(value(1, 3).isNull());
     EXPECT_EQ(result->headerData(1, Qt::Horizontal).toString(), QString("NAME"));
 
+    // Numbers to the right, exact decimals included; text to the left.
+    auto alignment = [&](int column) {
+        return Qt::Alignment(result->data(result->index(0, column), Qt::TextAlignmentRole).toInt()) &
+               Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(alignment(0), Qt::AlignRight);
+    EXPECT_EQ(alignment(2), Qt::AlignRight);
+    EXPECT_EQ(alignment(3), Qt::AlignRight);
+    EXPECT_EQ(alignment(1), Qt::AlignLeft);
+    EXPECT_EQ(alignment(4), Qt::AlignLeft);
+
     const QModelIndex cell = result->index(0, 1);
     EXPECT_FALSE(result->flags(cell) & Qt::ItemIsEditable);
     EXPECT_FALSE(result->setData(cell, "edited"));
     EXPECT_EQ(value(0, 1).toString(), QString("Śląsk"));
+}
+
+TEST_P(ExecSqlManagerTest, ExactDecimalsKeepEveryDecimalWhateverTheirStorage)
+{
+    // NUMERIC(4) and NUMERIC(9) are stored in 16 and 32 bits, NUMERIC(18) in 64.
+    ASSERT_TRUE(m_manager->ExecuteSql("select cast(38420 as numeric(9, 1)), cast(-5 as numeric(4, 2)),"
+                                      " cast(0.05 as numeric(4, 2)), cast(-0.5 as numeric(18, 3)),"
+                                      " cast(7 as numeric(9, 0)) from rdb$database",
+                                      m_error))
+        << m_error.toStdString();
+    TSqlResultModel* result = m_manager->GetDataSource();
+    QStringList texts;
+    for (int column = 0; column < result->columnCount(); ++column)
+        texts << result->data(result->index(0, column)).toString();
+    EXPECT_EQ(texts, QStringList({"38420.0", "-5.00", "0.05", "-0.500", "7"}));
 }
 
 TEST_P(ExecSqlManagerTest, UpdateIsCommittedAtOnceWithAnEmptyResult)
