@@ -489,6 +489,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>The scales and licence records were saved in the database, but the settings file was not written: %s</source>
         <translation>Waagen und Lizenzen wurden in der Datenbank gespeichert, aber die Einstellungsdatei wurde nicht geschrieben: %s</translation>
     </message>
+    <message id="strtxtFormSettings021">
+        <source>The SQL console needs full access to the settings.</source>
+        <translation>Die SQL-Konsole erfordert vollen Zugriff auf die Einstellungen.</translation>
+    </message>
     <message id="strtxtFormUsers001">
         <source>Select user on list!</source>
         <translation>Wählen Sie einen Benutzer in der Liste aus!</translation>
@@ -840,6 +844,18 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtManagerCustomScale006">
         <source>Cannot save new weighing. Do second weighing first!</source>
         <translation>Die neue Wägung kann nicht gespeichert werden. Führen Sie zuerst die Zweitwägung durch!</translation>
+    </message>
+    <message id="strtxtManagerDLL001">
+        <source>The SQL console cannot be opened: the library %s could not be loaded (%s).</source>
+        <translation>Die SQL-Konsole kann nicht geöffnet werden: Die Bibliothek %s konnte nicht geladen werden (%s).</translation>
+    </message>
+    <message id="strtxtManagerDLL002">
+        <source>The SQL console cannot be opened: the library %s has no function %s.</source>
+        <translation>Die SQL-Konsole kann nicht geöffnet werden: Die Bibliothek %s enthält keine Funktion %s.</translation>
+    </message>
+    <message id="strtxtManagerDLL003">
+        <source>The SQL console cannot be opened: the library %s was not found.</source>
+        <translation>Die SQL-Konsole kann nicht geöffnet werden: Die Bibliothek %s wurde nicht gefunden.</translation>
     </message>
     <message id="strtxtManagerDictionaries001">
         <source>Adding element to this dictionary not possible!</source>

@@ -489,6 +489,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>The scales and licence records were saved in the database, but the settings file was not written: %s</source>
         <translation>Wagi i licencje zapisano w bazie danych, ale nie zapisano pliku ustawień: %s</translation>
     </message>
+    <message id="strtxtFormSettings021">
+        <source>The SQL console needs full access to the settings.</source>
+        <translation>Konsola SQL wymaga pełnego dostępu do ustawień.</translation>
+    </message>
     <message id="strtxtFormUsers001">
         <source>Select user on list!</source>
         <translation>Zaznacz użytkownika na liście!</translation>
@@ -840,6 +844,18 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtManagerCustomScale006">
         <source>Cannot save new weighing. Do second weighing first!</source>
         <translation>Nie można zapisać nowego ważenia. Najpierw wykonaj drugie ważenie!</translation>
+    </message>
+    <message id="strtxtManagerDLL001">
+        <source>The SQL console cannot be opened: the library %s could not be loaded (%s).</source>
+        <translation>Nie można otworzyć konsoli SQL: nie udało się załadować biblioteki %s (%s).</translation>
+    </message>
+    <message id="strtxtManagerDLL002">
+        <source>The SQL console cannot be opened: the library %s has no function %s.</source>
+        <translation>Nie można otworzyć konsoli SQL: biblioteka %s nie zawiera funkcji %s.</translation>
+    </message>
+    <message id="strtxtManagerDLL003">
+        <source>The SQL console cannot be opened: the library %s was not found.</source>
+        <translation>Nie można otworzyć konsoli SQL: nie znaleziono biblioteki %s.</translation>
     </message>
     <message id="strtxtManagerDictionaries001">
         <source>Adding element to this dictionary not possible!</source>

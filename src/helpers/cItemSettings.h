@@ -18,6 +18,7 @@ class TItemSettings : public TBaseControlBind {
     Q_PROPERTY(QString DbLocalUser READ DbLocalUser WRITE SetDbLocalUser)
     Q_PROPERTY(QString DbLocalPassword READ DbLocalPassword WRITE SetDbLocalPassword)
     Q_PROPERTY(QString DbCharSet READ DbCharSet WRITE SetDbCharSet)
+    Q_PROPERTY(QString SqlConsoleCode READ SqlConsoleCode WRITE SetSqlConsoleCode)
     Q_PROPERTY(bool IsFullScreen READ IsFullScreen WRITE SetIsFullScreen)
     Q_PROPERTY(int IdExportSeparator READ IdExportSeparator WRITE SetIdExportSeparator)
     Q_PROPERTY(int IdLanguage READ IdLanguage WRITE SetIdLanguage)
@@ -44,6 +45,8 @@ public:
     // The embedded database's account, as it always was; a station may change it in its file.
     static QString DefaultLocalUser() { return QStringLiteral("SYSDBA"); }
     static QString DefaultLocalPassword() { return QStringLiteral("quorbidel"); }
+    // The SQL console's access code as it always was; an installer may set another one.
+    static QString DefaultSqlConsoleCode() { return QStringLiteral("vr4hpxaz"); }
 
     const QMetaObject* MetaObject() const override { return &staticMetaObject; }
 
@@ -68,6 +71,9 @@ public:
     void SetDbLocalPassword(const QString& value) { Set(v.DbLocalPassword, value, f.Db); }
     QString DbCharSet() const { return v.DbCharSet; }
     void SetDbCharSet(const QString& value) { v.DbCharSet = value; } // from the database, never stored
+    // Read from the file only: no window edits it, so it is never written back.
+    QString SqlConsoleCode() const { return v.SqlConsoleCode; }
+    void SetSqlConsoleCode(const QString& value) { v.SqlConsoleCode = value; }
 
     bool IsFullScreen() const { return v.IsFullScreen; }
     void SetIsFullScreen(bool value) { Set(v.IsFullScreen, value, f.General); }
@@ -150,6 +156,7 @@ private:
         QString DbLocalUser = DefaultLocalUser();
         QString DbLocalPassword = DefaultLocalPassword();
         QString DbCharSet;
+        QString SqlConsoleCode = DefaultSqlConsoleCode();
         bool IsFullScreen = false;
         int IdExportSeparator = 1;
         int IdLanguage = 2;

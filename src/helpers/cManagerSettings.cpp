@@ -75,6 +75,10 @@ bool TManagerSettings::LoadSettings()
     s.SetCameraIsModified(false);
     ReadGroup(ini, {}, Display(), s);
     s.SetDisplayIsModified(false);
+    // An empty access code means the one the console always had.
+    ReadGroup(ini, {}, SqlConsole(), s);
+    if (s.SqlConsoleCode().trimmed().isEmpty())
+        s.SetSqlConsoleCode(TItemSettings::DefaultSqlConsoleCode());
     if (!ini.Save())
         qCWarning(lcSettings) << "could not add missing keys:" << ini.ErrorString();
     return true;

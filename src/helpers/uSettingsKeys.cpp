@@ -75,6 +75,12 @@ const QList<TKey>& Display()
     return keys;
 }
 
+const QList<TKey>& SqlConsole()
+{
+    static const QList<TKey> keys{{"SQL_CONSOLE/ACCESS_CODE", K::Secret, "SqlConsoleCode"}};
+    return keys;
+}
+
 const QList<TKey>& Scale()
 {
     static const QList<TKey> keys{

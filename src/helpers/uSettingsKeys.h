@@ -26,6 +26,7 @@ const QList<TKey>& LastLogin();
 const QList<TKey>& Licence();
 const QList<TKey>& Camera();
 const QList<TKey>& Display();
+const QList<TKey>& SqlConsole(); // SQL_CONSOLE/ACCESS_CODE, scrambled
 
 // Per scale, below ScalePrefix(id); per camera, below CameraPrefix(number 1..4).
 const QList<TKey>& Scale();

@@ -539,6 +539,7 @@ void TFormMainBrimora::closeEvent(QCloseEvent* event)
         qCWarning(lcMain) << "colour scheme not saved:" << m_env.Settings->LastError();
     closing->close();
     event->accept();
+    Q_EMIT Closed();
 }
 
 void TFormMainBrimora::FitToScreen()

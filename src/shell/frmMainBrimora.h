@@ -104,6 +104,9 @@ public:
 Q_SIGNALS:
     // The login was cancelled: the program ends.
     void SessionRefused();
+    // The window was closed: the program ends, even while windows of its own outside this one
+    // (SQL consoles) are still open.
+    void Closed();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -126,6 +126,8 @@ int RunOrtavel()
         TFormMainBrimora* window = main.get();
         mainWindow = window;
         QObject::connect(window, &TFormMainBrimora::SessionRefused, qApp, [] { QCoreApplication::exit(0); });
+        // Not only when the last window closes: an SQL console is a window of its own.
+        QObject::connect(window, &TFormMainBrimora::Closed, qApp, [] { QCoreApplication::exit(0); });
         auto showMain = [window, &settings] {
             if (settings.Settings().IsFullScreen())
                 window->showMaximized();

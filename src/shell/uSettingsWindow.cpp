@@ -3,6 +3,7 @@
 #include "access/cAccessManagers.h"
 #include "cameras/cManagerCamera.h"
 #include "catalogues/cManagerDictionaries.h"
+#include "cManagerDLL.h"
 #include "cManagerLicence.h"
 #include "data/uAccessRights.h"
 #include "data/uConnectionFb.h"
@@ -13,6 +14,7 @@
 #include "reports/uPrintSpool.h"
 #include "scalelink/cManagerScales.h"
 #include "station/ui/frmScale.h"
+#include "uSqlConsoleLauncher.h"
 
 namespace {
 
@@ -44,6 +46,14 @@ void RegisterSettingsWindow(TFormMainBrimora& main)
         }
         context.Lists.Printers = PrintSpool::Printers();
         THelpFunctions::SerialPorts(context.Lists.SerialPorts);
+        context.OpenSqlConsole = [](QWidget* parent) {
+            TSqlConsoleLauncher::TParts parts;
+            parts.Consoles = &TManagerDLL::Instance();
+            parts.Connection = TConnectionFb::Instance();
+            parts.Settings = &TManagerSettings::Instance();
+            parts.SettingsLevel = [] { return TAccessManagers::Instance().GetAccessLevel(TRights::Settings); };
+            TSqlConsoleLauncher(std::move(parts)).Open(parent);
+        };
         TFormSettings settings(std::move(context), &owner);
         if (settings.exec() != QDialog::Accepted)
             return;

@@ -1,6 +1,7 @@
 #include "uStartup.h"
 
 #include "access/cAccessManagers.h"
+#include "cManagerDLL.h"
 #include "cManagerLicence.h"
 #include "data/uConnectionFb.h"
 #include "dmLang.h"
@@ -49,6 +50,8 @@ bool TStartup::ConnectDatabase(TConnectionFb& connection)
 
 void FreeSharedManagers()
 {
+    // The SQL consoles work on the program's attachment: closed before anything detaches it.
+    TManagerDLL::FreeInstance();
     TManagerCustomScale::FreeInstance();
     TManagerLicence::FreeInstance();
     FreeCatalogueManagers();

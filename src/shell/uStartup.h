@@ -31,6 +31,7 @@ private:
     QString m_error;
 };
 
-// Frees the program's shared managers after its windows are gone: catalogues, scales and access
-// first, the database connection last, so no manager is left holding a freed connection.
+// Frees the program's shared managers after its windows are gone: the SQL consoles, catalogues,
+// scales and access first, the database connection last, so nothing is left holding a freed
+// connection.
 void FreeSharedManagers();

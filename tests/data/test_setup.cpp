@@ -182,6 +182,40 @@ TEST(StationSetup, AdministratorPassword)
     EXPECT_FALSE(logIn(QStringLiteral("Wa g3 'x%")).Success) << "the old password still works";
 }
 
+// The SQL console's access code: the built-in one until an installer sets another, which is kept
+// scrambled and replaces the one before.
+TEST(StationSetup, SqlConsoleAccessCode)
+{
+    QTemporaryDir data;
+    const QString dataDir = data.filePath(QStringLiteral("station"));
+    const QString settingsFile = dataDir + QStringLiteral("/settings.kvd");
+    const auto code = [&] {
+        TManagerSettings settings;
+        settings.SetFileName(settingsFile);
+        EXPECT_TRUE(settings.LoadSettings()) << settings.LastError().toStdString();
+        return settings.Settings().SqlConsoleCode();
+    };
+    const TSetupRun first = RunSetup({QStringLiteral("--data-dir"), dataDir});
+    ASSERT_EQ(first.ExitCode, 0) << first.Err.toStdString();
+    EXPECT_EQ(code(), QStringLiteral("vr4hpxaz"));
+
+    for (const char* wanted : {"Field-Tech 7", "second"}) {
+        const TSetupRun set = RunSetup({QStringLiteral("--data-dir"), dataDir, QStringLiteral("--sql-console-code"),
+                                        QStringLiteral("  %1 ").arg(QLatin1String(wanted))});
+        ASSERT_EQ(set.ExitCode, 0) << set.Err.toStdString();
+        EXPECT_TRUE(set.Out.contains(QStringLiteral("access code is set"))) << set.Out.toStdString();
+        EXPECT_EQ(code(), QLatin1String(wanted));
+        EXPECT_FALSE(ReadAll(settingsFile).contains(wanted)) << "the code is in the file in the clear";
+    }
+
+    const QByteArray before = ReadAll(settingsFile);
+    const TSetupRun empty = RunSetup(
+        {QStringLiteral("--data-dir"), dataDir, QStringLiteral("--sql-console-code"), QStringLiteral(" ")});
+    EXPECT_EQ(empty.ExitCode, 1);
+    EXPECT_TRUE(empty.Err.contains(QStringLiteral("must not be empty"))) << empty.Err.toStdString();
+    EXPECT_EQ(ReadAll(settingsFile), before) << "a refused run changes nothing";
+}
+
 // Another program has the station's database open through its own embedded engine (here: this
 // test): setup says so in words and changes nothing.
 TEST(StationSetup, DatabaseHeldByAnotherProgram)

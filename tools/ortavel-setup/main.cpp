@@ -228,6 +228,18 @@ void EnsureSettings(const QString& fileName, const TWanted& wanted)
     Say(QStringLiteral("Settings %1 written.").arg(Native(fileName)));
 }
 
+// The SQL console's access code, scrambled into the settings, replacing the one set before.
+void SetSqlConsoleCode(const QString& fileName, const QString& code)
+{
+    TItemSettings settings;
+    settings.SetSqlConsoleCode(code.trimmed());
+    TIniXml ini(fileName);
+    if (!ini.IsLoaded() || !SettingsKeys::WriteGroup(ini, {}, SettingsKeys::SqlConsole(), settings) ||
+        !ini.Save())
+        throw ESetup(QStringLiteral("Cannot write the settings file: %1").arg(ini.ErrorString()));
+    Say(QStringLiteral("The SQL console's access code is set."));
+}
+
 // The administrator (user 1) ships without a password, so no station has a known one. Sets the
 // given password, replacing one that was set before (the way back from a lost password); without
 // one asks at a terminal when none is stored yet.
@@ -402,8 +414,13 @@ int main(int argc, char* argv[])
         QStringLiteral("Makes the station's database from a backup file; the station must not have a "
                        "database yet (a restore never replaces one)."),
         QStringLiteral("FILE"));
-    parser.addOptions(
-        {dataDir, remote, user, password, scripts, adminPassword, demo, noBackup, backup, restore});
+    const QCommandLineOption sqlConsoleCode(
+        QStringLiteral("sql-console-code"),
+        QStringLiteral("Sets the access code of the SQL console (letter case and blanks around it do not "
+                       "count), replacing the one set before."),
+        QStringLiteral("CODE"));
+    parser.addOptions({dataDir, remote, user, password, scripts, adminPassword, demo, noBackup, backup, restore,
+                       sqlConsoleCode});
     parser.process(app);
 
     TWanted wanted;
@@ -425,6 +442,8 @@ int main(int argc, char* argv[])
             throw ESetup(QStringLiteral("--user and --password belong to --remote"));
         }
 
+        if (parser.isSet(sqlConsoleCode) && parser.value(sqlConsoleCode).trimmed().isEmpty())
+            throw ESetup(QStringLiteral("The SQL console's access code must not be empty"));
         if (parser.isSet(backup) && parser.isSet(restore))
             throw ESetup(QStringLiteral("--backup and --restore do not go together"));
         // Without --remote an existing station's own settings say where its database is, so the
@@ -462,6 +481,8 @@ int main(int argc, char* argv[])
             EnsureDatabase(wanted, scriptFolder, options);
             EnsureSettings(settingsFile, wanted);
         }
+        if (parser.isSet(sqlConsoleCode))
+            SetSqlConsoleCode(settingsFile, parser.value(sqlConsoleCode));
         if (parser.isSet(demo) && !parser.isSet(adminPassword)) {
             SetUpDemo(wanted, false);
         } else {
