@@ -10,6 +10,7 @@
 #include "shell/uProgram.h"
 #include "shell/uRibbon.h"
 #include "shell/uStartup.h"
+#include "uConsoleShots.h"
 #include "uSettingsShots.h"
 #include "uStationShots.h"
 #include "uWeighingShots.h"
@@ -107,8 +108,13 @@ int main(int argc, char* argv[])
         QStringLiteral(
             "Stores a sample licensee, opens the settings window and saves a picture per page and per "
             "tab of the first scale's page as <out>-<page>.png (--out is then a prefix)."));
+    const QCommandLineOption console(
+        QStringLiteral("console"),
+        QStringLiteral("Opens the SQL console from the settings window with the station's access code, runs a "
+                       "select, a failing statement and the table list, and saves <out>-<step>.png of each "
+                       "(--out is then a prefix)."));
     parser.addOptions({language, login, tab, scheme, out, loginOut, demoScale, command, station, samples,
-                       listPage, editPage, settingsWindow});
+                       listPage, editPage, settingsWindow, console});
     parser.process(app);
     if (!parser.isSet(out))
         return Fail(QStringLiteral("--out is required"));
@@ -190,6 +196,21 @@ int main(int argc, char* argv[])
                         }
                         return;
                     }
+                    if (parser.isSet(console)) {
+                        auto* shots = new TConsoleShots(main, parser.value(out),
+                                                        settings.Settings().SqlConsoleCode(), &main);
+                        QObject::connect(shots, &TConsoleShots::Finished, &app,
+                                         [&](bool ok, const QString& message) {
+                                             if (ok)
+                                                 QTextStream(stdout) << message << '\n';
+                                             else
+                                                 code = Fail(message);
+                                             main.close();
+                                             app.quit();
+                                         });
+                        shots->Start();
+                        return;
+                    }
                     if (parser.isSet(settingsWindow)) {
                         QString error;
                         if (!TSettingsShots::AddSampleLicence(error)) {
@@ -229,7 +250,8 @@ int main(int argc, char* argv[])
             });
         });
         poll->start();
-        const int limitMs = parser.isSet(station) ? 120000 : parser.isSet(settingsWindow) ? 60000 : 20000;
+        const bool longer = parser.isSet(settingsWindow) || parser.isSet(console);
+        const int limitMs = parser.isSet(station) ? 120000 : longer ? 60000 : 20000;
         QTimer::singleShot(limitMs, &app, [&] {
             code = Fail(QStringLiteral("timed out"));
             app.quit();
