@@ -338,16 +338,21 @@ void TFormExecSQL::UpdateRowCount()
     m_rowCount->setText(text);
 }
 
+void TFormExecSQL::SetSqlFileFilters(QFileDialog& dialog) const
+{
+    dialog.setNameFilters({Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "SQL file (*.sql)")),
+                           Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Text file (*.txt)")),
+                           Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Any file (*)"))});
+    dialog.setDefaultSuffix(QStringLiteral("sql"));
+}
+
 void TFormExecSQL::LoadFromFile()
 {
     QFileDialog dialog(this, Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Open file...")));
     dialog.setObjectName(QStringLiteral("dlgOpenFile"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilters({Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "SQL file (*.sql)")),
-                           Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Text file (*.txt)")),
-                           Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Any file (*)"))});
-    dialog.setDefaultSuffix(QStringLiteral("sql"));
+    SetSqlFileFilters(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QFile file(dialog.selectedFiles().constFirst());
@@ -372,10 +377,7 @@ void TFormExecSQL::SaveToFile()
     dialog.setObjectName(QStringLiteral("dlgSaveFile"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "SQL file (*.sql)")),
-                           Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Text file (*.txt)")),
-                           Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Any file (*)"))});
-    dialog.setDefaultSuffix(QStringLiteral("sql"));
+    SetSqlFileFilters(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QSaveFile file(dialog.selectedFiles().constFirst());

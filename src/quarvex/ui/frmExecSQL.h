@@ -4,6 +4,7 @@
 #include <memory>
 
 class QAction;
+class QFileDialog;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -54,6 +55,8 @@ private:
     void EndTransaction(bool commit);
     void LoadFromFile();
     void SaveToFile();
+    // The open and save dialogs' filters: SQL, text, any file.
+    void SetSqlFileFilters(QFileDialog& dialog) const;
     void SetRunning(bool running);
     void ShowLog(const QString& text);
     void UpdateRowCount();

@@ -20,22 +20,6 @@ bool IsNull(const QVariant& value)
     return !value.isValid() || value.isNull();
 }
 
-bool IsNumeric(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Writes values as the filter row reads them; null in grey, numbers to the right.
 class TResultDelegate : public QStyledItemDelegate {
 public:
@@ -57,9 +41,8 @@ protected:
             option->text = QStringLiteral("<null>");
             option->palette.setColor(QPalette::Text, QColor(0x80, 0x80, 0x80));
             option->font.setItalic(true);
-        } else if (IsNumeric(value)) {
-            option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
         }
+        // Numbers, exact decimals included, are right-aligned by the model's alignment role.
     }
 };
 
