@@ -161,12 +161,10 @@ TEST_F(AccessWindows, ChangeMyPasswordOnlyWithTheRightCurrentPassword)
 
     QString wrong, changed, title;
     bool stayed = false;
-    QWidget* focusAfterRefusal = nullptr;
-    TFormChangePassword* shown = nullptr;
+    bool focusOnCurrentAfterRefusal = false; // read while the dialog is there: it is gone after the command
     WhenModalShown([&](QWidget* window) {
         auto* dialog = qobject_cast<TFormChangePassword*>(window);
         ASSERT_NE(dialog, nullptr);
-        shown = dialog;
         title = dialog->windowTitle();
         for (QLineEdit* edit : {dialog->edtOldPassword, dialog->edtNewPassword, dialog->edtRepeatPassword})
             EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
@@ -175,7 +173,7 @@ TEST_F(AccessWindows, ChangeMyPasswordOnlyWithTheRightCurrentPassword)
         dialog->edtRepeatPassword->setText(QStringLiteral("Nowe hasło 1"));
         wrong = MessageOf([&] { QTest::mouseClick(dialog->btnOk, Qt::LeftButton); }, dialog);
         stayed = dialog->isVisible();
-        focusAfterRefusal = dialog->focusWidget();
+        focusOnCurrentAfterRefusal = dialog->focusWidget() == dialog->edtOldPassword;
         EXPECT_TRUE(dialog->edtOldPassword->text().isEmpty());
         dialog->edtOldPassword->setText(QStringLiteral("Adm1n!"));
         changed = MessageOf([&] { QTest::keyClick(dialog->edtRepeatPassword, Qt::Key_Return); }, dialog);
@@ -184,7 +182,7 @@ TEST_F(AccessWindows, ChangeMyPasswordOnlyWithTheRightCurrentPassword)
     EXPECT_EQ(title, QStringLiteral("Change password"));
     EXPECT_EQ(wrong, QStringLiteral("The current password is incorrect!"));
     EXPECT_TRUE(stayed);
-    EXPECT_TRUE(shown && focusAfterRefusal == shown->edtOldPassword);
+    EXPECT_TRUE(focusOnCurrentAfterRefusal);
     EXPECT_EQ(changed, QStringLiteral("Your password has been changed."));
     EXPECT_EQ(managers.Users.CurrentUser().Id(), 1);
 
