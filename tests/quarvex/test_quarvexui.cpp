@@ -1,6 +1,7 @@
 // The console's parts that need no window: the SQL colouring, how values are written and filtered,
 // its catalogue in three languages, and the library's refusal to open a window without a widgets
 // application.
+#include "TsCatalogue.h"
 #include "frmResources.h"
 #include "uQuarvexLibrary.h"
 #include "uResultFilterModel.h"
@@ -163,46 +164,6 @@ TEST(ResultFilterModel, KeepsRowsContainingEveryColumnsValueAndSortsByType)
         filter.sort(s.Column, s.Order);
         EXPECT_EQ(Ids(filter), s.Ids) << s.Column;
     }
-}
-
-// One text of a .ts file: messages by id, captions by "context|source".
-struct TTsText {
-    QString Context;
-    QString Source;
-    QString Translation;
-    bool Finished = true;
-    bool IsMessage = false;
-};
-
-QMap<QString, TTsText> ReadTs(const QString& path)
-{
-    QMap<QString, TTsText> texts;
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString id;
-    TTsText text;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            if (xml.name() == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (xml.name() == QLatin1String("message")) {
-                id = xml.attributes().value(QLatin1String("id")).toString();
-                text = TTsText{context, {}, {}, true, !id.isEmpty()};
-            } else if (xml.name() == QLatin1String("source")) {
-                text.Source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation")) {
-                text.Finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-                text.Translation = xml.readElementText();
-            }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            texts.insert(text.IsMessage ? id : context + QLatin1Char('|') + text.Source, text);
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString();
-    return texts;
 }
 
 const char* const Codes[] = {"pl", "en", "de"};

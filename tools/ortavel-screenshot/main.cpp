@@ -178,17 +178,18 @@ int main(int argc, char* argv[])
                     // A modal window runs its own loop: the picture's timer is set before it opens.
                     if (parser.isSet(command))
                         QTimer::singleShot(0, &main, [&] { main.RunCommand(parser.value(command)); });
+                    // A series of pictures ends the program with its outcome.
+                    const auto finished = [&](bool ok, const QString& message) {
+                        if (ok)
+                            QTextStream(stdout) << message << '\n';
+                        else
+                            code = Fail(message);
+                        main.close();
+                        app.quit();
+                    };
                     if (parser.isSet(station)) {
                         auto* shots = new TStationShots(main, parser.value(out), &main);
-                        QObject::connect(shots, &TStationShots::Finished, &app,
-                                         [&](bool ok, const QString& message) {
-                                             if (ok)
-                                                 QTextStream(stdout) << message << '\n';
-                                             else
-                                                 code = Fail(message);
-                                             main.close();
-                                             app.quit();
-                                         });
+                        QObject::connect(shots, &TStationShots::Finished, &app, finished);
                         QString error;
                         if (!shots->Start(parser.value(station), error)) {
                             code = Fail(error);
@@ -199,15 +200,7 @@ int main(int argc, char* argv[])
                     if (parser.isSet(console)) {
                         auto* shots = new TConsoleShots(main, parser.value(out),
                                                         settings.Settings().SqlConsoleCode(), &main);
-                        QObject::connect(shots, &TConsoleShots::Finished, &app,
-                                         [&](bool ok, const QString& message) {
-                                             if (ok)
-                                                 QTextStream(stdout) << message << '\n';
-                                             else
-                                                 code = Fail(message);
-                                             main.close();
-                                             app.quit();
-                                         });
+                        QObject::connect(shots, &TConsoleShots::Finished, &app, finished);
                         shots->Start();
                         return;
                     }
@@ -219,15 +212,7 @@ int main(int argc, char* argv[])
                             return;
                         }
                         auto* shots = new TSettingsShots(main, parser.value(out), &main);
-                        QObject::connect(shots, &TSettingsShots::Finished, &app,
-                                         [&](bool ok, const QString& message) {
-                                             if (ok)
-                                                 QTextStream(stdout) << message << '\n';
-                                             else
-                                                 code = Fail(message);
-                                             main.close();
-                                             app.quit();
-                                         });
+                        QObject::connect(shots, &TSettingsShots::Finished, &app, finished);
                         shots->Start();
                         return;
                     }
