@@ -1774,8 +1774,8 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>Version %1</source>
-        <translation>Version %1</translation>
+        <source>Version %1, database schema %2</source>
+        <translation>Version %1, Datenbankschema %2</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "uDbSchema.h"
 
+#include "OrtavelConfig.h"
+
 #include "helpers/uHelpFunctions.h"
 #include "uConnectionFb.h"
 #include "uFbClient.h"
@@ -59,7 +61,7 @@ void SetMarker(TFbTransaction& transaction, int version)
 
 QString TDbSchema::DefaultScriptFolder()
 {
-    return THelpFunctions::ProgramFolder() + QStringLiteral("db");
+    return THelpFunctions::ShippedDataFolder() + QStringLiteral("db");
 }
 
 QStringList TDbSchema::ScriptFiles(const QString& folder)

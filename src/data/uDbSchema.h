@@ -24,7 +24,7 @@ class TDbSchema {
 public:
     static constexpr const char* SchemaName = "ORTAVEL";
 
-    // The scripts installed beside the program ("db" in the program's folder).
+    // The scripts shipped with the program ("db" in THelpFunctions::ShippedDataFolder()).
     static QString DefaultScriptFolder();
     // The base .sql files of a folder in name order; raises EDatabaseError when there are none.
     static QStringList ScriptFiles(const QString& folder);

@@ -1,5 +1,6 @@
 #include "uHelpFunctions.h"
 
+#include "OrtavelConfig.h"
 #include "uDecimalText.h"
 #include "uResultRec.h"
 
@@ -52,7 +53,23 @@ QString THelpFunctions::ProgramFolder()
     return WithSeparator(QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString());
 }
 
-QString THelpFunctions::ReportsFolder() { return ProgramFolder() + QStringLiteral("reports/"); }
+namespace {
+
+// The installed folder when the program runs from an installed layout, else the program's own.
+QString InstalledOrProgramFolder(const char* installedRelative)
+{
+    const QString program = THelpFunctions::ProgramFolder();
+    if (program.isEmpty())
+        return program;
+    const QString installed = QDir::cleanPath(program + QLatin1String(installedRelative));
+    return WithSeparator(QFileInfo(installed).isDir() ? installed : program);
+}
+
+} // namespace
+
+QString THelpFunctions::ShippedDataFolder() { return InstalledOrProgramFolder(ORTAVEL_INSTALLED_DATA_FOLDER); }
+QString THelpFunctions::ShippedLibraryFolder() { return InstalledOrProgramFolder(ORTAVEL_INSTALLED_LIBRARY_FOLDER); }
+QString THelpFunctions::ReportsFolder() { return ShippedDataFolder() + QStringLiteral("reports/"); }
 QString THelpFunctions::TranslationsFolder() { return ProgramFolder() + QStringLiteral("translations/"); }
 QString THelpFunctions::CameraHelpProgram() { return ProgramFolder() + QStringLiteral("cameraHelp/camera-help"); }
 
@@ -69,11 +86,7 @@ QString THelpFunctions::TemporaryFolder()
 
 QString THelpFunctions::VersionText()
 {
-    return QStringLiteral("%1.%2.%3.%4")
-        .arg(ORTAVEL_VERSION_MAJOR)
-        .arg(ORTAVEL_VERSION_MINOR)
-        .arg(ORTAVEL_VERSION_PATCH)
-        .arg(ORTAVEL_VERSION_BUILD);
+    return QStringLiteral(ORTAVEL_VERSION_TEXT);
 }
 
 QString THelpFunctions::TitleWithVersion(const QString& title)

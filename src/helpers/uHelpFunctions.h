@@ -19,6 +19,11 @@ public:
     static QString LanguageFile();
     static QString LogoFolder();
     static QString ProgramFolder();
+    // The files shipped with the programs (db/, reports/, help/): beside the program in a build tree
+    // or a copied program folder, else the installed package's data folder (share/ortavel beside bin/).
+    static QString ShippedDataFolder();
+    // The program's private libraries (the SQL console): beside it, else the installed lib/ortavel/.
+    static QString ShippedLibraryFolder();
     static QString ReportsFolder();
     static QString TranslationsFolder();
     static QString CameraHelpProgram();

@@ -1,8 +1,10 @@
 #include "uIniXml.h"
 
+#include "uDataFolderAccess.h"
 #include "uExceptionLog.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -29,7 +31,6 @@ struct TIniXml::TNode {
 namespace {
 
 const QString kDocumentElement = QStringLiteral("CONFIGURATION");
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 bool WriteAtomically(const QString& fileName, const QByteArray& content, QString& error)
 {
@@ -38,7 +39,7 @@ bool WriteAtomically(const QString& fileName, const QByteArray& content, QString
         error = QStringLiteral("%1: %2").arg(fileName, file.errorString());
         return false;
     }
-    file.setPermissions(kOwnerOnly); // it holds scrambled secrets
+    file.setPermissions(TDataFolderAccess::SettingsPermissions(QFileInfo(fileName).absolutePath()));
     file.write(content);
     if (!file.commit()) {
         error = QStringLiteral("%1: %2").arg(fileName, file.errorString());

@@ -1,5 +1,6 @@
 #include "cManagerDLL.h"
 
+#include "helpers/uHelpFunctions.h"
 #include "uMessageText.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ TManagerDLL::~TManagerDLL()
 
 QString TManagerDLL::DefaultLibraryFile()
 {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QLatin1String(QuarvexLibraryFile));
+    return THelpFunctions::ShippedLibraryFolder() + QLatin1String(QuarvexLibraryFile);
 }
 
 bool TManagerDLL::Fail(const QString& text)

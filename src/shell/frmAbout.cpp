@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "data/uDbSchema.h"
 #include "helpers/uHelpFunctions.h"
 #include "uCentreWindow.h"
 #include "uShellPictures.h"
@@ -86,7 +87,9 @@ void TFormAbout::Retranslate()
     setWindowTitle(tr("About"));
     const QString title = QCoreApplication::applicationName();
     LblProgramName->setText(title.isEmpty() ? QStringLiteral("Ortavel") : title);
-    LblVersion->setText(tr("Version %1").arg(THelpFunctions::VersionText()));
+    LblVersion->setText(tr("Version %1, database schema %2")
+                            .arg(THelpFunctions::VersionText())
+                            .arg(TDbSchema::ProgramVersion()));
     BtnClose->setText(tr("Close"));
 }
 

@@ -1,3 +1,5 @@
+#include "OrtavelConfig.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -16,7 +18,7 @@ void Describe(QCoreApplication& app)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ortavel"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvard"));
-    QCoreApplication::setApplicationVersion(THelpFunctions::VersionText());
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORTAVEL_VERSION_LINE));
     // --help and --version answer in the default language and end the program; a wrong option
     // is reported and ends it too.
     TdmLang languages;

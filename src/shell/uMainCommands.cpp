@@ -148,7 +148,7 @@ QString UserGuideFile(int language)
 {
     const QString name = language == TManagerLanguages::German ? QStringLiteral("Manual_DE.pdf")
                                                                : QStringLiteral("Manual_PL.pdf");
-    return Existing(THelpFunctions::ProgramFolder() + QStringLiteral("help/") + name);
+    return Existing(THelpFunctions::ShippedDataFolder() + QStringLiteral("help/") + name);
 }
 
 QString SupportToolFile(int language)

@@ -11,6 +11,7 @@
 #include "frmSplashScreen.h"
 #include "helpers/cManagerSettings.h"
 #include "helpers/uExceptionLog.h"
+#include "helpers/uDataFolderAccess.h"
 #include "helpers/uHelpFunctions.h"
 #include "helpers/uShutdownSignals.h"
 #include "reports/cManagerReports.h"
@@ -82,6 +83,7 @@ int RunOrtavel()
     TdmLang languages;
     // The settings may be missing: their error is shown in the default language.
     languages.SetActiveLanguage(TManagerLanguages::DefaultLanguage);
+    TDataFolderAccess::ShareNewFilesWhenShared(THelpFunctions::DataFolder());
     TManagerSettings& settings = TManagerSettings::Instance();
     TStartup startup(settings, languages);
     if (!startup.LoadSettings(THelpFunctions::SettingsFile())) {

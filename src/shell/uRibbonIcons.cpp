@@ -1,5 +1,6 @@
 #include "uRibbonIcons.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -421,19 +422,22 @@ void Draw(QPainter& p, TRibbonIcon icon)
 
 } // namespace
 
+QImage RibbonIconImage(TRibbonIcon icon, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    Draw(p, icon);
+    return image;
+}
+
 QIcon RibbonIcon(TRibbonIcon icon)
 {
     QIcon result;
-    for (int size : {16, 24, 32, 48, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter p(&pixmap);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(size / 32.0, size / 32.0);
-        Draw(p, icon);
-        p.end();
-        result.addPixmap(pixmap);
-    }
+    for (int size : {16, 24, 32, 48, 64})
+        result.addPixmap(QPixmap::fromImage(RibbonIconImage(icon, size)));
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QIcon>
+#include <QImage>
 
 // The pictures of the main window's commands, drawn in code on a 32-unit grid in one flat style
 // (navy outlines, a blue, an orange and a green), so they stay sharp at 16, 24, 32 and 48 pixels.
@@ -38,3 +39,5 @@ enum class TRibbonIcon {
 };
 
 QIcon RibbonIcon(TRibbonIcon icon);
+// One picture drawn at size x size pixels (the program's icon for the desktop is the scale's).
+QImage RibbonIconImage(TRibbonIcon icon, int size);

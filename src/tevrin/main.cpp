@@ -5,6 +5,8 @@
 #include "HostsServices.h"
 #include "TevrinPlatform.h"
 
+#include "OrtavelConfig.h"
+
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -17,8 +19,8 @@ constexpr int ExitCommandLineError = 1;
 constexpr int ExitFileFailed = 2;
 
 const std::vector<std::string_view> SwitchNames = {
-    "help",  "silent", "addservice", "addhost",  "removeservice", "removehost",
-    "name=", "port=",  "protocol=",  "aliases=", "comment=",      "ipaddress=",
+    "help",  "silent",    "addservice", "addhost",  "removeservice", "removehost", "name=",
+    "port=", "protocol=", "aliases=",   "comment=", "ipaddress=",    "version",
 };
 
 // One line of the usage text: the switch, its indent, and its description.
@@ -32,6 +34,7 @@ struct TUsageLine {
 const TUsageLine UsageLines[] = {
     {4, "-help", "\t\t", "show this message"},
     {4, "-silent", "\t\t", "do not show any dialogs"},
+    {4, "-version", "\t", "show the version"},
     {4, "-addservice", "\t", "add tcp/ip service to SERVICES file"},
     {8, "-name=<value>", "\t", "service name"},
     {8, "-port=<value>", "\t", "port number"},
@@ -52,7 +55,7 @@ constexpr size_t UsageSwitchWidth = 27;
 
 std::string UsageText()
 {
-    std::string text = "Tevrin tool verion 1.0.2\r\rUsage:\r";
+    std::string text = "Tevrin tool version " ORTAVEL_VERSION_TEXT "\r\rUsage:\r";
     for (const TUsageLine& line : UsageLines) {
         std::string column = std::string(static_cast<size_t>(line.Indent), ' ') + line.Switch;
         if (column.size() < UsageSwitchWidth)
@@ -87,6 +90,11 @@ public:
             return FailWithError(error);
         if (Has("help"))
             return ShowUsage();
+        if (Has("version")) {
+            if (!m_silentMode)
+                TevrinPlatform::ShowInformation("tevrin " ORTAVEL_VERSION_LINE);
+            return ExitDone;
+        }
 
         if (Has("addservice")) {
             std::string name, port, protocol;

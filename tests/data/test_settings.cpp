@@ -215,6 +215,42 @@ TEST(Settings, SecretsAreNotReadableInTheFile)
               QStringLiteral("Tr0ub4dor&3"));
 }
 
+// Operators of one station share the data folder through its group: the settings follow the folder
+// (the group may read and replace them there), and are never anybody else's.
+TEST(Settings, TheFileIsTheGroupsOnlyInAGroupSharedFolder)
+{
+    const struct {
+        QFileDevice::Permissions Folder;
+        QFileDevice::Permissions Expected;
+    } cases[] = {
+        {QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner,
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner},
+        {QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+             QFileDevice::WriteGroup | QFileDevice::ExeGroup,
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup},
+        // A folder that others may read still keeps the secrets from them.
+        {QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+             QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther,
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup},
+    };
+    for (const auto& c : cases) {
+        TTestDir dir;
+        const QString file = WriteSettingsFile(dir);
+        ASSERT_TRUE(QFile::setPermissions(dir.Path(), c.Folder));
+        TManagerSettings manager;
+        manager.SetFileName(file);
+        ASSERT_TRUE(manager.LoadSettings());
+        manager.BeginEdit();
+        manager.EditSettings().SetDbPassword(QStringLiteral("Tr0ub4dor&3"));
+        ASSERT_TRUE(manager.SaveSettings());
+        const QFileDevice::Permissions mask =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        EXPECT_EQ(QFileInfo(file).permissions() & mask, c.Expected) << int(c.Folder);
+    }
+}
+
 TEST(Settings, AMissingOrDamagedFileIsAClearErrorAndIsNeverOverwritten)
 {
     TTestDir dir;

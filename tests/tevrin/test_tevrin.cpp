@@ -1,5 +1,6 @@
 // Runs the tevrin program over command lines and file contents in a temporary folder, and checks its
 // exact output, exit code and the files it leaves.
+#include "OrtavelConfig.h"
 #include "TempDir.h"
 
 #include <QDir>
@@ -16,11 +17,12 @@ namespace {
 
 const char Same[] = "<as before>";
 
-const QByteArray Usage = "Tevrin tool verion 1.0.2\n"
+const QByteArray Usage = "Tevrin tool version " ORTAVEL_VERSION_TEXT "\n"
                          "\n"
                          "Usage:\n"
                          "    -help                  \t\t- show this message\n"
                          "    -silent                \t\t- do not show any dialogs\n"
+                         "    -version               \t- show the version\n"
                          "    -addservice            \t- add tcp/ip service to SERVICES file\n"
                          "        -name=<value>      \t- service name\n"
                          "        -port=<value>      \t- port number\n"
@@ -138,6 +140,8 @@ const TCase Cases[] = {
      .Services = "x\t1/tcp\n\n\n",
      .Out = Usage},
     {.Title = "HelpWithEmptyValue", .Args = {"-help="}, .Out = Usage},
+    {.Title = "Version", .Args = {"/VERSION"}, .Out = "tevrin " ORTAVEL_VERSION_LINE "\n"},
+    {.Title = "VersionSilent", .Args = {"-version", "-silent"}},
     {.Title = "HelpWithValue",
      .Args = {"-help=yes"},
      .ExitCode = 1,

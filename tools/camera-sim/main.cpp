@@ -4,6 +4,8 @@
 #include "uQuitSignals.h"
 #include "uStdinLines.h"
 
+#include "OrtavelConfig.h"
+
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -27,6 +29,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("camera-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORTAVEL_VERSION_LINE));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulates an IP camera on 127.0.0.1: GET /snapshot.jpg (one JPEG) and GET /mjpeg (an MJPEG "
@@ -34,6 +37,7 @@ int main(int argc, char* argv[])
         "Prints the port it listens on as its first line.\n"
         "Commands (standard input): fault none|silent|close-mid-frame|garbage|wrong-type | quit"));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP port (0: any free one)."),
                                   QStringLiteral("PORT"), QStringLiteral("0"));
     const QCommandLineOption fps(QStringLiteral("fps"), QStringLiteral("Pictures per second of the stream."),

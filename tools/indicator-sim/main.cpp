@@ -2,6 +2,8 @@
 #include "SimIndicator.h"
 #include "uQuitSignals.h"
 
+#include "OrtavelConfig.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -40,6 +42,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("indicator-sim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORTAVEL_VERSION_LINE));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulates a weighing indicator on a pseudo-terminal published at --link.\n"
@@ -48,6 +51,7 @@ int main(int argc, char* argv[])
         "channels V|US:V|OL|UL ... | overload | underload | silence | resume | garbage [N] | "
         "split N | hangup [MS] | quit"));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption model(
         QStringLiteral("model"), QStringLiteral("Indicator model id (15-19, 27-30)."), QStringLiteral("ID"));
     const QCommandLineOption link(QStringLiteral("link"), QStringLiteral("Path of the device symlink."),

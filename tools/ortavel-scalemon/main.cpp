@@ -2,6 +2,8 @@
 #include "ScaleMonitor.h"
 #include "uQuitSignals.h"
 
+#include "OrtavelConfig.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTimer>
@@ -21,10 +23,12 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ortavel-scalemon"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORTAVEL_VERSION_LINE));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Prints every reading of a weighing indicator as a JSON line."));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("Indicator model id."),
                                    QStringLiteral("ID"));
     const QCommandLineOption port(

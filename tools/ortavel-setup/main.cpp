@@ -6,11 +6,15 @@
 #include "data/uDbSchema.h"
 #include "data/uFbClient.h"
 #include "helpers/cItemSettings.h"
+#include "helpers/uDataFolderAccess.h"
 #include "helpers/uHelpFunctions.h"
 #include "helpers/uIniXml.h"
 #include "helpers/uSettingsKeys.h"
 #include "uConsolePassword.h"
 #include "uDemoStation.h"
+#include "uServerCheck.h"
+
+#include "OrtavelConfig.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -365,7 +369,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("ortavel-setup"));
     // Setup says itself what it does; the database layer's notes would only repeat it.
     QLoggingCategory::setFilterRules(QStringLiteral("ortavel.data.info=false"));
-    QCoreApplication::setApplicationVersion(THelpFunctions::VersionText());
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORTAVEL_VERSION_LINE));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -388,10 +392,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption password(QStringLiteral("password"),
                                       QStringLiteral("Its password (with --remote)."),
                                       QStringLiteral("PASSWORD"));
-    const QCommandLineOption scripts(QStringLiteral("scripts"),
-                                     QStringLiteral("Folder of the database scripts (default: db beside the "
-                                                    "program)."),
-                                     QStringLiteral("DIR"));
+    const QCommandLineOption scripts(
+        QStringLiteral("scripts"),
+        QStringLiteral("Folder of the database scripts (default: the shipped db folder)."),
+        QStringLiteral("DIR"));
     const QCommandLineOption adminPassword(
         QStringLiteral("admin-password"),
         QStringLiteral(
@@ -419,8 +423,14 @@ int main(int argc, char* argv[])
         QStringLiteral("Sets the access code of the SQL console (letter case and blanks around it do not "
                        "count), replacing the one set before."),
         QStringLiteral("CODE"));
-    parser.addOptions({dataDir, remote, user, password, scripts, adminPassword, demo, noBackup, backup, restore,
-                       sqlConsoleCode});
+    const QCommandLineOption server(
+        QStringLiteral("server"),
+        QStringLiteral(
+            "Checks the set-up of several stations on one database server and explains it; changes "
+            "nothing. The server is --remote with --user and --password, else the one the station's "
+            "settings name. Exit code 0 when every check passed."));
+    parser.addOptions({dataDir, remote, user, password, scripts, adminPassword, demo, noBackup, backup,
+                       restore, sqlConsoleCode, server});
     parser.process(app);
 
     TWanted wanted;
@@ -429,6 +439,8 @@ int main(int argc, char* argv[])
             throw ESetup(QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first()));
         if (parser.isSet(dataDir))
             qputenv("ORTAVEL_DATA_DIR", QFile::encodeName(QDir(parser.value(dataDir)).absolutePath()));
+        // In the package's shared data folder what setup makes belongs to the operators' group too.
+        TDataFolderAccess::ShareNewFilesWhenShared(THelpFunctions::DataFolder());
         if (parser.isSet(remote)) {
             wanted.IsLocal = false;
             if (!TDbLocation::ParseRemote(parser.value(remote), wanted.Location.Server, wanted.Location.Path))
@@ -442,6 +454,19 @@ int main(int argc, char* argv[])
             throw ESetup(QStringLiteral("--user and --password belong to --remote"));
         }
 
+        if (parser.isSet(server)) {
+            for (const QCommandLineOption* other :
+                 {&scripts, &adminPassword, &demo, &noBackup, &backup, &restore, &sqlConsoleCode})
+                if (parser.isSet(*other))
+                    throw ESetup(QStringLiteral("--server only checks; it does not go with --%1")
+                                     .arg(other->names().first()));
+            // Only looks, so it runs before anything below makes a folder or a file.
+            QString why;
+            if (!parser.isSet(remote) &&
+                !ServerFromSettings(THelpFunctions::SettingsFile(), wanted.Location, why))
+                throw ESetup(why);
+            return TServerCheck(wanted.Location, Say).Run() ? 0 : 1;
+        }
         if (parser.isSet(sqlConsoleCode) && parser.value(sqlConsoleCode).trimmed().isEmpty())
             throw ESetup(QStringLiteral("The SQL console's access code must not be empty"));
         if (parser.isSet(backup) && parser.isSet(restore))
