@@ -1,6 +1,6 @@
 // The text input dialog and the about window, shown offscreen.
 #include "ModalDriver.h"
-#include "helpers/uHelpFunctions.h"
+#include "OrtavelConfig.h"
 #include "shell/cItemInputForm.h"
 #include "shell/cManagerLanguages.h"
 #include "shell/dmLang.h"
@@ -137,10 +137,11 @@ TEST_F(ShellDialogs, AboutShowsTitleAndVersionInEachLanguageAndClosesOnEscape)
         int language;
         const char* caption;
         const char* close;
+        const char* version; // %1 the program's version, %2 the schema's
     } cases[] = {
-        {TManagerLanguages::Polish, "O programie", "Zamknij"},
-        {TManagerLanguages::English, "About", "Close"},
-        {TManagerLanguages::German, "Über das Programm", "Schließen"},
+        {TManagerLanguages::Polish, "O programie", "Zamknij", "Wersja %1, schemat bazy danych %2"},
+        {TManagerLanguages::English, "About", "Close", "Version %1, database schema %2"},
+        {TManagerLanguages::German, "Über das Programm", "Schließen", "Version %1, Datenbankschema %2"},
     };
     TFormAbout form;
     for (const auto& c : cases) {
@@ -148,9 +149,10 @@ TEST_F(ShellDialogs, AboutShowsTitleAndVersionInEachLanguageAndClosesOnEscape)
         QCoreApplication::processEvents(); // the language change is posted
         EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(Child<QPushButton>(&form, "BtnClose")->text(), QString::fromUtf8(c.close));
+        EXPECT_EQ(Child<QLabel>(&form, "LblVersion")->text(),
+                  QString::fromUtf8(c.version).arg(QStringLiteral(ORTAVEL_VERSION_TEXT)).arg(ORTAVEL_SCHEMA_VERSION));
     }
     EXPECT_EQ(Child<QLabel>(&form, "LblProgramName")->text(), QStringLiteral("Ortavel"));
-    EXPECT_TRUE(Child<QLabel>(&form, "LblVersion")->text().contains(THelpFunctions::VersionText()));
     WhenModalShown([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     EXPECT_EQ(form.exec(), QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
