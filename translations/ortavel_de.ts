@@ -31,6 +31,10 @@
         <source>Small</source>
         <translation>Klein</translation>
     </message>
+    <message id="strtxtDataFolderNotInGroup">
+        <source>The station's data folder %1 belongs to the group &quot;%2&quot;, and this user (%3) is not in it, so the program cannot use it. An administrator adds the user with: sudo adduser %3 %2 - then log out and in again.</source>
+        <translation>Der Datenordner der Station %1 gehört der Gruppe &quot;%2&quot;, in der dieser Benutzer (%3) nicht ist; das Programm kann ihn daher nicht verwenden. Ein Administrator fügt den Benutzer hinzu mit: sudo adduser %3 %2 - danach ab- und wieder anmelden.</translation>
+    </message>
     <message id="strtxtDatabaseInUse">
         <source>The database %s is open in another program (a second Ortavel or a database tool), which keeps it for itself. Close that program and start Ortavel again.</source>
         <translation>Die Datenbank %s ist in einem anderen Programm geöffnet (einem zweiten Ortavel oder einem Datenbankwerkzeug), das sie für sich allein beansprucht. Schließen Sie dieses Programm und starten Sie Ortavel erneut.</translation>

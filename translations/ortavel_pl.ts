@@ -31,6 +31,10 @@
         <source>Small</source>
         <translation>Mały</translation>
     </message>
+    <message id="strtxtDataFolderNotInGroup">
+        <source>The station's data folder %1 belongs to the group &quot;%2&quot;, and this user (%3) is not in it, so the program cannot use it. An administrator adds the user with: sudo adduser %3 %2 - then log out and in again.</source>
+        <translation>Folder danych stanowiska %1 należy do grupy &quot;%2&quot;, do której ten użytkownik (%3) nie należy, więc program nie może z niego korzystać. Administrator dodaje użytkownika poleceniem: sudo adduser %3 %2 - potem trzeba się wylogować i zalogować ponownie.</translation>
+    </message>
     <message id="strtxtDatabaseInUse">
         <source>The database %s is open in another program (a second Ortavel or a database tool), which keeps it for itself. Close that program and start Ortavel again.</source>
         <translation>Baza danych %s jest otwarta w innym programie (drugim programie Ortavel lub narzędziu bazy danych), który nie udostępnia jej innym. Zamknij tamten program i uruchom Ortavel ponownie.</translation>

@@ -1,5 +1,7 @@
 #include "uDataFolderAccess.h"
 
+#include "uHelpFunctions.h"
+
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
@@ -19,6 +21,28 @@ void TDataFolderAccess::ShareNewFilesWhenShared(const QString& dataFolder)
 #ifdef Q_OS_UNIX
     umask(S_IRWXO);
 #endif
+}
+
+QString TDataFolderAccess::SharedFolderOutOfReach()
+{
+    if (!qEnvironmentVariableIsEmpty("ORTAVEL_DATA_DIR"))
+        return {};
+    const QString folder = THelpFunctions::SharedDataFolder();
+    const QFileInfo info(folder);
+    if (!info.exists() || (info.isDir() && info.isWritable() && info.isExecutable()))
+        return {};
+    return folder;
+}
+
+QString TDataFolderAccess::OutOfReachText(const QString& folder)
+{
+    QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty())
+        user = QStringLiteral("USER");
+    //% "The station's data folder %1 belongs to the group \"%2\", and this user (%3) is not in it,
+    //% so the program cannot use it. An administrator adds the user with: sudo adduser %3 %2 - then log
+    //% out and in again."
+    return qtTrId("strtxtDataFolderNotInGroup").arg(folder, QFileInfo(folder).group(), user);
 }
 
 QFileDevice::Permissions TDataFolderAccess::SettingsPermissions(const QString& folder)

@@ -14,6 +14,12 @@ public:
     // group's too (never anybody else's): the process's file mode mask becomes 007. Elsewhere nothing
     // changes. Called once at start-up, before anything is written.
     static void ShareNewFilesWhenShared(const QString& dataFolder);
+    // The station's shared data folder when it exists but this user may not use it (not in its
+    // group), so the program fell back to the user's own folder; empty otherwise, and when
+    // ORTAVEL_DATA_DIR chooses the folder.
+    static QString SharedFolderOutOfReach();
+    // What to tell such a user: the folder, its group and the command that adds them to it.
+    static QString OutOfReachText(const QString& folder);
     // The settings file holds scrambled secrets: its owner's, and its group's in a shared data folder.
     static QFileDevice::Permissions SettingsPermissions(const QString& folder);
 };

@@ -36,12 +36,13 @@ QString THelpFunctions::DataFolder()
     const QString fromEnv = qEnvironmentVariable("ORTAVEL_DATA_DIR");
     if (!fromEnv.isEmpty())
         return WithSeparator(QDir::cleanPath(QDir(fromEnv).absolutePath()));
-    const QString system = QStringLiteral("/var/lib/kelvard/ortavel");
-    if (IsWritableFolder(system))
-        return WithSeparator(system);
+    const QString shared = SharedDataFolder();
+    if (IsWritableFolder(shared))
+        return WithSeparator(shared);
     return WithSeparator(QDir::homePath() + QStringLiteral("/.local/share/Kelvard/Ortavel"));
 }
 
+QString THelpFunctions::SharedDataFolder() { return QStringLiteral("/var/lib/kelvard/ortavel"); }
 QString THelpFunctions::SettingsFile() { return DataFolder() + QStringLiteral("settings.kvd"); }
 QString THelpFunctions::LogsFile() { return DataFolder() + QStringLiteral("logs/brimora_exceptions.slog"); }
 QString THelpFunctions::DatabaseFolder() { return DataFolder() + QStringLiteral("database/"); }

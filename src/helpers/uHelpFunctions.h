@@ -13,6 +13,8 @@ public:
 
     // Folders end with a separator, like the paths built on them.
     static QString DataFolder();
+    // The station's shared data folder the package makes (used when it exists and is writable).
+    static QString SharedDataFolder();
     static QString SettingsFile();
     static QString LogsFile();
     static QString DatabaseFolder();

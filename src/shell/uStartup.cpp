@@ -6,6 +6,7 @@
 #include "data/uConnectionFb.h"
 #include "dmLang.h"
 #include "helpers/cManagerSettings.h"
+#include "helpers/uDataFolderAccess.h"
 #include "scalelink/cManagerScales.h"
 #include "station/cManagerCustomScale.h"
 #include "uProgramManagers.h"
@@ -25,6 +26,12 @@ bool TStartup::LoadSettings(const QString& fileName)
         //% "No settings file. Error while loading application!"
         m_error = qtTrId("strtxtNoSettingsFile");
         qCWarning(lcStartup) << "no settings file" << fileName;
+        const QString outOfReach = TDataFolderAccess::SharedFolderOutOfReach();
+        if (!outOfReach.isEmpty()) {
+            m_error += QStringLiteral("\n\n") + TDataFolderAccess::OutOfReachText(outOfReach);
+            qCWarning(lcStartup) << "the station's data folder" << outOfReach
+                                 << "is out of this user's reach";
+        }
         return false;
     }
     m_settings.SetFileName(fileName);

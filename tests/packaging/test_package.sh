@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as an installer meets it: built from this build, installed on this machine
 # with apt, every program's version, stations set up with the installed ortavel-setup (a new data
-# folder, and the package's shared folder used by an operator of its group), the program started
-# under Xvfb from the installed files to its login window, then removed and purged with the
-# station's data untouched. It installs, so it needs root and is skipped otherwise, and when the
+# folder, and the package's shared folder), a user outside its group told why neither setup nor
+# the program can use it, then, in the group, the installed program started by that operator under
+# Xvfb on the station to its login window, then the package removed and purged with the station's
+# data untouched. It installs, so it needs root and is skipped otherwise, and when the
 # machine already has the package or a station in /var/lib/kelvard/ortavel (they are somebody's).
 #
 #   test_package.sh SOURCE_DIR BUILD_DIR VERSION SCHEMA_VERSION
@@ -30,7 +31,7 @@ chmod 755 "$work"
 mkdir -m 700 "$work/runtime"
 cleanup() {
     set +e
-    [ -n "${program_pid:-}" ] && kill -KILL "$program_pid" 2>/dev/null
+    pkill -KILL -u "$operator" 2>/dev/null
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
     id "$operator" >/dev/null 2>&1 && userdel "$operator"
     dpkg --purge ortavel >/dev/null 2>&1
@@ -80,43 +81,76 @@ step "a station in a new data folder"
 grep -q "Station ready" "$work/setup.log" || fail "ortavel-setup did not make the station"
 [ -s "$work/station/database/Brimora.fdb" ] || fail "no database in the new data folder"
 
-step "the package's data folder, set up by root and used by an operator of the group"
+step "the package's data folder, set up by root and used by an operator of its group"
 /usr/bin/ortavel-setup --admin-password package-test-1 | tee "$work/setup-shared.log"
 grep -q "Station ready: $data/" "$work/setup-shared.log" || fail "ortavel-setup did not use $data"
 [ "$(stat -c '%G %a' "$data/settings.kvd")" = "ortavel 660" ] || fail "settings.kvd is $(stat -c '%G %a' "$data/settings.kvd")"
 [ "$(stat -c '%G %a' "$data/database")" = "ortavel 2770" ] || fail "database/ is $(stat -c '%G %a' "$data/database")"
 [ "$(stat -c '%G %a' "$data/database/Brimora.fdb")" = "ortavel 660" ] || fail "the database file is $(stat -c '%G %a' "$data/database/Brimora.fdb")"
-useradd --no-create-home --no-user-group --gid nogroup --groups ortavel "$operator"
-mkdir -p "$work/operator-home" && chown "$operator" "$work/operator-home"
-runuser -u "$operator" -- env HOME="$work/operator-home" /usr/bin/ortavel-setup | tee "$work/setup-operator.log"
-grep -q "kept as it is" "$work/setup-operator.log" || fail "the operator could not open the station's database"
+# The program and setup show a user outside the group what is wrong, instead of falling back to a
+# station of their own.
+useradd --no-create-home --no-user-group --gid nogroup "$operator"
+mkdir -m 700 -p "$work/operator-home" "$work/operator-home/runtime" && chown -R "$operator" "$work/operator-home"
+as_operator() {
+    runuser -u "$operator" -- env HOME="$work/operator-home" XDG_RUNTIME_DIR="$work/operator-home/runtime" \
+        USER="$operator" "$@"
+}
+if as_operator /usr/bin/ortavel-setup >"$work/setup-outsider.log" 2>&1; then
+    fail "ortavel-setup worked for a user outside the group"
+fi
+cat "$work/setup-outsider.log"
+grep -q "belongs to the group \"ortavel\"" "$work/setup-outsider.log" || fail "setup did not name the group"
 
-step "the program from the installed files, under Xvfb, to its login window"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
-env -u QT_QPA_PLATFORM ORTAVEL_DATA_DIR="$work/station" XDG_RUNTIME_DIR="$work/runtime" /usr/bin/ortavel >"$work/program.log" 2>&1 &
+
+# Waits until the file says the text or the process ends.
+wait_for() {
+    local file=$1 text=$2 pid=$3
+    for _ in $(seq 600); do
+        grep -q "$text" "$file" && return 0
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -q "$text" "$file"
+}
+# The process of the installed program that a user started.
+program_of() { pgrep -u "$1" -x ortavel | head -n 1; }
+
+as_operator /usr/bin/ortavel >"$work/outsider.log" 2>&1 &
 program_pid=$!
-for _ in $(seq 600); do
-    grep -q "waiting for the login" "$work/program.log" && break
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
-grep -q "waiting for the login" "$work/program.log" || { cat "$work/program.log"; fail "the program did not reach its login"; }
-# The login dialog's title in the station's language (English for a new station).
+wait_for "$work/outsider.log" "out of this user's reach" "$program_pid" ||
+    { cat "$work/outsider.log"; fail "the program did not tell the outsider why"; }
+kill -TERM "$(program_of "$operator")" 2>/dev/null || true
+wait "$program_pid" || true
+program_pid=
+
+usermod -a -G ortavel "$operator"
+as_operator /usr/bin/ortavel-setup | tee "$work/setup-operator.log"
+grep -q "kept as it is" "$work/setup-operator.log" || fail "the operator could not open the station's database"
+
+step "the program from the installed files, run by the operator on the station, to its login window"
+as_operator /usr/bin/ortavel >"$work/program.log" 2>&1 &
+program_pid=$!
+wait_for "$work/program.log" "waiting for the login" "$program_pid" ||
+    { cat "$work/program.log"; fail "the program did not reach its login"; }
+# The login dialog's title in the station's language.
 login_title='"(Brimora login|Logowanie do programu|Anmeldung am Programm)\.\.\."'
 for _ in $(seq 100); do
     xwininfo -root -tree | grep -Eq "$login_title" && break
     sleep 0.1
 done
 xwininfo -root -tree | grep -Eq "$login_title" || { xwininfo -root -tree; fail "no login window on the display"; }
-[ "$(readlink "/proc/$program_pid/exe")" = /usr/bin/ortavel ] || fail "the program is not the installed one"
-if grep -F "$(realpath "$build_dir")" "/proc/$program_pid/maps"; then
+process=$(program_of "$operator")
+[ "$(readlink "/proc/$process/exe")" = /usr/bin/ortavel ] || fail "the program is not the installed one"
+if grep -F "$(realpath "$build_dir")" "/proc/$process/maps"; then
     fail "the installed program loaded files of the build tree"
 fi
-kill -TERM "$program_pid"
+grep -q "connected to \"$data/database/Brimora.fdb\"" "$work/program.log" || fail "the program did not open the station's database"
+kill -TERM "$process"
 wait "$program_pid" || fail "the program ended with $? on SIGTERM"
 program_pid=
 

@@ -439,6 +439,14 @@ int main(int argc, char* argv[])
             throw ESetup(QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first()));
         if (parser.isSet(dataDir))
             qputenv("ORTAVEL_DATA_DIR", QFile::encodeName(QDir(parser.value(dataDir)).absolutePath()));
+        // A user outside the group of the station's shared folder would otherwise get a station of
+        // their own in their home folder without noticing.
+        if (const QString shared = TDataFolderAccess::SharedFolderOutOfReach(); !shared.isEmpty())
+            throw ESetup(
+                QStringLiteral("The station's data folder %1 belongs to the group \"%2\", and this user is "
+                               "not in it. Run ortavel-setup with sudo, or join the group (sudo adduser "
+                               "USER %2, then log in again); --data-dir makes a station elsewhere.")
+                    .arg(Native(shared), QFileInfo(shared).group()));
         // In the package's shared data folder what setup makes belongs to the operators' group too.
         TDataFolderAccess::ShareNewFilesWhenShared(THelpFunctions::DataFolder());
         if (parser.isSet(remote)) {
