@@ -21,10 +21,11 @@ public:
     static QString LanguageFile();
     static QString LogoFolder();
     static QString ProgramFolder();
-    // The files shipped with the programs (db/, reports/, help/): beside the program in a build tree
-    // or a copied program folder, else the installed package's data folder (share/ortavel beside bin/).
+    // The files shipped with the programs (db/, reports/, help/): the installed package's share/ortavel/
+    // when it lies beside the program's bin/, else the program's own folder (a build tree).
     static QString ShippedDataFolder();
-    // The program's private libraries (the SQL console): beside it, else the installed lib/ortavel/.
+    // The program's private libraries (the SQL console): the installed lib/ortavel/ beside bin/, else
+    // the program's own folder.
     static QString ShippedLibraryFolder();
     static QString ReportsFolder();
     static QString TranslationsFolder();
