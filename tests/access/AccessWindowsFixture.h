@@ -2,7 +2,7 @@
 // The fixture of the access windows' offscreen tests: a real database with the administrator's
 // password set, the managers over it, English texts, a settings file and a main-window
 // environment, and the helpers that type into grids and read message boxes.
-#include "../shell/ModalDriver.h"
+#include "../shell/ProgramDriver.h"
 #include "AccessFixture.h"
 #include "access/cAccessManagers.h"
 #include "access/uAccessRows.h"
@@ -152,14 +152,6 @@ protected:
             except);
         action();
         return shown;
-    }
-    static void LogInAs(const QString& login, const QString& password)
-    {
-        WhenModalShown([=](QWidget* dialog) {
-            dialog->findChild<QLineEdit*>(QStringLiteral("edtLogin"))->setText(login);
-            dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))->setText(password);
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-        });
     }
     QVariant Sql(const QString& sql, const QVariantList& params = {})
     {

@@ -1,7 +1,7 @@
 // The program's start and its main window, offscreen: no settings file, no database, a user with
 // few rights, commands without a window yet, and the colour scheme kept in the settings.
 #include "../data/SetupTool.h"
-#include "ModalDriver.h"
+#include "ProgramDriver.h"
 #include "SqlHelpers.h"
 #include "TestDatabase.h"
 #include "access/cAccessManagers.h"
@@ -73,37 +73,6 @@ void WriteLocalSettings(const QString& file)
     TIniXml ini(file);
     ini.WriteBool(QStringLiteral("DATABASE/IS_LOCAL"), true);
     ASSERT_TRUE(ini.Save());
-}
-
-// Answers the login dialog as the operator would.
-void LogInAs(const QString& login, const QString& password)
-{
-    WhenModalShown([=](QWidget* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("edtLogin"))->setText(login);
-        dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))->setText(password);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-    });
-}
-
-// While RunOrtavel runs: once the main window is shown, no modal window is open and ready says
-// so, action gets the main window (once).
-void WhenProgramReady(std::function<bool(TFormMainBrimora&)> ready,
-                      std::function<void(TFormMainBrimora&)> action)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, [poll, ready, action] {
-        TFormMainBrimora* main = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<TFormMainBrimora*>(w); m && m->isVisible())
-                main = m;
-        if (!main || QApplication::activeModalWidget() || !ready(*main))
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(*main);
-    });
-    poll->start();
 }
 
 class ProgramStart : public testing::Test {

@@ -4,7 +4,7 @@
 // user, and the program with consoles open ends when its main window closes, closing the
 // consoles before its connection.
 #include "../data/SetupTool.h"
-#include "ModalDriver.h"
+#include "ProgramDriver.h"
 #include "SqlHelpers.h"
 #include "TestDatabase.h"
 #include "data/uAccessRights.h"
@@ -404,37 +404,6 @@ int ClickAddTab(QWidget* console)
                       button->mapTo(console, button->rect().center()));
     QTest::qWait(50);
     return tabs->count();
-}
-
-// Answers the login dialog as the operator would.
-void LogInAs(const QString& login, const QString& password)
-{
-    WhenModalShown([=](QWidget* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("edtLogin"))->setText(login);
-        dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))->setText(password);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-    });
-}
-
-// While RunOrtavel runs: once the main window is shown, no modal window is open and ready says
-// so, action gets the main window (once).
-void WhenProgramReady(std::function<bool(TFormMainBrimora&)> ready,
-                      std::function<void(TFormMainBrimora&)> action)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, [poll, ready, action] {
-        TFormMainBrimora* main = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<TFormMainBrimora*>(w); m && m->isVisible())
-                main = m;
-        if (!main || QApplication::activeModalWidget() || !ready(*main))
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(*main);
-    });
-    poll->start();
 }
 
 // Run only by the test below, in a process of its own, as the program runs (its own start, its

@@ -4,7 +4,7 @@
 // indicator-sim per demo scale on the port the station's settings name. Every stored weighing is
 // read back from the database file and compared.
 #include "../data/SetupTool.h"
-#include "../shell/ModalDriver.h"
+#include "../shell/ProgramDriver.h"
 #include "CameraSimProcess.h"
 #include "CupsScheduler.h"
 #include "IndicatorSimProcess.h"
@@ -81,37 +81,16 @@ constexpr int kPatience = 30000;
 
 const QString kPassword = QStringLiteral("demo-pass");
 
-// Answers the login dialog as the operator would.
-void LogInAs(const QString& login, const QString& password)
-{
-    WhenModalShown([=](QWidget* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("edtLogin"))->setText(login);
-        dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))->setText(password);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOk")), Qt::LeftButton);
-    });
-}
-
 // Once the main window is up, no modal window is open and the scale buttons are enabled, runs
 // the walk (once).
 void WhenStationReady(std::function<void(TFormMainBrimora&)> walk)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, [poll, walk] {
-        TFormMainBrimora* main = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* m = qobject_cast<TFormMainBrimora*>(w); m && m->isVisible())
-                main = m;
-        if (!main || QApplication::activeModalWidget())
-            return;
-        const auto buttons = main->findChildren<QAction*>(QRegularExpression(QStringLiteral("^actScale_")));
-        if (buttons.isEmpty() || !buttons.first()->isEnabled())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        walk(*main);
-    });
-    poll->start();
+    WhenProgramReady(
+        [](TFormMainBrimora& main) {
+            const auto buttons = main.findChildren<QAction*>(QRegularExpression(QStringLiteral("^actScale_")));
+            return !buttons.isEmpty() && buttons.first()->isEnabled();
+        },
+        std::move(walk));
 }
 
 class DemoStation : public testing::Test {
