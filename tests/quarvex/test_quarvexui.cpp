@@ -166,20 +166,9 @@ TEST(ResultFilterModel, KeepsRowsContainingEveryColumnsValueAndSortsByType)
     }
 }
 
-const char* const Codes[] = {"pl", "en", "de"};
-
 QString SourceDir()
 {
     return qEnvironmentVariable("ORTAVEL_SOURCE_DIR", QStringLiteral(ORTAVEL_DEFAULT_SOURCE_DIR));
-}
-
-QStringList Placeholders(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral(R"(%(?:\d+|[sd]))"));
-    QStringList found;
-    for (auto it = pattern.globalMatch(text); it.hasNext();)
-        found << it.next().captured();
-    return found;
 }
 
 // What the console's code asks its catalogue for: message ids and captions by class.
@@ -210,7 +199,7 @@ TEST(QuarvexCatalogue, EveryTextTheConsoleShowsIsThereFinishedInAllThreeLanguage
 {
     QMap<QString, TTsText> files[3];
     for (int i = 0; i < 3; ++i)
-        files[i] = ReadTs(SourceDir() + QStringLiteral("/translations/quarvex_") + QLatin1String(Codes[i]) +
+        files[i] = ReadTs(SourceDir() + QStringLiteral("/translations/quarvex_") + QLatin1String(TsCodes[i]) +
                           QStringLiteral(".ts"));
     const QStringList used = KeysUsedByTheCode();
     EXPECT_GT(used.size(), 40);
@@ -218,34 +207,20 @@ TEST(QuarvexCatalogue, EveryTextTheConsoleShowsIsThereFinishedInAllThreeLanguage
         EXPECT_TRUE(files[0].contains(key))
             << key.toStdString() << ": used by the console, not in its catalogue";
 
-    QStringList all;
-    for (const auto& file : files)
-        all << file.keys();
-    all.removeDuplicates();
-    for (const QString& key : all) {
-        for (int i = 0; i < 3; ++i) {
-            const std::string where = key.toStdString() + " in " + Codes[i];
-            ASSERT_TRUE(files[i].contains(key)) << where << ": missing";
-            const TTsText& text = files[i][key];
-            EXPECT_TRUE(text.Finished) << where << ": unfinished";
-            EXPECT_FALSE(text.Translation.trimmed().isEmpty()) << where << ": empty";
-            EXPECT_EQ(Placeholders(text.Translation), Placeholders(text.Source)) << where;
-            EXPECT_EQ(text.Source, files[0][key].Source) << where << ": another English source";
-        }
-    }
+    ExpectEveryTextInEveryLanguage(files);
 
     // The compiled catalogue (embedded in the library) gives each text in its language.
     for (int i = 0; i < 3; ++i) {
         QTranslator messages;
         QTranslator captions;
         const QString folder = QStringLiteral(QUARVEX_QM_DIR);
-        ASSERT_TRUE(messages.load(QStringLiteral("quarvex_") + QLatin1String(Codes[i]), folder));
-        ASSERT_TRUE(captions.load(QStringLiteral("quarvex_captions_") + QLatin1String(Codes[i]), folder));
+        ASSERT_TRUE(messages.load(QStringLiteral("quarvex_") + QLatin1String(TsCodes[i]), folder));
+        ASSERT_TRUE(captions.load(QStringLiteral("quarvex_captions_") + QLatin1String(TsCodes[i]), folder));
         for (auto it = files[i].cbegin(); it != files[i].cend(); ++it) {
             const QString shown = it->IsMessage ? messages.translate(nullptr, it.key().toUtf8().constData())
                                                 : captions.translate(it->Context.toUtf8().constData(),
                                                                      it->Source.toUtf8().constData());
-            EXPECT_EQ(shown, it->Translation) << it.key().toStdString() << " in " << Codes[i];
+            EXPECT_EQ(shown, it->Translation) << it.key().toStdString() << " in " << TsCodes[i];
         }
     }
 }

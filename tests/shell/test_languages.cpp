@@ -97,22 +97,10 @@ QStringList RequiredKeys()
     return keys;
 }
 
-const char* const Codes[] = {"pl", "en", "de"};
-
 QString CatalogueFile(const char* code)
 {
     return qEnvironmentVariable("ORTAVEL_SOURCE_DIR") + QStringLiteral("/translations/ortavel_") +
            QLatin1String(code) + QStringLiteral(".ts");
-}
-
-QStringList Placeholders(const QString& text)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(%(?:L?\d+|n|[-+ 0#]*\d*(?:\.\d+)?[sdiufxXc]))"));
-    QStringList found;
-    for (auto it = pattern.globalMatch(text); it.hasNext();)
-        found << it.next().captured();
-    return found;
 }
 
 class Languages : public testing::Test {
@@ -131,27 +119,13 @@ TEST_F(Languages, EveryKeyAndCaptionHasTheSameTextsInAllThreeLanguages)
 {
     QMap<QString, TTsText> files[3];
     for (int i = 0; i < 3; ++i)
-        files[i] = ReadTs(CatalogueFile(Codes[i]));
+        files[i] = ReadTs(CatalogueFile(TsCodes[i]));
 
     for (const QString& key : RequiredKeys())
         for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(files[i].contains(key)) << key.toStdString() << " missing in " << Codes[i];
+            EXPECT_TRUE(files[i].contains(key)) << key.toStdString() << " missing in " << TsCodes[i];
 
-    QStringList all;
-    for (const auto& file : files)
-        all << file.keys();
-    all.removeDuplicates();
-    for (const QString& key : all) {
-        for (int i = 0; i < 3; ++i) {
-            const std::string where = key.toStdString() + " in " + Codes[i];
-            ASSERT_TRUE(files[i].contains(key)) << where << ": missing";
-            const TTsText& text = files[i][key];
-            EXPECT_TRUE(text.Finished) << where << ": unfinished";
-            EXPECT_FALSE(text.Translation.trimmed().isEmpty()) << where << ": empty";
-            EXPECT_EQ(Placeholders(text.Translation), Placeholders(text.Source)) << where << ": placeholders";
-            EXPECT_EQ(text.Source, files[0][key].Source) << where << ": another English source";
-        }
-    }
+    ExpectEveryTextInEveryLanguage(files);
 }
 
 TEST_F(Languages, EmbeddedCatalogueGivesEachLanguagesOwnTextForEveryKeyAndCaption)
@@ -159,7 +133,7 @@ TEST_F(Languages, EmbeddedCatalogueGivesEachLanguagesOwnTextForEveryKeyAndCaptio
     TdmLang lang;
     for (int id = TManagerLanguages::Polish; id <= TManagerLanguages::German; ++id) {
         ASSERT_EQ(lang.SetActiveLanguage(id), id);
-        const auto texts = ReadTs(CatalogueFile(Codes[id - 1]));
+        const auto texts = ReadTs(CatalogueFile(TsCodes[id - 1]));
         ASSERT_FALSE(texts.isEmpty());
         for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
             const QByteArray key = it.key().toUtf8();
@@ -167,7 +141,7 @@ TEST_F(Languages, EmbeddedCatalogueGivesEachLanguagesOwnTextForEveryKeyAndCaptio
                                       ? qtTrId(key.constData())
                                       : QCoreApplication::translate(it->Context.toUtf8().constData(),
                                                                     it->Source.toUtf8().constData());
-            EXPECT_EQ(shown, it->Translation) << key.constData() << " in " << Codes[id - 1];
+            EXPECT_EQ(shown, it->Translation) << key.constData() << " in " << TsCodes[id - 1];
         }
     }
 }
@@ -233,7 +207,7 @@ TEST_F(Languages, ListHoldsTheThreeLanguagesInOrder)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(list[i]->Id(), i + 1);
         EXPECT_EQ(list[i]->Name(), names[i]);
-        EXPECT_EQ(TManagerLanguages::Code(i + 1), QLatin1String(Codes[i]));
+        EXPECT_EQ(TManagerLanguages::Code(i + 1), QLatin1String(TsCodes[i]));
     }
     EXPECT_TRUE(TManagerLanguages::Code(0).isEmpty());
 }
