@@ -53,6 +53,10 @@ add_custom_target(ortavel_package_files ALL DEPENDS ${ortavel_package_documents}
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_SOURCE_DIR}/packaging/README.Debian
     ${ortavel_package_documents} DESTINATION share/doc/ortavel)
 
+# Everything the package holds, for scripts/package to build without the tests.
+add_custom_target(ortavel_package_contents)
+add_dependencies(ortavel_package_contents ${ortavel_programs} quarvex ortavel_icons ortavel_package_files)
+
 # The package: ortavel_<version>_<arch>.deb. Its library dependencies are computed by
 # dpkg-shlibdeps from the binaries; listed by hand are only what no binary links but the program
 # loads or runs: Qt's X11 platform plugin, the embedded Firebird engine, and adduser for the group.
