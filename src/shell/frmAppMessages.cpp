@@ -1,5 +1,7 @@
 #include "frmAppMessages.h"
 
+#include "uModalDialog.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -177,8 +179,8 @@ namespace {
 
 int Show(TMessageKind kind, const QString& text, QWidget* parent)
 {
-    TFormAppMessages form(kind, text, parent);
-    return form.exec();
+    TModalDialog<TFormAppMessages> form(kind, text, parent);
+    return form.Exec();
 }
 
 } // namespace

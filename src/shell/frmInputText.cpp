@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -87,8 +88,9 @@ void TFormInputText::ActOk()
         return;
     }
     //% "Field can not be empty!"
+    const QPointer<TFormInputText> self(this);
     ShowWarning(qtTrId("strtxtFormInputText001"), this);
-    if (edtValue->isEnabled() && edtValue->isVisible())
+    if (self && edtValue->isEnabled() && edtValue->isVisible())
         edtValue->setFocus();
 }
 

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -114,9 +115,11 @@ void TFormLogin::ActOk()
         accept();
         return;
     }
+    const QPointer<TFormLogin> self(this);
     if (!result.ErrorMessage.isEmpty())
         ShowError(result.ErrorMessage, this);
-    (result.Status == -2 ? edtPassword : edtLogin)->setFocus();
+    if (self)
+        (result.Status == -2 ? edtPassword : edtLogin)->setFocus();
 }
 
 bool TFormLogin::eventFilter(QObject* watched, QEvent* event)

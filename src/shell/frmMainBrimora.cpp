@@ -11,11 +11,12 @@
 #include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
 #include "scalelink/cManagerScales.h"
-#include "station/ui/frmScale.h"
 #include "station/uWeighingEngine.h"
+#include "station/ui/frmScale.h"
 #include "uAncestorForMDIChild.h"
 #include "uMainCommands.h"
 #include "uMessageText.h"
+#include "uModalDialog.h"
 #include "uModuleWindows.h"
 #include "uRibbon.h"
 #include "uRibbonIcons.h"
@@ -153,9 +154,9 @@ void TFormMainBrimora::showEvent(QShowEvent* event)
 bool TFormMainBrimora::StartSession()
 {
     if (IsDatabaseConnected() && m_env.Access) {
-        TFormLogin login(m_env.Access->Users, *m_env.Settings, this);
+        TModalDialog<TFormLogin> login(m_env.Access->Users, *m_env.Settings, this);
         qCInfo(lcMain) << "waiting for the login";
-        if (login.exec() != QDialog::Accepted) {
+        if (!login.Accepted()) {
             qCInfo(lcMain) << "login cancelled";
             return false;
         }

@@ -6,13 +6,13 @@
 #include "scalelink/cItemMeasurer.h"
 #include "scalelink/cItemScale.h"
 #include "scalelink/cManagerMeasurers.h"
+#include "uFileDialogs.h"
 #include "uLogoFile.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -298,7 +299,7 @@ QWidget* TFormOneScaleSettings::BuildCameraPage()
     });
     connect(btnCameraPhotoFolder, &QPushButton::clicked, this, [this] {
         const QString folder =
-            QFileDialog::getExistingDirectory(this, tr("Path to folder with pictures"), bedtCameraPhotoFolder->text());
+            FileDialogs::AskFolder(this, tr("Path to folder with pictures"), bedtCameraPhotoFolder->text());
         if (!folder.isEmpty())
             bedtCameraPhotoFolder->setText(folder);
     });
@@ -399,8 +400,10 @@ void TFormOneScaleSettings::ConnectionChanged(int index)
     // program has no link of those kinds.
     if ((kind == TMeasurerConnection::TcpIp || kind == TMeasurerConnection::Virtual) && kind != m_openedConnection) {
         //% "Chosen option is unavailable in current version!"
+        const QPointer<TFormOneScaleSettings> self(this);
         ShowWarning(qtTrId("strtxtFunctionNotAvailable"), this);
-        cmbMeasureConn->setCurrentIndex(cmbMeasureConn->findData(TMeasurerConnection::SerialPort));
+        if (self)
+            cmbMeasureConn->setCurrentIndex(cmbMeasureConn->findData(TMeasurerConnection::SerialPort));
         return;
     }
     m_scaleForm->setRowVisible(cmbPortCom->parentWidget(), kind == TMeasurerConnection::SerialPort);
@@ -443,8 +446,8 @@ bool TFormOneScaleSettings::LoadLogo(const QString& path)
 
 void TFormOneScaleSettings::ActLogoAdd()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Load logo"), QString(),
-                                                      tr("Pictures (*.bmp *.jpeg *.jpg *.png *.ico)"));
+    const QString path = FileDialogs::AskOpenFile(this, tr("Load logo"), QString(),
+                                                  tr("Pictures (*.bmp *.jpeg *.jpg *.png *.ico)"));
     if (!path.isEmpty())
         LoadLogo(path);
 }

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -469,8 +470,11 @@ void TFormSettings::ActOk()
     parts.Cameras = m_context.Cameras;
     parts.Settings = m_context.Settings;
     const TSettingsSave::TOutcome outcome = TSettingsSave::Save(parts);
+    const QPointer<TFormSettings> self(this);
     if (!outcome.Result.Success) {
         ShowError(outcome.Result.ErrorMessage, this);
+        if (!self)
+            return;
         if (outcome.FailedStep == TSettingsSave::TStep::Scales && outcome.ScaleIndex >= 0 &&
             outcome.ScaleIndex < pcScales->count()) {
             ShowPage(pageScales);
@@ -482,5 +486,6 @@ void TFormSettings::ActOk()
     }
     if (!outcome.Result.Message.isEmpty())
         ShowInformation(outcome.Result.Message, this);
-    accept();
+    if (self)
+        accept();
 }

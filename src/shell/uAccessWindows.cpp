@@ -6,6 +6,7 @@
 #include "access/ui/frmUsers.h"
 #include "frmMainBrimora.h"
 #include "uMainCommands.h"
+#include "uModalDialog.h"
 
 #include <QMdiSubWindow>
 
@@ -46,7 +47,6 @@ void RegisterAccessWindows(TFormMainBrimora& main)
     });
     main.RegisterWindowFactory(QLatin1String(TMainCommands::ChangePassword),
                                [](TFormMainBrimora& owner, int) {
-                                   TFormChangePassword dialog(AccessOf(owner).Users, &owner);
-                                   dialog.exec();
+                                   TModalDialog<TFormChangePassword>(AccessOf(owner).Users, &owner).Exec();
                                });
 }

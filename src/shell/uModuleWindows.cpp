@@ -10,9 +10,10 @@
 #include "frmMainBrimora.h"
 #include "scalelink/cManagerScales.h"
 #include "station/ui/frmScale.h"
-#include "uMainCommands.h"
 #include "uAccessWindows.h"
 #include "uElementWindows.h"
+#include "uMainCommands.h"
+#include "uModalDialog.h"
 #include "uReportWindows.h"
 #include "uSettingsWindow.h"
 #include "uTypeWindows.h"
@@ -32,7 +33,7 @@ TAttributePanelContext TAttributePanelContext::Program()
 
 // Command names are those of TMainCommands; tag is the clicked button's scale, element type or
 // report template. A window that lives in the client area is handed to main.AddChildWindow,
-// a modal one is run with exec(). Stations: main.AddChildWindow(window, "TFormScale:<id>", true).
+// a modal one is run by TModalDialog. Stations: main.AddChildWindow(window, "TFormScale:<id>", true).
 void RegisterModuleWindows(TFormMainBrimora& main)
 {
     RegisterWeighingWindows(main);
@@ -41,10 +42,8 @@ void RegisterModuleWindows(TFormMainBrimora& main)
     RegisterTypeWindows(main);
     RegisterElementWindows(main);
     RegisterAccessWindows(main);
-    main.RegisterWindowFactory(QStringLiteral("actAppAbout"), [](TFormMainBrimora& owner, int) {
-        TFormAbout about(&owner);
-        about.exec();
-    });
+    main.RegisterWindowFactory(QStringLiteral("actAppAbout"),
+                               [](TFormMainBrimora& owner, int) { TModalDialog<TFormAbout>(&owner).Exec(); });
     main.RegisterWindowFactory(QStringLiteral("actManagingDictionaries"), [](TFormMainBrimora& owner, int) {
         const QString key = QStringLiteral("TFormDictionaries");
         if (owner.ShowChildWindow(key))

@@ -10,13 +10,14 @@
 #include "frmMainBrimora.h"
 #include "frmSplashScreen.h"
 #include "helpers/cManagerSettings.h"
-#include "helpers/uExceptionLog.h"
 #include "helpers/uDataFolderAccess.h"
+#include "helpers/uExceptionLog.h"
 #include "helpers/uHelpFunctions.h"
 #include "helpers/uShutdownSignals.h"
 #include "reports/cManagerReports.h"
 #include "scalelink/cManagerScales.h"
 #include "station/cManagerCustomScale.h"
+#include "uModalDialog.h"
 #include "uRibbonIcons.h"
 #include "uStartup.h"
 
@@ -84,6 +85,7 @@ int RunOrtavel()
     // The settings may be missing: their error is shown in the default language.
     languages.SetActiveLanguage(TManagerLanguages::DefaultLanguage);
     TDataFolderAccess::ShareNewFilesWhenShared(THelpFunctions::DataFolder());
+    ModalDialogs::KeepOwnersOpen();
     TManagerSettings& settings = TManagerSettings::Instance();
     TStartup startup(settings, languages);
     if (!startup.LoadSettings(THelpFunctions::SettingsFile())) {

@@ -20,10 +20,11 @@
 #include "reports/ui/uReportProgress.h"
 #include "scalelink/cManagerScales.h"
 #include "station/cManagerCustomScale.h"
+#include "uFileDialogs.h"
+#include "uModalDialog.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStandardPaths>
@@ -81,11 +82,13 @@ void SetUpReports()
     };
     environment.AskExportPath = [](const QString& proposed) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QString path = QFileDialog::getSaveFileName(
+        QString path = FileDialogs::AskSaveFile(
             QApplication::activeWindow(),
             //% "Report export..."
             qtTrId("strtxtManagerReports059"), QDir(folder).filePath(proposed),
-            QCoreApplication::translate("TFormReportCreator", "Excel workbooks (*.xlsx);;HTML files (*.html *.htm);;RTF files (*.rtf)"));
+            QCoreApplication::translate(
+                "TFormReportCreator",
+                "Excel workbooks (*.xlsx);;HTML files (*.html *.htm);;RTF files (*.rtf)"));
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".xlsx");
         return path;
@@ -114,8 +117,8 @@ bool ChooseEntry(QWidget* parent, int dataType, int kind, int& id, QString& name
     input.OnlyActive = false; // a report may ask for entries no longer in use
     const TServiceSearcher service = TServiceSearcher::Program();
     TItemDBBase chosen;
-    TFormSearcher searcher(chosen, input, service, parent);
-    if (searcher.exec() != QDialog::Accepted || chosen.Id() <= 0)
+    TModalDialog<TFormSearcher> searcher(chosen, input, service, parent);
+    if (!searcher.Accepted() || chosen.Id() <= 0)
         return false;
     id = chosen.Id();
     name = chosen.Name();
@@ -126,15 +129,15 @@ bool ChooseEntry(QWidget* parent, int dataType, int kind, int& id, QString& name
 bool AskDates(QWidget* parent, TInputForReport& selection)
 {
     const bool range = selection.DateType() == TInputForReport::dtDateRange;
-    TFormDatesItem dialog(range, range ? selection.DateStart().date() : selection.CustomDate(),
-                          selection.DateStop().date(), parent);
-    if (dialog.exec() != QDialog::Accepted)
+    TModalDialog<TFormDatesItem> dialog(range, range ? selection.DateStart().date() : selection.CustomDate(),
+                                        selection.DateStop().date(), parent);
+    if (!dialog.Accepted())
         return false;
     if (range) {
-        selection.SetDateStart(QDateTime(dialog.Date1(), QTime(0, 0)));
-        selection.SetDateStop(QDateTime(dialog.Date2(), QTime(0, 0)));
+        selection.SetDateStart(QDateTime(dialog->Date1(), QTime(0, 0)));
+        selection.SetDateStop(QDateTime(dialog->Date2(), QTime(0, 0)));
     } else {
-        selection.SetCustomDate(dialog.Date1());
+        selection.SetCustomDate(dialog->Date1());
     }
     return true;
 }
@@ -161,9 +164,9 @@ void OpenReportCreator(QWidget* parent, const QDateTime& start, const QDateTime&
             main->RebuildReportButtons();
     };
     const QDateTime today(QDate::currentDate(), QTime(0, 0));
-    TFormReportCreator creator(std::move(context), start.isValid() ? start : today, stop.isValid() ? stop : today,
-                               parent);
-    creator.exec();
+    TModalDialog<TFormReportCreator> creator(std::move(context), start.isValid() ? start : today,
+                                             stop.isValid() ? stop : today, parent);
+    creator.Exec();
 }
 
 void RegisterReportWindows(TFormMainBrimora& main)
@@ -179,9 +182,9 @@ void RegisterReportWindows(TFormMainBrimora& main)
         context.UserName = UserName;
         context.MayChange = [](int idAuthor) { return TAccessManagers::Instance().HasAccess(idAuthor, TRights::Reports); };
         context.ReportsLevel = [] { return TAccessManagers::Instance().GetAccessLevel(TRights::Reports); };
-        TFormReportTemplates templates(std::move(context), &owner);
-        templates.exec();
-        if (templates.Changed())
+        TModalDialog<TFormReportTemplates> templates(std::move(context), &owner);
+        templates.Exec();
+        if (templates.Exists() && templates->Changed())
             owner.RebuildReportButtons();
     });
     for (const bool toExcel : {false, true}) {

@@ -1,10 +1,10 @@
 #include "uSettingsWindow.h"
 
 #include "access/cAccessManagers.h"
-#include "cameras/cManagerCamera.h"
-#include "catalogues/cManagerDictionaries.h"
 #include "cManagerDLL.h"
 #include "cManagerLicence.h"
+#include "cameras/cManagerCamera.h"
+#include "catalogues/cManagerDictionaries.h"
 #include "data/uAccessRights.h"
 #include "data/uConnectionFb.h"
 #include "frmMainBrimora.h"
@@ -14,6 +14,7 @@
 #include "reports/uPrintSpool.h"
 #include "scalelink/cManagerScales.h"
 #include "station/ui/frmScale.h"
+#include "uModalDialog.h"
 #include "uSqlConsoleLauncher.h"
 
 namespace {
@@ -54,8 +55,7 @@ void RegisterSettingsWindow(TFormMainBrimora& main)
             parts.SettingsLevel = [] { return TAccessManagers::Instance().GetAccessLevel(TRights::Settings); };
             TSqlConsoleLauncher(std::move(parts)).Open(parent);
         };
-        TFormSettings settings(std::move(context), &owner);
-        if (settings.exec() != QDialog::Accepted)
+        if (!TModalDialog<TFormSettings>(std::move(context), &owner).Accepted())
             return;
         // The open stations take their scale's new settings.
         TManagerScales& scales = TManagerScales::Instance();

@@ -7,6 +7,7 @@
 #include "frmAppMessages.h"
 #include "frmInputText.h"
 #include "helpers/cManagerSettings.h"
+#include "uModalDialog.h"
 
 #include <cstdint>
 
@@ -34,11 +35,8 @@ TSqlConsoleLauncher::TOutcome TSqlConsoleLauncher::Open(QWidget* parent)
     params.SetFormCaption(qtTrId("strtxtFormSettings015"));
     params.TextProperty.SetItemCaption(qtTrId("strtxtFormSettings016"));
     params.TextProperty.SetPasswordMode(true);
-    {
-        TFormInputText dialog(params, parent);
-        if (dialog.exec() != QDialog::Accepted)
-            return TOutcome::Cancelled;
-    }
+    if (!TModalDialog<TFormInputText>(params, parent).Accepted())
+        return TOutcome::Cancelled;
     const bool matches =
         CodeMatches(params.TextProperty.AsText(), m_parts.Settings->Settings().SqlConsoleCode());
     params.TextProperty.SetItemValue({});

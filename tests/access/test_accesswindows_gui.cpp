@@ -3,6 +3,7 @@
 // windows, that user's login and what it may do; passwords never shown; the own rights applied
 // again after a save; odd and long input; the refusals of shipped rows.
 #include "AccessWindowsFixture.h"
+#include "shell/uModalDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -458,3 +459,36 @@ TEST_F(AccessWindows, ShippedRowsAndMissingChoicesAreRefusedWithTheirMessages)
 }
 
 } // namespace
+
+// The users window in the client area under its own message: neither its frame nor the program
+// closes, and a window deleted under the message is not touched when the message returns.
+TEST_F(AccessWindows, AWindowUnderItsMessageNeitherClosesNorIsTouchedOnceDeleted)
+{
+    ModalDialogs::KeepOwnersOpen();
+    settings.Settings().SetLastLogin(QStringLiteral("admin"));
+    TFormMainBrimora main(environment);
+    LogInAs(QStringLiteral("admin"), QStringLiteral("Adm1n!"));
+    ASSERT_TRUE(main.StartSession());
+    main.RunCommand(QStringLiteral("actManagingUsers"));
+    QPointer<TFormUsers> users = TFormUsers::Existing();
+    ASSERT_NE(users, nullptr);
+    QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow*>(users->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    users->actUserAdd->trigger(); // a user without a login: the save is refused with a message
+
+    bool programStayed = false;
+    const auto seen = CloseThenDeleteUnderModal(frame, [&] {
+        programStayed = !main.close() && main.ClientArea()->subWindowList().size() == 1;
+        delete frame.data();
+    });
+    users->ActSave(); // returns into the deleted window
+    EXPECT_TRUE(seen->Shown);
+    EXPECT_TRUE(seen->CloseRefused);
+    EXPECT_TRUE(seen->OwnerStayed);
+    EXPECT_TRUE(seen->ModalStayed);
+    EXPECT_TRUE(programStayed);
+    EXPECT_TRUE(seen->ModalWentWithIt);
+    EXPECT_TRUE(users.isNull());
+    EXPECT_TRUE(main.ClientArea()->subWindowList().isEmpty());
+    EXPECT_EQ(Sql("select count(*) from USERS where ID > 300").toInt(), 0);
+}

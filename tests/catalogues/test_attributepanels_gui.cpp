@@ -12,6 +12,7 @@
 #include "catalogues/ui/uAttributePanelStack.h"
 #include "records/cItemWeighting.h"
 #include "records/ui/uFilterGrid.h"
+#include "shell/uModalDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -517,3 +519,37 @@ TEST_F(AttributePanels, WeighingTypeChooserAndElementHeading)
     EXPECT_FALSE(fixed.cmbElemType->isEnabled());
     EXPECT_EQ(fixed.cmbElemType->currentText(), QStringLiteral("Carriers"));
 }
+
+namespace {
+
+// The searcher and the entry windows that a combo panel opens: the window holding the panel does
+// not close under them, and a panel deleted under them is not touched when they return.
+TEST_F(AttributePanels, ClosedOrDeletedUnderItsSearcherOrEntryWindow)
+{
+    ModalDialogs::KeepOwnersOpen();
+    host.resize(400, 200);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    const std::pair<const char*, QAction * TFormAttributeComboBox::*> commands[] = {
+        {"search", &TFormAttributeComboBox::actSearch},
+        {"add", &TFormAttributeComboBox::actAdd},
+        {"show", &TFormAttributeComboBox::actShow}};
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        auto value = Value(16, QStringLiteral("Colour"), Colours, 602);
+        QPointer<TFormAttributeComboBox> combo = static_cast<TFormAttributeComboBox*>(Panel(*value));
+        ASSERT_NE(combo, nullptr);
+        QAction* action = combo->*command;
+        const auto seen = CloseThenDeleteUnderModal(&host, [combo] { delete combo.data(); });
+        action->trigger(); // returns into the deleted panel
+        EXPECT_TRUE(seen->Shown);
+        EXPECT_TRUE(seen->CloseRefused);
+        EXPECT_TRUE(seen->OwnerStayed);
+        EXPECT_TRUE(seen->ModalStayed);
+        EXPECT_TRUE(seen->ModalWentWithIt);
+        EXPECT_TRUE(combo.isNull());
+        EXPECT_EQ(value->AttrValue(), QVariant(602)) << "nothing was chosen";
+    }
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -45,4 +46,34 @@ inline void WhenModalShown(std::function<void(QWidget*)> action, QWidget* except
             shown->close();
     });
     poll->start();
+}
+
+// What became of a window closed, then deleted, while a modal window of its own ran over it.
+struct TOwnerUnderModal {
+    bool Shown = false;           // the modal window came
+    bool CloseRefused = false;    // close() answered false...
+    bool OwnerStayed = false;     // ...the window is not hidden...
+    bool ModalStayed = false;     // ...and so is the modal window over it
+    bool ModalWentWithIt = false; // deleting the window took the modal window along
+};
+
+// Once the next modal window shows: closes `closed` (the window as the user sees it: its frame in
+// the client area, or the window itself), as a command or assistive technology may, then runs
+// `destroy`, which deletes the window under the modal one.
+inline std::shared_ptr<TOwnerUnderModal> CloseThenDeleteUnderModal(QWidget* closed,
+                                                                   std::function<void()> destroy)
+{
+    auto seen = std::make_shared<TOwnerUnderModal>();
+    QPointer<QWidget> window(closed);
+    WhenModalShown([seen, window, destroy](QWidget* modal) {
+        QPointer<QWidget> dialog(modal);
+        seen->Shown = true;
+        seen->CloseRefused = window && !window->close();
+        QTest::qWait(20); // a close let through would delete the window now
+        seen->OwnerStayed = window && !window->isHidden();
+        seen->ModalStayed = dialog && dialog->isVisible();
+        destroy();
+        seen->ModalWentWithIt = dialog.isNull();
+    });
+    return seen;
 }

@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QSplitter>
 #include <QStyle>
 #include <QTimer>
@@ -379,8 +380,11 @@ void TFormAccessRights::ActDeleteGroup()
     PostEdits();
     gridGroupsTableView->View()->setFocus(Qt::OtherFocusReason);
     const TResultRec result = m_managers.AccessGroups.DeleteGroup(gridGroupsTableView->CurrentSourceRow());
+    const QPointer<TFormAccessRights> self(this);
     if (!result.Success && !result.ErrorMessage.isEmpty())
         ShowWarning(result.ErrorMessage, this);
+    if (!self)
+        return;
     // The group's members were marked with it.
     gridGroupsUsersViewTable->View()->viewport()->update();
 }
@@ -389,14 +393,18 @@ void TFormAccessRights::ActSave()
 {
     PostEdits();
     const TResultRec result = m_managers.AccessGroups.SaveGroups();
+    const QPointer<TFormAccessRights> self(this);
     if (!result.Success) {
         if (!result.ErrorMessage.isEmpty())
             ShowWarning(result.ErrorMessage, this);
-        gridGroupsTableView->View()->setFocus(Qt::OtherFocusReason);
+        if (self)
+            gridGroupsTableView->View()->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (!result.Message.isEmpty())
         ShowInformation(result.Message, this);
+    if (!self)
+        return;
     Reload();
     if (m_onSaved)
         m_onSaved();

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -70,12 +71,16 @@ void TFormChangePassword::ActOk()
 {
     const TResultRec result = TPasswordChange(m_users).Change(edtOldPassword->text(), edtNewPassword->text(),
                                                               edtRepeatPassword->text());
+    const QPointer<TFormChangePassword> self(this);
     if (result.Success) {
         ShowInformation(result.Message, this);
-        accept();
+        if (self)
+            accept();
         return;
     }
     ShowError(result.ErrorMessage, this);
+    if (!self)
+        return;
     QLineEdit* mend = result.Status == TPasswordChange::FieldOld        ? edtOldPassword
                       : result.Status == TPasswordChange::FieldRepeated ? edtRepeatPassword
                                                                         : edtNewPassword;

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
@@ -192,14 +193,19 @@ void TFormUsers::ActSave()
 {
     PostEdits();
     const TResultRec result = m_managers.Users.SaveUsers();
+    const QPointer<TFormUsers> self(this);
     if (!result.Success) {
         ShowWarning(result.ErrorMessage, this);
+        if (!self)
+            return;
         gridUsersTableView->ClearFilter(); // the row at fault may be filtered out
         FocusRow(result.Status, false);
         return;
     }
     if (!result.Message.isEmpty())
         ShowInformation(result.Message, this);
+    if (!self)
+        return;
     m_managers.Users.SetReloadUsers(true);
     Rebind();
     // Memberships go with a deleted user, and the user list of the groups changes: the levels

@@ -4,6 +4,7 @@
 #include "frmVideoPreview.h"
 #include "helpers/uControlBindWidgets.h"
 #include "shell/frmAppMessages.h"
+#include "shell/uModalDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,6 +200,5 @@ void TFormOneCameraSettings::ActTest()
     const QSize size = m_previewSize ? m_previewSize() : QSize();
     //% "Camera no. %d"
     const QString title = qtTrId("strtxtFormSettings013").replace(QLatin1String("%d"), QString::number(m_camera.Id()));
-    TFormVideoPreview preview(TManagerCamera::SourceSettings(m_camera), size, title, this);
-    preview.exec();
+    TModalDialog<TFormVideoPreview>(TManagerCamera::SourceSettings(m_camera), size, title, this).Exec();
 }

@@ -10,6 +10,7 @@
 #include "records/cServiceSearcher.h"
 #include "records/ui/frmSearcher.h"
 #include "shell/frmAppMessages.h"
+#include "shell/uModalDialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -180,9 +181,10 @@ void TFormAttributeComboBox::ActSearch()
     input.OnlyActive = true;
     input.ComponentSize = m_componentSize;
     TServiceSearcher service(m_context.Connection, *m_context.Dictionaries, *m_context.Elements);
-    TFormSearcher searcher(*m_value, input, service, this);
-    searcher.PlaceAt(this);
-    if (searcher.exec() == QDialog::Accepted) {
+    // The dialogs here are the panel's children: accepted means the panel is still there.
+    TModalDialog<TFormSearcher> searcher(*m_value, input, service, this);
+    searcher->PlaceAt(this);
+    if (searcher.Accepted()) {
         RebuildEntries();
         FocusEditor();
     }
@@ -201,8 +203,8 @@ void TFormAttributeComboBox::ActAdd()
         }
         if (kind <= 0 || !m_context.Dictionaries)
             return;
-        TFormDictionaryItem dialog(*m_context.Dictionaries, *m_context.Access, kind, 0, this);
-        if (dialog.exec() != QDialog::Accepted)
+        TModalDialog<TFormDictionaryItem> dialog(*m_context.Dictionaries, *m_context.Access, kind, 0, this);
+        if (!dialog.Accepted())
             return;
         const int id = m_context.Dictionaries->LastSavedItemId();
         m_value->WriteProperty(QStringLiteral("AttrValue"), id);
@@ -236,8 +238,8 @@ void TFormAttributeComboBox::ActShow()
     if (m_dictionaryMode) {
         if (id <= 0 || kind <= 0 || !m_context.Dictionaries || !m_context.Access)
             return;
-        TFormDictionaryItem dialog(*m_context.Dictionaries, *m_context.Access, kind, id, this);
-        if (dialog.exec() == QDialog::Accepted) {
+        TModalDialog<TFormDictionaryItem> dialog(*m_context.Dictionaries, *m_context.Access, kind, id, this);
+        if (dialog.Accepted()) {
             RebuildEntries();
             ShowValue(id);
         }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QSplitter>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -280,14 +281,17 @@ void TFormDictionaries::ActSave()
 {
     PostEdits();
     const TResultRec result = m_dictionaries.SaveAllDictionaries();
+    const QPointer<TFormDictionaries> self(this);
     if (!result.Success) {
         ShowWarning(result.ErrorMessage, this);
-        FocusMasterRow(result.Status, false);
+        if (self)
+            FocusMasterRow(result.Status, false);
         return;
     }
     if (!result.Message.isEmpty())
         ShowInformation(result.Message, this);
-    ActRefresh();
+    if (self)
+        ActRefresh();
 }
 
 void TFormDictionaries::Retranslate()

@@ -8,19 +8,22 @@
 #include "records/uFilterRowModel.h"
 #include "records/ui/uFilterGrid.h"
 #include "shell/frmAppMessages.h"
+#include "shell/uFileDialogs.h"
 #include "shell/uMessageText.h"
+#include "shell/uModalDialog.h"
 #include "uAttributePanelStack.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -99,22 +102,23 @@ TFormElement::~TFormElement()
 int TFormElement::Exec(const TElementWindowsContext& context, int idElementType, int idElement,
                        QWidget* parent)
 {
-    QDialog dialog(parent,
-                   Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    dialog.setObjectName(QStringLiteral("dlgElement"));
-    auto* layout = new QVBoxLayout(&dialog);
+    TModalDialog<QDialog> dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                             Qt::WindowCloseButtonHint);
+    dialog->setObjectName(QStringLiteral("dlgElement"));
+    auto* layout = new QVBoxLayout(dialog.Get());
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* form = new TFormElement(context, idElementType, idElement, Dialog, &dialog);
+    auto* form = new TFormElement(context, idElementType, idElement, Dialog, dialog.Get());
     layout->addWidget(form);
-    dialog.setWindowTitle(form->windowTitle());
-    connect(form, &QWidget::windowTitleChanged, &dialog, &QWidget::setWindowTitle);
-    connect(form, &TFormElement::Accepted, &dialog, &QDialog::accept);
-    connect(form, &TFormElement::CloseRequested, &dialog, &QDialog::reject);
-    dialog.resize(520, 580);
+    dialog->setWindowTitle(form->windowTitle());
+    connect(form, &QWidget::windowTitleChanged, dialog.Get(), &QWidget::setWindowTitle);
+    connect(form, &TFormElement::Accepted, dialog.Get(), &QDialog::accept);
+    connect(form, &TFormElement::CloseRequested, dialog.Get(), &QDialog::reject);
+    dialog->resize(520, 580);
     // Centred on the screen, as a dialog of its own.
     if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        dialog.move(screen->availableGeometry().center() - dialog.rect().center());
-    if (dialog.exec() != QDialog::Accepted)
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+    // The form is the dialog's child: accepted means both still exist.
+    if (!dialog.Accepted())
         return 0;
     return form->Element().Id();
 }
@@ -386,8 +390,11 @@ bool TFormElement::Save()
         }
         return false;
     }
+    const QPointer<TFormElement> self(this);
     if (!result.Message.isEmpty())
         ShowInformation(result.Message, this);
+    if (!self)
+        return false;
     if (m_context.Elements)
         m_context.Elements->SetReloadElements(true);
     Q_EMIT ElementsChanged();
@@ -431,8 +438,11 @@ void TFormElement::ActDelete()
         return;
     }
     // Elements other rows refer to are deactivated instead, which the operator is told.
+    const QPointer<TFormElement> self(this);
     if (!result.Message.isEmpty())
         ShowInformation(result.Message, this);
+    if (!self)
+        return;
     if (m_context.Elements)
         m_context.Elements->SetReloadElements(true);
     Q_EMIT ElementsChanged();
@@ -461,7 +471,7 @@ void TFormElement::AddFileOrPicture(bool isPicture)
     if (!command->isEnabled())
         return;
     const QString filter = isPicture ? PictureFilter() : FileFilter();
-    const QString path = QFileDialog::getOpenFileName(this, command->text(), QString(), filter);
+    const QString path = FileDialogs::AskOpenFile(this, command->text(), QString(), filter);
     if (path.isEmpty())
         return;
     const TResultRec result = isPicture ? m_context.Manager->AddPicture(m_element, path)
@@ -502,16 +512,16 @@ void TFormElement::SaveFileOrPicture(bool isPicture)
     } else {
         // The stored name is only proposed, as a plain name in the user's documents folder.
         const QString name = TServiceCustomElement::BareFileName(file->Name());
-        QFileDialog dialog(this, isPicture ? SavingPictureTitle() : SavingFileTitle());
-        dialog.setObjectName(QStringLiteral("dlgSaveFile"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-        dialog.setDefaultSuffix(QFileInfo(name).suffix());
-        dialog.selectFile(name);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        QString path = FileDialogs::AskSaveFile(
+            this, isPicture ? SavingPictureTitle() : SavingFileTitle(),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name),
+            QString());
+        if (path.isEmpty())
             return;
-        result = saveTo(dialog.selectedFiles().constFirst());
+        if (const QString suffix = QFileInfo(name).suffix();
+            !suffix.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QLatin1Char('.') + suffix;
+        result = saveTo(path);
     }
     if (!result.Success && !result.ErrorMessage.isEmpty())
         ShowWarning(result.ErrorMessage, this);

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
@@ -344,8 +345,11 @@ bool TFormElementTypes::Save(int mode, TFilterGrid* faultGrid)
 {
     PostEdits();
     const TResultRec result = m_catalogue.SaveCatalogue(mode);
+    const QPointer<TFormElementTypes> self(this);
     if (!result.Success) {
         ShowWarning(result.ErrorMessage, this);
+        if (!self)
+            return false;
         faultGrid->View()->setFocus(Qt::OtherFocusReason);
         // Only the attribute types' fault is told by its row (the element types' may be a link's).
         if (mode == 2)
@@ -354,6 +358,8 @@ bool TFormElementTypes::Save(int mode, TFilterGrid* faultGrid)
     }
     if (!result.Message.isEmpty())
         ShowInformation(result.Message, this);
+    if (!self)
+        return false;
     if (mode != 2)
         ActElemTypesRefresh();
     if (mode != 1)

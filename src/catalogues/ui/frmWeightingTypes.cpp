@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QPointer>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolBar>
@@ -368,8 +369,11 @@ bool TFormWeightingTypes::SaveAndReload(int mode)
         ShowWarning(result.ErrorMessage, this);
         return false;
     }
+    const QPointer<TFormWeightingTypes> self(this);
     if (!result.Message.isEmpty())
         ShowInformation(result.Message, this);
+    if (!self)
+        return false;
     if (mode != 2)
         ActScaleWeightTypeRefresh();
     if (mode != 1)

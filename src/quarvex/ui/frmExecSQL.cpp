@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStringDecoder>
 #include <QToolButton>
@@ -338,24 +340,31 @@ void TFormExecSQL::UpdateRowCount()
     m_rowCount->setText(text);
 }
 
-void TFormExecSQL::SetSqlFileFilters(QFileDialog& dialog) const
+QString TFormExecSQL::AskSqlFile(bool save)
 {
-    dialog.setNameFilters({Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "SQL file (*.sql)")),
-                           Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Text file (*.txt)")),
-                           Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Any file (*)"))});
-    dialog.setDefaultSuffix(QStringLiteral("sql"));
+    // On the heap: closing the console deletes its children, a dialog inside its exec() among them.
+    const QPointer<QFileDialog> dialog =
+        new QFileDialog(this, save ? Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Save as..."))
+                                   : Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Open file...")));
+    const auto release = qScopeGuard([&dialog] { delete dialog.data(); });
+    dialog->setObjectName(save ? QStringLiteral("dlgSaveFile") : QStringLiteral("dlgOpenFile"));
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setNameFilters({Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "SQL file (*.sql)")),
+                            Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Text file (*.txt)")),
+                            Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Any file (*)"))});
+    dialog->setDefaultSuffix(QStringLiteral("sql"));
+    if (dialog->exec() != QDialog::Accepted || !dialog || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().constFirst();
 }
 
 void TFormExecSQL::LoadFromFile()
 {
-    QFileDialog dialog(this, Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Open file...")));
-    dialog.setObjectName(QStringLiteral("dlgOpenFile"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    SetSqlFileFilters(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = AskSqlFile(false);
+    if (path.isEmpty())
         return;
-    QFile file(dialog.selectedFiles().constFirst());
+    QFile file(path);
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -373,14 +382,10 @@ void TFormExecSQL::LoadFromFile()
 
 void TFormExecSQL::SaveToFile()
 {
-    QFileDialog dialog(this, Tr(QT_TRANSLATE_NOOP("TFormExecSQL", "Save as...")));
-    dialog.setObjectName(QStringLiteral("dlgSaveFile"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    SetSqlFileFilters(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = AskSqlFile(true);
+    if (path.isEmpty())
         return;
-    QSaveFile file(dialog.selectedFiles().constFirst());
+    QSaveFile file(path);
     QString text = m_editor->toPlainText();
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');

@@ -56,7 +56,8 @@ private:
     void LoadFromFile();
     void SaveToFile();
     // The open and save dialogs' filters: SQL, text, any file.
-    void SetSqlFileFilters(QFileDialog& dialog) const;
+    // The file to load or save; empty when cancelled or when the window went meanwhile.
+    QString AskSqlFile(bool save);
     void SetRunning(bool running);
     void ShowLog(const QString& text);
     void UpdateRowCount();

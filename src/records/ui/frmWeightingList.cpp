@@ -8,6 +8,7 @@
 #include "records/uFilterRowModel.h"
 #include "reports/uTableExport.h"
 #include "shell/frmAppMessages.h"
+#include "shell/uFileDialogs.h"
 #include "uFilterGrid.h"
 #include "uPhotoCards.h"
 
@@ -17,7 +18,6 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -305,8 +305,10 @@ bool TFormWeightingList::ReadPeriod(QDateTime& start, QDateTime& stop)
     if (WeightingListRules::IsPeriodValid(start, stop))
         return true;
     //% "Incorrect values of chosen dates!"
+    const QPointer<TFormWeightingList> self(this);
     ShowWarning(qtTrId("strtxtFormWeightingList002"), this);
-    edtDateStart->setFocus(Qt::OtherFocusReason);
+    if (self)
+        edtDateStart->setFocus(Qt::OtherFocusReason);
     return false;
 }
 
@@ -410,7 +412,9 @@ void TFormWeightingList::OpenEdit(int idWeighting, int idAxis)
         ShowInformation(qtTrId("strtxtFunctionNotAvailable"), this);
         return;
     }
-    if (m_context.EditWeighing(this, idWeighting, idAxis))
+    // The list may be gone when the edit window returns.
+    const QPointer<TFormWeightingList> self(this);
+    if (m_context.EditWeighing(this, idWeighting, idAxis) && self)
         WeighingsChanged();
 }
 
@@ -521,8 +525,9 @@ void TFormWeightingList::ActSaveList()
     for (const auto& type : types)
         filters << type.first;
     QString filter = filters.first();
-    QString path = QFileDialog::getSaveFileName(this, actSaveList->text(), tr("weighings") + QStringLiteral(".csv"),
-                                                filters.join(QStringLiteral(";;")), &filter);
+    QString path =
+        FileDialogs::AskSaveFile(this, actSaveList->text(), tr("weighings") + QStringLiteral(".csv"),
+                                 filters.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

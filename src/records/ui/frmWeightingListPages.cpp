@@ -4,6 +4,7 @@
 #include "records/cManagerChartWeightingList.h"
 #include "records/cManagerPhotoWeightingList.h"
 #include "shell/frmAppMessages.h"
+#include "shell/uFileDialogs.h"
 #include "uPhotoCards.h"
 
 #include <QAction>
@@ -11,7 +12,8 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTimeAxis>
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QTabWidget>
@@ -136,8 +138,8 @@ void TFormWeightingList::ActChartSave()
     const QString png = tr("PNG pictures (*.png)");
     const QString bmp = tr("Bitmaps (*.bmp)");
     QString filter = png;
-    QString path = QFileDialog::getSaveFileName(this, actChartSave->text(), tr("chart") + QStringLiteral(".png"),
-                                                png + QStringLiteral(";;") + bmp, &filter);
+    QString path = FileDialogs::AskSaveFile(this, actChartSave->text(), tr("chart") + QStringLiteral(".png"),
+                                            png + QStringLiteral(";;") + bmp, &filter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

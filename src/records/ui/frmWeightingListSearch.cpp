@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
@@ -79,16 +80,19 @@ void TFormWeightingList::ActSearchPanel()
 void TFormWeightingList::ActSearch()
 {
     const TWeightingSearcher& searcher = m_context.List->Searcher();
+    const QPointer<TFormWeightingList> self(this);
     if (!searcher.WithIdWeighting() && searcher.SearchText().trimmed().isEmpty()) {
         //% "Type the text to search!"
         ShowWarning(qtTrId("strtxtFormWeightingList015"), this);
-        edtSearchText->setFocus(Qt::OtherFocusReason);
+        if (self)
+            edtSearchText->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (searcher.WithIdWeighting() && searcher.IdWeighting() <= 0) {
         //% "Insert weighing number!"
         ShowWarning(qtTrId("strtxtFormWeightingList014"), this);
-        seSearchWeightNbr->setFocus(Qt::OtherFocusReason);
+        if (self)
+            seSearchWeightNbr->setFocus(Qt::OtherFocusReason);
         return;
     }
     RefreshWeighings(true);

@@ -5,6 +5,7 @@
 #include "shell/cItemInputForm.h"
 #include "shell/frmAppMessages.h"
 #include "shell/frmInputText.h"
+#include "shell/uModalDialog.h"
 #include "uReportProgress.h"
 
 #include <QButtonGroup>
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -417,8 +419,10 @@ void TFormReportCreator::ActStep2Forward()
     // The count is checked on every move forward, also when nothing was ticked since the last.
     const TResultRec check = m_context.Reports->CheckChosenFields();
     if (!check.Success) {
+        const QPointer<TFormReportCreator> self(this);
         ShowWarning(check.ErrorMessage, this);
-        gridFields->setFocus();
+        if (self)
+            gridFields->setFocus();
         return;
     }
     if (m_context.Reports->FieldsChanged() || cmbBoxSortField->count() == 0) {
@@ -504,15 +508,17 @@ void TFormReportCreator::ActSaveTemplate()
                                         dateType == TInputForReport::dtDateRange);
     params.BoolProperty2.SetItemValue(false);
     for (;;) {
-        TFormInputText dialog(params, this);
-        if (dialog.exec() != QDialog::Accepted)
+        if (!TModalDialog<TFormInputText>(params, this).Accepted())
             return;
         const bool inMenu = params.BoolProperty1.AsBoolean();
         const TResultRec result = m_context.Reports->SaveTemplate(params.TextProperty.AsText(), inMenu,
                                                                   params.BoolProperty2.AsBoolean());
+        const QPointer<TFormReportCreator> self(this);
         if (result.Success) {
             //% "Template was saved"
             ShowInformation(qtTrId("strtxtFormReportCreator008"), this);
+            if (!self)
+                return;
             FillTemplates();
             if (inMenu && m_context.MenuTemplatesChanged)
                 m_context.MenuTemplatesChanged();
@@ -520,7 +526,7 @@ void TFormReportCreator::ActSaveTemplate()
         }
         //% "Error while saving template!"
         ShowError(result.ErrorMessage.isEmpty() ? qtTrId("strtxtFormReportCreator009") : result.ErrorMessage, this);
-        if (result.ErrorMessage.isEmpty())
+        if (!self || result.ErrorMessage.isEmpty())
             return;
     }
 }

@@ -2,12 +2,14 @@
 
 #include "reports/uReportRender.h"
 #include "shell/frmAppMessages.h"
+#include "shell/uFileDialogs.h"
+#include "shell/uModalDialog.h"
 #include "uReportPagesView.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -18,25 +20,31 @@
 namespace {
 
 // Shows how far a long print or PDF has come; the user may stop it. Short documents show none.
+// The window goes with its parent; the work then stops as if the user had.
 class TPageProgressDialog {
 public:
     TPageProgressDialog(int pages, const QString& text, QWidget* parent)
-        : m_dialog(text, QCoreApplication::translate("TFormReportPreview", "Stop"), 0, pages, parent)
+        : m_dialog(new QProgressDialog(text, QCoreApplication::translate("TFormReportPreview", "Stop"), 0,
+                                       pages, parent))
     {
-        m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(500);
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setMinimumDuration(500);
     }
+    ~TPageProgressDialog() { delete m_dialog.data(); }
+    TPageProgressDialog(const TPageProgressDialog&) = delete;
+    TPageProgressDialog& operator=(const TPageProgressDialog&) = delete;
 
     ReportRender::TPageProgress Callback()
     {
         return [this](int page) {
-            m_dialog.setValue(page);
-            return !m_dialog.wasCanceled();
+            if (m_dialog)
+                m_dialog->setValue(page);
+            return m_dialog && !m_dialog->wasCanceled();
         };
     }
 
 private:
-    QProgressDialog m_dialog;
+    QPointer<QProgressDialog> m_dialog;
 };
 
 } // namespace
@@ -87,8 +95,7 @@ TFormReportPreview::~TFormReportPreview() = default;
 
 void TFormReportPreview::Show(const TReportDocument& document, QWidget* parent)
 {
-    TFormReportPreview preview(document, parent);
-    preview.exec();
+    TModalDialog<TFormReportPreview>(document, parent).Exec();
 }
 
 void TFormReportPreview::UpdatePageLabel()
@@ -102,8 +109,7 @@ void TFormReportPreview::PrintWithDialog()
     QPrinter printer(QPrinter::HighResolution);
     ReportRender::SetUpDevice(m_document, printer);
     printer.setDocName(m_document.Name);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!TModalDialog<QPrintDialog>(&printer, this).Accepted())
         return;
     TPageProgressDialog progress(PageCount(), tr("Printing..."), this);
     bool stopped = false;
@@ -120,8 +126,9 @@ void TFormReportPreview::PrintWithDialog()
 void TFormReportPreview::SaveAsPdf()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(this, tr("Save as PDF"), folder + QLatin1Char('/') + m_document.Name + QStringLiteral(".pdf"),
-                                                tr("PDF files (*.pdf)"));
+    QString path = FileDialogs::AskSaveFile(
+        this, tr("Save as PDF"), folder + QLatin1Char('/') + m_document.Name + QStringLiteral(".pdf"),
+        tr("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

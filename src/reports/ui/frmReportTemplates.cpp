@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -104,7 +105,10 @@ void TFormReportTemplates::ActSave()
 {
     const TResultRec result = m_context.Reports->SaveTemplates();
     if (!result.Success) {
+        const QPointer<TFormReportTemplates> self(this);
         ShowWarning(result.ErrorMessage, this);
+        if (!self)
+            return;
         const QModelIndex row = m_filter->mapFromSource(m_model->index(result.Status, 0));
         if (row.isValid())
             gridTemplates->setCurrentIndex(row);

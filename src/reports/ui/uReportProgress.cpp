@@ -29,15 +29,18 @@ TReportProgress::TReportProgress(TManagerReports& reports, QWidget* parent) : m_
 TReportProgress::~TReportProgress()
 {
     m_reports.SetFeedback({});
-    delete m_dialog;
+    delete m_dialog.data();
 }
 
 bool TReportProgress::Step(const QString& text)
 {
     // A short report shows no window at all, nor one that is done.
+    if (m_shown && !m_dialog)
+        return false;
     if (m_done || (!m_dialog && m_started.elapsed() < 500))
         return true;
     if (!m_dialog) {
+        m_shown = true;
         m_dialog = new QProgressDialog(text, Tr("Stop"), 0, 0, m_parent);
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(0);
@@ -48,5 +51,5 @@ bool TReportProgress::Step(const QString& text)
     m_dialog->setLabelText(text);
     // The window is modal: only it takes input while the report is made.
     QCoreApplication::processEvents();
-    return !m_dialog->wasCanceled();
+    return m_dialog && !m_dialog->wasCanceled();
 }

@@ -21,7 +21,9 @@ private:
 
     TManagerReports& m_reports;
     QPointer<QWidget> m_parent;
-    QProgressDialog* m_dialog = nullptr;
+    // Goes with its parent; the report then stops as if the user had stopped it.
+    QPointer<QProgressDialog> m_dialog;
+    bool m_shown = false;
     QElapsedTimer m_started;
     bool m_done = false;
 };

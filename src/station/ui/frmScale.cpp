@@ -8,6 +8,7 @@
 #include "records/cServiceSearcher.h"
 #include "records/ui/frmSearcherWeight.h"
 #include "shell/frmAppMessages.h"
+#include "shell/uModalDialog.h"
 #include "station/uStationTexts.h"
 #include "uMassDisplay.h"
 
@@ -21,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -388,15 +390,18 @@ void TFormScale::ActSearcher()
     const TSearcherInput input = m_engine->SearcherInput();
     TItemIdAndName result;
     bool chosen = false;
+    // The station may be gone when the search returns.
+    const QPointer<TFormScale> self(this);
     if (m_context.Search) {
         chosen = m_context.Search(this, input, result);
     } else if (m_context.Panels.Dictionaries && m_context.Panels.Elements) {
         const TServiceSearcher service(m_context.Panels.Connection, *m_context.Panels.Dictionaries,
                                        *m_context.Panels.Elements);
-        TFormSearcherWeight searcher(result, input, service, TFormSearcherWeight::ProgramKindNames(), this);
-        chosen = searcher.exec() == QDialog::Accepted;
+        TModalDialog<TFormSearcherWeight> searcher(result, input, service,
+                                                   TFormSearcherWeight::ProgramKindNames(), this);
+        chosen = searcher.Accepted();
     }
-    if (chosen)
+    if (chosen && self)
         m_engine->LoadFirstWeighing(result.Id, result.Name);
 }
 

@@ -8,6 +8,7 @@
 #include "records/cDataSourceWeightAxis.h"
 #include "scalelink/cManagerScales.h"
 #include "shell/frmAppMessages.h"
+#include "shell/uModalDialog.h"
 #include "station/cManagerCustomScale.h"
 #include "station/uWeighingEdit.h"
 
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -106,12 +108,12 @@ bool TFormWeighting::Edit(int idWeighting, int idAxis, QWidget* parent)
 
 bool TFormWeighting::Edit(int idWeighting, int idAxis, TWeighingWindowContext context, QWidget* parent)
 {
-    TFormWeighting window(idWeighting, std::move(context), idAxis, parent);
-    if (!window.IsLoaded()) {
-        ShowError(window.LoadError(), parent);
+    TModalDialog<TFormWeighting> window(idWeighting, std::move(context), idAxis, parent);
+    if (!window->IsLoaded()) {
+        ShowError(window->LoadError(), parent);
         return false;
     }
-    return window.exec() == QDialog::Accepted;
+    return window.Accepted();
 }
 
 void TFormWeighting::Load(int idWeighting)
@@ -225,8 +227,10 @@ void TFormWeighting::ActSaveWeighting()
         return;
     }
     //% "Weighing changed successfully!"
+    const QPointer<TFormWeighting> self(this);
     ShowInformation(qtTrId("strtxtFormWeighting001"), this);
-    accept();
+    if (self)
+        accept();
 }
 
 void TFormWeighting::Retranslate()
