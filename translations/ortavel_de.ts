@@ -1189,6 +1189,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Weighing stored, but its receipt was not printed: %s</source>
         <translation>Wägung gespeichert, aber der Wiegeschein wurde nicht gedruckt: %s</translation>
     </message>
+    <message id="strtxtManagerReportsReceipt005">
+        <source>Weighing %d is deleted; no receipt is printed for it.</source>
+        <translation>Die Wägung %d ist gelöscht; es wird kein Beleg dafür gedruckt.</translation>
+    </message>
     <message id="strtxtManagerReportsTemplate001">
         <source>The report template %s is missing.</source>
         <translation>Die Berichtsvorlage %s fehlt.</translation>
@@ -1661,6 +1665,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>The file %s could not be written: %s</source>
         <translation>Die Datei %s konnte nicht geschrieben werden: %s</translation>
     </message>
+    <message id="strtxtUnsavedChanges001">
+        <source>The changes in &quot;%1&quot; have not been saved. Save them before closing?</source>
+        <translation>Die Änderungen in „%1“ wurden nicht gespeichert. Vor dem Schließen speichern?</translation>
+    </message>
 </context>
 <context>
     <name>ReportTemplate</name>
@@ -1887,12 +1895,24 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
 <context>
     <name>TFormAppMessages</name>
     <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -1189,6 +1189,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Weighing stored, but its receipt was not printed: %s</source>
         <translation>Weighing stored, but its receipt was not printed: %s</translation>
     </message>
+    <message id="strtxtManagerReportsReceipt005">
+        <source>Weighing %d is deleted; no receipt is printed for it.</source>
+        <translation>Weighing %d is deleted; no receipt is printed for it.</translation>
+    </message>
     <message id="strtxtManagerReportsTemplate001">
         <source>The report template %s is missing.</source>
         <translation>The report template %s is missing.</translation>
@@ -1661,6 +1665,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>The file %s could not be written: %s</source>
         <translation>The file %s could not be written: %s</translation>
     </message>
+    <message id="strtxtUnsavedChanges001">
+        <source>The changes in &quot;%1&quot; have not been saved. Save them before closing?</source>
+        <translation>The changes in &quot;%1&quot; have not been saved. Save them before closing?</translation>
+    </message>
 </context>
 <context>
     <name>ReportTemplate</name>
@@ -1887,12 +1895,24 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
 <context>
     <name>TFormAppMessages</name>
     <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Yes</source>

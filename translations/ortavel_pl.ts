@@ -1189,6 +1189,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Weighing stored, but its receipt was not printed: %s</source>
         <translation>Ważenie zapisane, ale kwit nie został wydrukowany: %s</translation>
     </message>
+    <message id="strtxtManagerReportsReceipt005">
+        <source>Weighing %d is deleted; no receipt is printed for it.</source>
+        <translation>Ważenie %d jest usunięte; kwit nie zostanie dla niego wydrukowany.</translation>
+    </message>
     <message id="strtxtManagerReportsTemplate001">
         <source>The report template %s is missing.</source>
         <translation>Brak szablonu raportu %s.</translation>
@@ -1661,6 +1665,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>The file %s could not be written: %s</source>
         <translation>Nie udało się zapisać pliku %s: %s</translation>
     </message>
+    <message id="strtxtUnsavedChanges001">
+        <source>The changes in &quot;%1&quot; have not been saved. Save them before closing?</source>
+        <translation>Zmiany w oknie „%1” nie zostały zapisane. Zapisać je przed zamknięciem?</translation>
+    </message>
 </context>
 <context>
     <name>ReportTemplate</name>
@@ -1887,12 +1895,24 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
 <context>
     <name>TFormAppMessages</name>
     <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
         <source>No</source>
         <translation>Nie</translation>
     </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>Yes</source>

@@ -242,12 +242,18 @@ TResultRec TManagerAccessGroups::RemoveUserFromGroup(int index)
     return result;
 }
 
+bool TManagerAccessGroups::HasUnsavedChanges() const
+{
+    return (m_groupsSource && m_groupsSource->IsModified()) || m_members.IsModified() ||
+           m_levels.IsModified();
+}
+
 TResultRec TManagerAccessGroups::SaveGroups()
 {
     TResultRec result;
     if (m_groupsSource->IsModified())
         m_dictionaries.SetReloadDictionaries(true); // groups are entries of dictionary 1
-    if (!m_groupsSource->IsModified() && !m_members.IsModified() && !m_levels.IsModified()) {
+    if (!HasUnsavedChanges()) {
         result.Success = true;
         return result;
     }

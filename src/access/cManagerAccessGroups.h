@@ -60,6 +60,8 @@ public:
     TResultRec AddUserToGroup(int idUser, const QString& userName);
     TResultRec RemoveUserFromGroup(int index);
     TResultRec SaveGroups();
+    // Whether the window's grids hold edits not saved yet.
+    bool HasUnsavedChanges() const;
     void ClearWorkingList();
 
 private:

@@ -139,7 +139,7 @@ TResultRec TManagerUsers::Validate() const
 
 TResultRec TManagerUsers::SaveUsers()
 {
-    if (!m_source->IsModified()) {
+    if (!HasUnsavedChanges()) {
         TResultRec result;
         result.Success = true;
         return result;

@@ -42,6 +42,8 @@ public:
     TResultRec AddUser();
     TResultRec DeleteUser(int index);
     TResultRec SaveUsers();
+    // Whether the window's grid holds edits not saved yet.
+    bool HasUnsavedChanges() const { return m_source && m_source->IsModified(); }
     void ClearWorkingList();
 
     TServiceUser& Service() { return m_service; }

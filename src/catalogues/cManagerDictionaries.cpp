@@ -229,9 +229,14 @@ TResultRec TManagerDictionaries::Validate() const
     return result;
 }
 
+bool TManagerDictionaries::HasUnsavedChanges() const
+{
+    return (m_dictionaries && m_dictionaries->IsModified()) || m_entries.IsModified();
+}
+
 TResultRec TManagerDictionaries::SaveAllDictionaries()
 {
-    if (!m_dictionaries->IsModified() && !m_entries.IsModified()) {
+    if (!HasUnsavedChanges()) {
         TResultRec result;
         result.Success = true;
         return result;

@@ -55,6 +55,8 @@ public:
     TResultRec DeleteDictionary(int index);
     TResultRec DeleteEntry(int index);
     TResultRec SaveAllDictionaries();
+    // Whether the window's grids hold edits not saved yet.
+    bool HasUnsavedChanges() const;
     TResultRec SaveSingleEntry(TDictionaryItem& entry);
     void ClearWorkingList();
 

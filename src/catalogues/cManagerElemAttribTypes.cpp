@@ -319,7 +319,7 @@ TResultRec TManagerElemAttribTypes::ValidateCatalogue(int mode) const
     return result;
 }
 
-bool TManagerElemAttribTypes::AnySourceChanged() const
+bool TManagerElemAttribTypes::HasUnsavedChanges() const
 {
     if (m_attributeTypesSource->IsModified() || m_elementTypesSource->IsModified() || m_links.IsModified())
         return true;
@@ -332,7 +332,7 @@ bool TManagerElemAttribTypes::AnySourceChanged() const
 TResultRec TManagerElemAttribTypes::SaveCatalogue(int mode)
 {
     TResultRec result;
-    if (!AnySourceChanged()) {
+    if (!HasUnsavedChanges()) {
         result.Success = true;
         return result;
     }

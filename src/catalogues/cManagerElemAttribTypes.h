@@ -65,12 +65,14 @@ public:
     TResultRec SaveCatalogue(int mode);
     void ClearWorkingLists();
 
+    // Whether the window's grids hold edits not saved yet.
+    bool HasUnsavedChanges() const;
+
 private:
     void LoadAttributeTypesIfFlagged();
     void LoadElementTypesIfFlagged();
     TElementType* Focused() const;
     bool MoveAttribute(int index, int step, QString* warning);
-    bool AnySourceChanged() const;
 
     IAccessRights& m_access;
     TServiceElementType m_service;

@@ -375,7 +375,7 @@ TResultRec TManagerWeightingTypes::ValidateWeightingTypes(int mode) const
     return result;
 }
 
-bool TManagerWeightingTypes::AnySourceChanged() const
+bool TManagerWeightingTypes::HasUnsavedChanges() const
 {
     if (m_typesSource->IsModified() || m_scalesSource->IsModified() || m_attributes.IsModified() ||
         m_assignments.IsModified())
@@ -389,7 +389,7 @@ bool TManagerWeightingTypes::AnySourceChanged() const
 TResultRec TManagerWeightingTypes::SaveWeightingTypes(int mode)
 {
     TResultRec result;
-    if (!AnySourceChanged()) {
+    if (!HasUnsavedChanges()) {
         result.Success = true;
         return result;
     }

@@ -69,6 +69,9 @@ public:
     TResultRec SaveWeightingTypes(int mode);
     void ClearWorkingLists();
 
+    // Whether the window's grids hold edits not saved yet.
+    bool HasUnsavedChanges() const;
+
 private:
     void LoadTypesIfFlagged();
     void LoadScalesIfFlagged();
@@ -76,7 +79,6 @@ private:
     TScaleWeighting* FocusedScale() const;
     void HookDefault(TWeightingForScale& entry);
     bool MoveAttribute(int index, int step, QString* warning);
-    bool AnySourceChanged() const;
 
     IAccessRights& m_access;
     TManagerElemAttribTypes& m_catalogue;

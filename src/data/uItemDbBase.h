@@ -97,6 +97,16 @@ std::unique_ptr<T> CloneItem(const T& source)
     return copy;
 }
 
+// The states (TBaseControlBind::State) of a list's items, in order.
+template <class T> QVariantList ListState(const TItemList<T>& items)
+{
+    QVariantList state;
+    state.reserve(qsizetype(items.size()));
+    for (const auto& item : items)
+        state.append(QVariant(item->State()));
+    return state;
+}
+
 template <class T>
 TItemList<T> CloneList(const TItemList<T>& source)
 {

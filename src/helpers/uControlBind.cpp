@@ -19,6 +19,16 @@ bool TBaseControlBind::HasProperty(const QString& name) const
     return MetaObject()->indexOfProperty(name.toLatin1().constData()) >= 0;
 }
 
+QVariantList TBaseControlBind::State() const
+{
+    const QMetaObject* meta = MetaObject();
+    QVariantList state;
+    state.reserve(meta->propertyCount());
+    for (int i = 0; i < meta->propertyCount(); ++i)
+        state.append(meta->property(i).readOnGadget(GadgetPointer()));
+    return state;
+}
+
 QVariant TBaseControlBind::ReadProperty(const QString& name) const
 {
     const QMetaObject* meta = MetaObject();

@@ -36,6 +36,9 @@ public:
     bool HasProperty(const QString& name) const;
     QVariant ReadProperty(const QString& name) const;
     bool WriteProperty(const QString& name, const QVariant& value);
+    // The values of every published property, in their order: two states of one item that are
+    // equal mean that nothing was changed in between (what "unsaved changes" questions rest on).
+    QVariantList State() const;
 
     // Takes the link of a control to the named property and shows the property's value in it.
     // Does nothing when the object has no such property.

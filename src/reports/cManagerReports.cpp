@@ -89,6 +89,12 @@ TResultRec TManagerReports::LoadInput(int idWeighting, TReceiptInput& input, con
         result.ErrorMessage = FormatMessage(qtTrId("strtxtManagerReportsReceipt001"), {idWeighting});
         return result;
     }
+    // A deleted weighing's ticket would look like a valid one: none is printed, shown or saved.
+    if (input.Weighing.IsDeleted) {
+        //% "Weighing %d is deleted; no receipt is printed for it."
+        result.ErrorMessage = FormatMessage(qtTrId("strtxtManagerReportsReceipt005"), {idWeighting});
+        return result;
+    }
     scale = m_env.Scale ? m_env.Scale(input.Weighing.IdScale) : nullptr;
     if (!scale) {
         //% "The scale of weighing %d is not set up on this computer; no receipt is printed."

@@ -32,9 +32,10 @@ QPushButton* MakeButton(const char* name, QWidget* parent)
 
 } // namespace
 
-TFormAppMessages::TFormAppMessages(TMessageKind kind, const QString& text, QWidget* parent)
+TFormAppMessages::TFormAppMessages(TMessageKind kind, const QString& text, QWidget* parent,
+                                   TMessageButtons buttons)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      m_kind(kind)
+      m_kind(kind), m_buttons(buttons)
 {
     setObjectName(QStringLiteral("TFormAppMessages"));
     BuildWindow(text);
@@ -99,22 +100,33 @@ void TFormAppMessages::BuildWindow(const QString& text)
     BtnYes = MakeButton("BtnYes", PnlBottom);
     BtnOk = MakeButton("BtnOk", PnlBottom);
     BtnNo = MakeButton("BtnNo", PnlBottom);
+    BtnSave = MakeButton("BtnSave", PnlBottom);
+    BtnDiscard = MakeButton("BtnDiscard", PnlBottom);
+    BtnCancel = MakeButton("BtnCancel", PnlBottom);
     buttons->addStretch(1);
-    buttons->addWidget(BtnYes);
-    buttons->addWidget(BtnOk);
-    buttons->addWidget(BtnNo);
+    for (QPushButton* button : {BtnYes, BtnOk, BtnNo, BtnSave, BtnDiscard, BtnCancel})
+        buttons->addWidget(button);
     buttons->addStretch(1);
     body->addWidget(PnlBottom);
 
-    const bool question = m_kind == TMessageKind::Question;
+    const bool unsaved = m_buttons == TMessageButtons::SaveDiscardCancel;
+    const bool question = m_kind == TMessageKind::Question && !unsaved;
     BtnYes->setVisible(question);
     BtnNo->setVisible(question);
-    BtnOk->setVisible(!question && !saved);
+    BtnOk->setVisible(!question && !unsaved && !saved);
+    for (QPushButton* button : {BtnSave, BtnDiscard, BtnCancel})
+        button->setVisible(unsaved);
     PnlBottom->setVisible(!saved);
     connect(BtnYes, &QPushButton::clicked, this, [this] { done(ResultYes); });
     connect(BtnNo, &QPushButton::clicked, this, [this] { done(ResultNo); });
     connect(BtnOk, &QPushButton::clicked, this, [this] { done(ResultOk); });
-    (question ? BtnYes : BtnOk)->setDefault(true);
+    connect(BtnSave, &QPushButton::clicked, this, [this] { done(ResultSave); });
+    connect(BtnDiscard, &QPushButton::clicked, this, [this] { done(ResultDiscard); });
+    connect(BtnCancel, &QPushButton::clicked, this, [this] { done(ResultCancel); });
+    // A question's default is the answer that loses nothing.
+    QPushButton* safe = unsaved ? BtnCancel : question ? BtnNo : BtnOk;
+    safe->setDefault(true);
+    safe->setFocus(Qt::OtherFocusReason);
 
     TimerClose = new QTimer(this);
     TimerClose->setObjectName(QStringLiteral("TimerClose"));
@@ -153,6 +165,9 @@ void TFormAppMessages::Retranslate()
     BtnYes->setText(tr("Yes"));
     BtnOk->setText(tr("Ok"));
     BtnNo->setText(tr("No"));
+    BtnSave->setText(tr("Save"));
+    BtnDiscard->setText(tr("Discard"));
+    BtnCancel->setText(tr("Cancel"));
 }
 
 void TFormAppMessages::changeEvent(QEvent* event)
@@ -177,9 +192,10 @@ void TFormAppMessages::showEvent(QShowEvent* event)
 
 namespace {
 
-int Show(TMessageKind kind, const QString& text, QWidget* parent)
+int Show(TMessageKind kind, const QString& text, QWidget* parent,
+         TMessageButtons buttons = TMessageButtons::OfKind)
 {
-    TModalDialog<TFormAppMessages> form(kind, text, parent);
+    TModalDialog<TFormAppMessages> form(kind, text, parent, buttons);
     return form.Exec();
 }
 
@@ -203,6 +219,11 @@ void ShowWarning(const QString& text, QWidget* parent)
 bool AskQuestion(const QString& text, QWidget* parent)
 {
     return Show(TMessageKind::Question, text, parent) == TFormAppMessages::ResultYes;
+}
+
+int AskToSaveChanges(const QString& text, QWidget* parent)
+{
+    return Show(TMessageKind::Question, text, parent, TMessageButtons::SaveDiscardCancel);
 }
 
 void ShowSaved(const QString& text, QWidget* parent)

@@ -21,6 +21,7 @@
 #include "uRibbon.h"
 #include "uRibbonIcons.h"
 #include "uShellPictures.h"
+#include "uUnsavedChanges.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -388,11 +389,11 @@ void TFormMainBrimora::Arrange(const std::function<void()>& arrange)
 
 bool TFormMainBrimora::CloseAllChildren()
 {
-    // Last first; a window that refuses (its operator keeps a weighing) stops the rest.
-    auto windows = m_clientArea->subWindowList(QMdiArea::CreationOrder);
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
-        if (!(*window)->close())
-            break;
+    // Every window with work to lose is asked before any closes: one Cancel keeps them all.
+    QList<QWidget*> windows;
+    for (QMdiSubWindow* window : m_clientArea->subWindowList(QMdiArea::CreationOrder))
+        windows.append(window);
+    CloseWindows(windows);
     return m_clientArea->subWindowList().isEmpty();
 }
 

@@ -49,7 +49,7 @@ constexpr int FullLevel = 10;
 } // namespace
 
 TFormSettings::TFormSettings(TSettingsWindowContext context, QWidget* parent)
-    : QDialog(parent), m_context(std::move(context))
+    : TFormAncestorForDialog(parent), m_context(std::move(context))
 {
     setObjectName(QStringLiteral("TFormSettings"));
     //% "Settings"
@@ -120,6 +120,24 @@ TFormSettings::TFormSettings(TSettingsWindowContext context, QWidget* parent)
     ShowPage(pageDbServer);
     // Room for the tabs of five scales at 1366 x 768.
     resize(1120, 660);
+    m_savedState = State();
+}
+
+QVariantList TFormSettings::State() const
+{
+    QVariantList state{QVariant(m_context.Settings->EditSettings().State()),
+                       QVariant(ListState(m_context.Scales->ScalesWorkingList()))};
+    if (m_context.Licences)
+        state.append(QVariant(ListState(m_context.Licences->LicencesWorkingList())));
+    if (m_context.Cameras)
+        state.append(QVariant(ListState(m_context.Cameras->EditCamerasList())));
+    return state;
+}
+
+bool TFormSettings::HasUnsavedChanges()
+{
+    setFocus(); // the focused editor hands over its value first
+    return m_canSave && State() != m_savedState;
 }
 
 TFormSettings::~TFormSettings()
@@ -163,7 +181,7 @@ void TFormSettings::ShowPage(int page)
 
 void TFormSettings::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TFormAncestorForDialog::showEvent(event);
     if (!m_canSave && !m_warned) {
         m_warned = true;
         QTimer::singleShot(0, this, [this] { ShowWarning(qtTrId("strtxtFormSettings007"), this); });
@@ -395,7 +413,7 @@ bool TFormSettings::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return TFormAncestorForDialog::eventFilter(watched, event);
 }
 
 void TFormSettings::ActDbTestConnection()
@@ -459,8 +477,14 @@ void TFormSettings::RebuildLicenceFrames()
 
 void TFormSettings::ActOk()
 {
+    if (Save())
+        accept();
+}
+
+bool TFormSettings::Save()
+{
     if (!m_canSave)
-        return;
+        return false;
     // The focused editor hands over its value first.
     setFocus();
     TSettingsSave::TParts parts;
@@ -474,7 +498,7 @@ void TFormSettings::ActOk()
     if (!outcome.Result.Success) {
         ShowError(outcome.Result.ErrorMessage, this);
         if (!self)
-            return;
+            return false;
         if (outcome.FailedStep == TSettingsSave::TStep::Scales && outcome.ScaleIndex >= 0 &&
             outcome.ScaleIndex < pcScales->count()) {
             ShowPage(pageScales);
@@ -482,10 +506,9 @@ void TFormSettings::ActOk()
         } else if (outcome.FailedStep == TSettingsSave::TStep::Licences) {
             ShowPage(pageLicence);
         }
-        return;
+        return false;
     }
     if (!outcome.Result.Message.isEmpty())
         ShowInformation(outcome.Result.Message, this);
-    if (self)
-        accept();
+    return !self.isNull();
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include "frmOneScaleSettings.h"
+#include "uAncestorForDialog.h"
+#include "uUnsavedChanges.h"
 
-#include <QDialog>
 #include <QList>
 
 #include <functional>
@@ -41,8 +42,9 @@ struct TSettingsWindowContext {
 
 // Everything of this station that is not a catalogue, edited on copies and stored only by Ok:
 // the general options, the database connection, the scales, the licensee records and the camera
-// window. Below full access the window shows everything and stores nothing.
-class TFormSettings : public QDialog {
+// window. Below full access the window shows everything and stores nothing. Cancelled or closed
+// with changes, it asks whether to store them.
+class TFormSettings : public TFormAncestorForDialog, public TUnsavedChanges {
     Q_OBJECT
 public:
     enum TPage { pageMain, pageDbServer, pageScales, pageLicence, pageCameraList };
@@ -56,6 +58,9 @@ public:
     QList<TFormOneScaleSettings*> ScalePages() const { return m_scalePages; }
     QList<TFormOneLicenceSettings*> LicenceFrames() const { return m_licenceFrames; }
     QList<TFormOneCameraSettings*> CameraPages() const { return m_cameraPages; }
+
+    bool HasUnsavedChanges() override;
+    bool SaveUnsavedChanges() override { return Save(); }
 
 public Q_SLOTS:
     void ActOk();
@@ -97,6 +102,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool Save();
+    // Everything the window edits, to tell a change from none.
+    QVariantList State() const;
     QWidget* BuildMainPage();
     QWidget* BuildDbPage();
     QWidget* BuildScalesPage();
@@ -115,4 +123,5 @@ private:
     QList<TFormOneScaleSettings*> m_scalePages;
     QList<TFormOneLicenceSettings*> m_licenceFrames;
     QList<TFormOneCameraSettings*> m_cameraPages;
+    QVariantList m_savedState; // what Cancel compares with
 };

@@ -1,12 +1,19 @@
 #pragma once
 #include <QWidget>
 
-// Base of the child list windows that reload when another window changed their data: the main
-// window's NotifyChildren(class name) calls RefreshData on every open child of this kind, and a
-// child reloads when the name is its own class's and its manager reports a change.
+class QCloseEvent;
+
+// Base of the child windows in the main window's client area. A child that edits (a
+// TUnsavedChanges) asks before a close would lose its work. A list that reloads when another
+// window changed its data does so in RefreshData: the main window's NotifyChildren(class name)
+// calls it on every open child, and a child reloads when the name is its own class's and its
+// manager reports a change.
 class TFormAncestorForMDIChild : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
-    virtual void RefreshData(const QString& className) = 0;
+    virtual void RefreshData(const QString& className);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };

@@ -1,6 +1,7 @@
 #include "uWeighingEdit.h"
 
 #include "cItemCustomScale.h"
+#include "catalogues/uAttributeValue.h"
 #include "data/uAccessRights.h"
 #include "uWeighingPorts.h"
 
@@ -37,6 +38,28 @@ bool MayEdit(IAccessRights& access, const TWeighting& weighting)
 bool MaySave(IAccessRights& access, const TWeighting& weighting)
 {
     return weighting.IdWeightingType() > 0 && MayEdit(access, weighting);
+}
+
+TEditState EditState(const TCustomScale& scale)
+{
+    TEditState state;
+    state.IdWeightingType = scale.WeightingItem().IdWeightingType();
+    for (const auto& value : scale.ListAttributeValues()) {
+        QVariant held = value->AttrValue();
+        if (held.typeId() == QMetaType::QString && held.toString().isEmpty())
+            held = QVariant();
+        state.Values.emplace_back(value->IdAttributeType(), held);
+    }
+    return state;
+}
+
+bool SameEdit(const TEditState& a, const TEditState& b)
+{
+    return a.IdWeightingType == b.IdWeightingType &&
+           std::equal(a.Values.begin(), a.Values.end(), b.Values.begin(), b.Values.end(),
+                      [](const auto& x, const auto& y) {
+                          return x.first == y.first && !AttributeValue::Differs(x.second, y.second);
+                      });
 }
 
 } // namespace WeighingEdit

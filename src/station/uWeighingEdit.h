@@ -1,4 +1,8 @@
 #pragma once
+#include <QVariant>
+
+#include <utility>
+#include <vector>
 
 class IAccessRights;
 class IWeighingSource;
@@ -19,5 +23,14 @@ void ChangeType(TCustomScale& scale, int idWeightingType, IWeighingSource& sourc
 bool MayEdit(IAccessRights& access, const TWeighting& weighting);
 // MayEdit, and the weighing has a type: an edit without one cannot be stored.
 bool MaySave(IAccessRights& access, const TWeighting& weighting);
+
+// What an edit can change: the type and each attribute's value. Two states that are the same
+// mean that there is nothing to save; a text emptied again counts as no value.
+struct TEditState {
+    int IdWeightingType = 0;
+    std::vector<std::pair<int, QVariant>> Values; // attribute type, value
+};
+TEditState EditState(const TCustomScale& scale);
+bool SameEdit(const TEditState& a, const TEditState& b);
 
 } // namespace WeighingEdit

@@ -2,6 +2,7 @@
 // a real database and inside the real main window: a user and a read-only group made through the
 // windows, that user's login and what it may do; passwords never shown; the own rights applied
 // again after a save; odd and long input; the refusals of shipped rows.
+#include "../shell/UnsavedDriver.h"
 #include "AccessWindowsFixture.h"
 #include "shell/uModalDialog.h"
 
@@ -491,4 +492,35 @@ TEST_F(AccessWindows, AWindowUnderItsMessageNeitherClosesNorIsTouchedOnceDeleted
     EXPECT_TRUE(users.isNull());
     EXPECT_TRUE(main.ClientArea()->subWindowList().isEmpty());
     EXPECT_EQ(Sql("select count(*) from USERS where ID > 300").toInt(), 0);
+}
+
+// Closed with work not saved, the users and the access-rights windows ask: Cancel keeps the
+// window and the work, Discard drops it, Save stores it.
+TEST_F(AccessWindows, ClosedWithUnsavedWorkTheyAskToSaveDiscardOrCancel)
+{
+    CheckUnsavedChangesQuestion(
+        {"users", [this]() -> QWidget* { return Shown(TFormUsers::Instance(managers)); },
+         [](QWidget* window) {
+             auto* users = static_cast<TFormUsers*>(window);
+             users->actUserAdd->trigger();
+             TFilterGrid* grid = users->gridUsersTableView;
+             const int row = Rows(grid)->rowCount() - 1;
+             Type(grid, row, Surname, QStringLiteral("Lis"));
+             Type(grid, row, FirstName, QStringLiteral("Kasia"));
+             Type(grid, row, Login, QStringLiteral("kasia"));
+             Type(grid, row, Password, QStringLiteral("tajne2"));
+         },
+         [this] { return Sql("select count(*) from USERS where LOGIN = 'kasia'").toInt() == 1; }});
+    CheckUnsavedChangesQuestion(
+        {"access rights", [this]() -> QWidget* { return Shown(TFormAccessRights::Instance(managers, {})); },
+         [](QWidget* window) {
+             auto* rights = static_cast<TFormAccessRights*>(window);
+             rights->actAccessAddItem->trigger();
+             TFilterGrid* groups = rights->gridGroupsTableView;
+             Type(groups, Rows(groups)->rowCount() - 1, TGroupColumns::Name, QStringLiteral("Weighers"));
+         },
+         [this] {
+             return Sql("select count(*) from DICTIONARY_ITEMS where ID_DICTIONARY = 1 and NAME = 'Weighers'")
+                        .toInt() == 1;
+         }});
 }

@@ -1,6 +1,7 @@
 // The dictionaries window and the entry dialog offscreen, over a real database: adding a
 // dictionary and an entry and saving them, refresh dropping unsaved edits, the row rules for
 // shipped rows and read-only operators, refusals in message boxes, and the dialog's keys.
+#include "../shell/UnsavedDriver.h"
 #include "PanelTestFixture.h"
 #include "catalogues/cManagerDictionaries.h"
 #include "catalogues/ui/frmDictionaries.h"
@@ -174,4 +175,36 @@ TEST_F(DictionaryWindows, EntryDialogKeysSaveAndReadOnly)
     QTest::keyClick(readOnly.edtValue, Qt::Key_Escape);
     EXPECT_FALSE(readOnly.isVisible());
     EXPECT_EQ(readOnly.result(), QDialog::Rejected);
+}
+
+// Closed with work not saved, the dictionaries window and the entry dialog ask: Cancel keeps the
+// window and the work, Discard drops it, Save stores it.
+TEST_F(DictionaryWindows, ClosedWithUnsavedWorkTheyAskToSaveDiscardOrCancel)
+{
+    const auto stored = [this](const char* name) {
+        return [this, name] {
+            return SqlValue(db.Connection(), "select count(*) from DICTIONARY_ITEMS where NAME = ?",
+                            {QString::fromLatin1(name)})
+                       .toInt() == 1;
+        };
+    };
+    CheckUnsavedChangesQuestion({"dictionaries", [this]() -> QWidget* { return Open(); },
+                                 [](QWidget* window) {
+                                     auto* form = static_cast<TFormDictionaries*>(window);
+                                     form->actDictAddItem->trigger();
+                                     TFilterGrid* entries = form->gridDetailTableView;
+                                     Type(entries, Rows(entries)->rowCount() - 1, QStringLiteral("Green"));
+                                 },
+                                 stored("Green")});
+    CheckUnsavedChangesQuestion(
+        {"entry",
+         [this]() -> QWidget* {
+             auto* dialog = new TFormDictionaryItem(managers.Dictionaries, managers, Colours, 0);
+             dialog->show();
+             return dialog;
+         },
+         [](QWidget* window) {
+             QTest::keyClicks(static_cast<TFormDictionaryItem*>(window)->edtValue, QStringLiteral("White"));
+         },
+         stored("White")});
 }

@@ -3,6 +3,7 @@
 // main window, a picture added through the window and read back, the combo panel's add and
 // show, new elements without type, read-only operators, viewing copies of stored files, and
 // names that try to break things.
+#include "../shell/UnsavedDriver.h"
 #include "CatalogueTestUtil.h"
 #include "PanelTestFixture.h"
 #include "catalogues/cManagerElemAttribTypes.h"
@@ -729,4 +730,41 @@ TEST_F(ElementWindows, HostileNamesAreStoredAsTypedOrRefusedWithAMessage)
             Exec(db.Connection(), "delete from ELEMENTS where NAME = ?", {c.Stored});
         }
     }
+}
+
+// Closed with changes not saved, the element window asks, as a child window and as a dialog:
+// Cancel keeps the window and the change, Discard drops it, Save stores it.
+TEST_F(ElementWindows, ClosedWithUnsavedWorkItAsksToSaveDiscardOrCancel)
+{
+    const auto renamed = [this](const char* name) {
+        return [this, name] {
+            return Count(db.Connection(), "ELEMENTS", "NAME = ?", {QString::fromLatin1(name)}) == 1;
+        };
+    };
+    const auto rename = [](const char* name) {
+        return [name](QWidget* window) {
+            static_cast<TFormElement*>(window)->FormAttributeMain->edtElementName->setText(
+                QString::fromLatin1(name));
+        };
+    };
+    CheckUnsavedChangesQuestion({"child window",
+                                 [this]() -> QWidget* {
+                                     auto* form = new TFormElement(Context(), carriers, trans,
+                                                                   TFormElement::ChildWindow);
+                                     form->show();
+                                     return form;
+                                 },
+                                 rename("Trans-Pol 2"), renamed("Trans-Pol 2")});
+    // As a dialog the element is saved with the dialog's own close; Exec answers its id then.
+    TModalWatchdog watchdog;
+    bool asked = false;
+    WhenModalShown([&asked](QWidget* window) {
+        auto* form = window->findChild<TFormElement*>();
+        ASSERT_NE(form, nullptr);
+        form->FormAttributeMain->edtElementName->setText(QStringLiteral("Trans-Pol 3"));
+        asked = CloseAnswering(window, "BtnSave").Asked;
+    });
+    EXPECT_EQ(TFormElement::Exec(Context(), carriers, trans), trans);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(renamed("Trans-Pol 3")());
 }

@@ -3,6 +3,7 @@
 // refused where they cannot be used yet; the look-up columns; read-only operators and rows of
 // another author; hostile names in every name column; and the database refusing a weighing type's
 // attribute link of another author, however the link is named.
+#include "../shell/UnsavedDriver.h"
 #include "CatalogueTestUtil.h"
 #include "PanelTestFixture.h"
 #include "catalogues/cManagerElemAttribTypes.h"
@@ -791,4 +792,36 @@ TEST_F(TypeWindows, ChildWindowsOfTheMainWindowAndItsElementButtons)
         EXPECT_TRUE(main.ClientArea()->subWindowList().isEmpty());
     }
     qunsetenv("ORTAVEL_DATA_DIR");
+}
+
+// Closed with work not saved in any grid, both windows ask: Cancel keeps the window and the work,
+// Discard drops it, Save stores all of it.
+TEST_F(TypeWindows, ClosedWithUnsavedWorkTheyAskToSaveDiscardOrCancel)
+{
+    const auto stored = [this](const char* table, const char* name) {
+        return [this, table, name] {
+            return SqlValue(
+                       db.Connection(),
+                       QStringLiteral("select count(*) from %1 where NAME = ?").arg(QLatin1String(table)),
+                       {QString::fromLatin1(name)})
+                       .toInt() == 1;
+        };
+    };
+    CheckUnsavedChangesQuestion({"weighing types", [this]() -> QWidget* { return OpenWeighingTypes(); },
+                                 [](QWidget* window) {
+                                     auto* form = static_cast<W*>(window);
+                                     form->actWeightTypeAdd->trigger();
+                                     Type(form->gridWeightTypesTableView, 0, W::ColumnWeightTypesName,
+                                          QStringLiteral("Gravel"));
+                                 },
+                                 stored("WEIGHT_TYPES", "Gravel")});
+    CheckUnsavedChangesQuestion({"element types", [this]() -> QWidget* { return OpenElementTypes(); },
+                                 [](QWidget* window) {
+                                     auto* form = static_cast<E*>(window);
+                                     form->actElemTypeAddItem->trigger();
+                                     TFilterGrid* grid = form->gridElemTypesTableView;
+                                     Type(grid, Rows(grid)->rowCount() - 1, E::ColumnElemTypeName,
+                                          QStringLiteral("Pallets"));
+                                 },
+                                 stored("ELEMENT_TYPES", "Pallets")});
 }

@@ -285,6 +285,18 @@ TEST_F(ReceiptDb, FailuresLeaveTheWeighingStoredAndSayWhy)
     EXPECT_FALSE(result.Success);
     EXPECT_TRUE(result.ErrorMessage.contains(QString::number(id + 1000)));
     EXPECT_EQ(jobs.size(), printed);
+
+    // A deleted weighing's ticket would pass for a valid one: neither printed nor previewed.
+    Exec(db.Connection(), QStringLiteral("update WEIGHTINGS set IS_DELETED = 1 where ID = ?"), {id});
+    const std::size_t previewed = previews.size();
+    for (const bool toPrinter : {true, false}) {
+        result = reports->PrintReceipt(id, toPrinter);
+        EXPECT_FALSE(result.Success);
+        EXPECT_EQ(result.ErrorMessage,
+                  QStringLiteral("Weighing %1 is deleted; no receipt is printed for it.").arg(id));
+    }
+    EXPECT_EQ(jobs.size(), printed);
+    EXPECT_EQ(previews.size(), previewed);
 }
 
 TEST_F(ReceiptDb, PreviewShowsTheReceiptWithoutPrinting)

@@ -20,6 +20,7 @@
 #include "shell/uAncestorForMDIChild.h"
 #include "shell/uMainCommands.h"
 #include "shell/uProgram.h"
+#include "shell/uUnsavedChanges.h"
 #include "station/uStationTexts.h"
 #include "station/ui/frmScale.h"
 
@@ -601,3 +602,62 @@ TEST_F(ChildWindows, StationWindowOpensLargeEnoughAndWhereItWasLeft)
 }
 
 } // namespace
+
+// Closing the program or all windows asks every window with work to lose before any window
+// closes: one Cancel (or a refused save) keeps every window open, the program too; answered
+// Discard or Save, each window is asked once and then all close.
+TEST_F(ChildWindows, EveryWindowIsAskedBeforeAnyClosesAndNoKeepsThemAll)
+{
+    struct TEditing : TFormAncestorForMDIChild, TUnsavedChanges {
+        bool Unsaved = true;
+        bool SaveWorks = true;
+        TAnswer Answer = TAnswer::Cancel;
+        int Asked = 0;
+        int Saves = 0;
+        bool HasUnsavedChanges() override { return Unsaved; }
+        bool SaveUnsavedChanges() override
+        {
+            ++Saves;
+            Unsaved = !SaveWorks;
+            return SaveWorks;
+        }
+        TAnswer AskBeforeClose(QWidget*) override
+        {
+            ++Asked;
+            return Answer;
+        }
+    };
+    TFormMainBrimora main(environment);
+    main.show();
+    auto* list = new TListWindow;
+    main.AddChildWindow(list, QStringLiteral("list"));
+    QPointer<TEditing> types = new TEditing;
+    main.AddChildWindow(types, QStringLiteral("types"));
+    QPointer<TEditing> station = new TEditing; // a weighing in progress: kept on Cancel
+    main.AddChildWindow(station, QStringLiteral("station"));
+    main.AddChildWindow(new TListWindow, QStringLiteral("another"));
+    types->Answer = TUnsavedChanges::TAnswer::Save;
+
+    EXPECT_FALSE(main.close());
+    EXPECT_EQ(main.ClientArea()->subWindowList().size(), 4) << "nothing closed";
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(station->Asked, 1);
+    EXPECT_EQ(types->Asked, 0) << "asked last first: the station's Cancel ends the questions";
+
+    // The station may go, the types are to be saved but their save is refused: still all open.
+    station->Answer = TUnsavedChanges::TAnswer::Discard;
+    types->SaveWorks = false;
+    main.Action(QStringLiteral("actWindowCloseAll"))->trigger();
+    EXPECT_EQ(main.ClientArea()->subWindowList().size(), 4);
+    EXPECT_EQ(station->Asked, 2);
+    EXPECT_EQ(types->Asked, 1);
+    EXPECT_EQ(types->Saves, 1);
+
+    // Each asked once more, the types saved, then every window closes without a second question.
+    types->SaveWorks = true;
+    EXPECT_TRUE(main.close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.ClientArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(station.isNull());
+    EXPECT_TRUE(types.isNull());
+}

@@ -5,6 +5,7 @@
 #include "ModalDriver.h"
 #include "SqlHelpers.h"
 #include "TestDatabase.h"
+#include "UnsavedDriver.h"
 #include "access/cAccessManagers.h"
 #include "cameras/cManagerCamera.h"
 #include "cameras/ui/frmOneCameraSettings.h"
@@ -13,8 +14,8 @@
 #include "helpers/uIniXml.h"
 #include "scalelink/cManagerScales.h"
 #include "scalelink/uIndicatorDrivers.h"
-#include "shell/cManagerLicence.h"
 #include "shell/cManagerLanguages.h"
+#include "shell/cManagerLicence.h"
 #include "shell/dmLang.h"
 #include "shell/frmOneLicenceSettings.h"
 #include "shell/frmSettings.h"
@@ -373,4 +374,26 @@ TEST_F(SettingsWindow, WithoutAConnectionOnlyTheDatabasePageOpens)
     reread.SetFileName(settingsFile);
     ASSERT_TRUE(reread.LoadSettings());
     EXPECT_EQ(reread.Settings().DbServer(), QStringLiteral("office-server"));
+}
+
+// Cancelled or closed with changes, the window asks: Cancel keeps it and the change, Discard leaves
+// everything as stored, Save stores it as Ok would.
+TEST_F(SettingsWindow, ClosedWithChangesItAsksToSaveDiscardOrCancel)
+{
+    CheckUnsavedChangesQuestion(
+        {"settings", [this]() -> QWidget* { return Open().release(); },
+         [](QWidget* window) {
+             static_cast<TFormSettings*>(window)->ScalePages().first()->edtName->setText(
+                 QStringLiteral("Bridge West"));
+         },
+         [this] {
+             return Value(QStringLiteral("select NAME from SCALES")).toString() ==
+                    QLatin1String("Bridge West");
+         }});
+
+    // Cancel of a window without changes closes it without a question.
+    auto w = Open();
+    QTest::mouseClick(w->btnCancel, Qt::LeftButton);
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+    EXPECT_FALSE(w->isVisible());
 }

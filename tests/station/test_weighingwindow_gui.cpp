@@ -1,5 +1,6 @@
 // The edit window of a stored weighing offscreen, over a real database: weighings stored by the
 // station's commit, shown, changed and saved through the window's own controls, then read back.
+#include "../shell/UnsavedDriver.h"
 #include "WeighingWindowFixture.h"
 
 #include <QFile>
@@ -424,6 +425,33 @@ TEST_F(WeighingWindow, FitsASmallScreenInEveryLanguage)
                       w.pcMain->fontMetrics().horizontalAdvance(w.pcMain->tabText(tab)))
                 << language.Code;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Closed with a change not saved, the edit window asks: Cancel keeps it and the change, Discard
+// leaves the weighing as stored, Save stores the change.
+TEST_F(WeighingWindow, ClosedWithAChangeNotSavedItAsksToSaveDiscardOrCancel)
+{
+    const int id = Store(bridge, wkSingle, kDelivery, QStringLiteral("WX 1"), {{{5000}}});
+    LogIn(kOperator);
+    CheckUnsavedChangesQuestion(
+        {"weighing edit",
+         [this, id]() -> QWidget* {
+             auto* window = new TFormWeighting(id, Context());
+             window->resize(1200, 700);
+             window->show();
+             return window;
+         },
+         [](QWidget* window) {
+             Retype(EditorOf(*static_cast<TFormWeighting*>(window), TCustomScale::VehicleNumberType),
+                    QStringLiteral("WX 9"));
+         },
+         [this, id] {
+             return Column(id, QStringLiteral("trim(WEIGHTING_IDENT)")).toString() == QLatin1String("WX 9");
+         }});
 }
 
 } // namespace

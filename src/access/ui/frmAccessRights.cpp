@@ -391,6 +391,17 @@ void TFormAccessRights::ActDeleteGroup()
 
 void TFormAccessRights::ActSave()
 {
+    Save();
+}
+
+bool TFormAccessRights::HasUnsavedChanges()
+{
+    PostEdits();
+    return m_managers.AccessGroups.HasUnsavedChanges();
+}
+
+bool TFormAccessRights::Save()
+{
     PostEdits();
     const TResultRec result = m_managers.AccessGroups.SaveGroups();
     const QPointer<TFormAccessRights> self(this);
@@ -399,15 +410,16 @@ void TFormAccessRights::ActSave()
             ShowWarning(result.ErrorMessage, this);
         if (self)
             gridGroupsTableView->View()->setFocus(Qt::OtherFocusReason);
-        return;
+        return false;
     }
     if (!result.Message.isEmpty())
         ShowInformation(result.Message, this);
     if (!self)
-        return;
+        return true;
     Reload();
     if (m_onSaved)
         m_onSaved();
+    return true;
 }
 
 void TFormAccessRights::ActAddUserToGroup()

@@ -1,6 +1,7 @@
 #pragma once
 #include "helpers/uItemIdAndName.h"
 #include "shell/uAncestorForMDIChild.h"
+#include "shell/uUnsavedChanges.h"
 
 #include <functional>
 
@@ -19,7 +20,7 @@ class TLevelRowsModel;
 // is the content of a child window: the host frames it and closes that frame on CloseRequested
 // (shown on its own, it closes itself). Told by the host that users were saved (RefreshData), it
 // reloads.
-class TFormAccessRights : public TFormAncestorForMDIChild {
+class TFormAccessRights : public TFormAncestorForMDIChild, public TUnsavedChanges {
     Q_OBJECT
 public:
     // What the host does after a save: apply the logged-in user's rights to its commands again
@@ -38,6 +39,9 @@ public:
     void ActAddGroup();
     void ActDeleteGroup();
     void ActSave();
+
+    bool HasUnsavedChanges() override;
+    bool SaveUnsavedChanges() override { return Save(); }
     void ActAddUserToGroup();
     void ActRemoveUserFromGroup();
 
@@ -82,6 +86,7 @@ private:
     void FocusRow(TFilterGrid* grid, TEditableRowsModel* rows, int sourceRow, int column, bool edit);
     // Posts an open cell edit before a command changes data.
     void PostEdits();
+    bool Save();
     int FocusedGroupId() const;
 
     TAccessManagers& m_managers;

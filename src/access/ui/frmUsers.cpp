@@ -39,7 +39,7 @@ TFormUsers* TFormUsers::Existing()
 }
 
 TFormUsers::TFormUsers(TAccessManagers& managers, TSaved onSaved, QWidget* parent)
-    : QWidget(parent), m_managers(managers), m_onSaved(std::move(onSaved))
+    : TFormAncestorForMDIChild(parent), m_managers(managers), m_onSaved(std::move(onSaved))
 {
     setObjectName(QStringLiteral("TFormUsers"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -191,21 +191,32 @@ void TFormUsers::ActDelete()
 
 void TFormUsers::ActSave()
 {
+    Save();
+}
+
+bool TFormUsers::HasUnsavedChanges()
+{
+    PostEdits();
+    return m_managers.Users.HasUnsavedChanges();
+}
+
+bool TFormUsers::Save()
+{
     PostEdits();
     const TResultRec result = m_managers.Users.SaveUsers();
     const QPointer<TFormUsers> self(this);
     if (!result.Success) {
         ShowWarning(result.ErrorMessage, this);
         if (!self)
-            return;
+            return false;
         gridUsersTableView->ClearFilter(); // the row at fault may be filtered out
         FocusRow(result.Status, false);
-        return;
+        return false;
     }
     if (!result.Message.isEmpty())
         ShowInformation(result.Message, this);
     if (!self)
-        return;
+        return true;
     m_managers.Users.SetReloadUsers(true);
     Rebind();
     // Memberships go with a deleted user, and the user list of the groups changes: the levels
@@ -216,6 +227,7 @@ void TFormUsers::ActSave()
     // An operator who took their own access away cannot go on working here.
     if (ApplyOwnLevel() < TAccessLevels::ReadOnly)
         QTimer::singleShot(0, this, &TFormUsers::ActClose);
+    return true;
 }
 
 void TFormUsers::Retranslate()
@@ -250,5 +262,5 @@ void TFormUsers::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
-    QWidget::changeEvent(event);
+    TFormAncestorForMDIChild::changeEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
-#include <QWidget>
+#include "shell/uAncestorForMDIChild.h"
+#include "shell/uUnsavedChanges.h"
 
 #include <functional>
 
@@ -14,7 +15,7 @@ class TUserRowsModel;
 // most once: Instance makes it or gives the one that is open. It is the content of a child
 // window: the host frames it and closes that frame on CloseRequested (shown on its own, it
 // closes itself).
-class TFormUsers : public QWidget {
+class TFormUsers : public TFormAncestorForMDIChild, public TUnsavedChanges {
     Q_OBJECT
 public:
     // What the host does after users were saved: tell an open access-rights window to reload and
@@ -32,6 +33,9 @@ public:
     void ActDelete();
     void ActSave();
 
+    bool HasUnsavedChanges() override;
+    bool SaveUnsavedChanges() override { return Save(); }
+
     TFilterGrid* gridUsersTableView = nullptr;
     QToolBar* bmbUsers = nullptr;
     QAction* actClose = nullptr;
@@ -47,6 +51,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    bool Save();
     TFormUsers(TAccessManagers& managers, TSaved onSaved, QWidget* parent);
     void BuildGrid();
     void Retranslate();

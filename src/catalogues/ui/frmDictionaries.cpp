@@ -60,7 +60,7 @@ TFormDictionaries* TFormDictionaries::Existing()
 
 TFormDictionaries::TFormDictionaries(TManagerDictionaries& dictionaries, IAccessRights& access,
                                      QWidget* parent)
-    : QWidget(parent), m_dictionaries(dictionaries), m_access(access)
+    : TFormAncestorForMDIChild(parent), m_dictionaries(dictionaries), m_access(access)
 {
     setObjectName(QStringLiteral("TFormDictionaries"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -279,6 +279,11 @@ void TFormDictionaries::ActDelete()
 
 void TFormDictionaries::ActSave()
 {
+    Save();
+}
+
+bool TFormDictionaries::Save()
+{
     PostEdits();
     const TResultRec result = m_dictionaries.SaveAllDictionaries();
     const QPointer<TFormDictionaries> self(this);
@@ -286,12 +291,19 @@ void TFormDictionaries::ActSave()
         ShowWarning(result.ErrorMessage, this);
         if (self)
             FocusMasterRow(result.Status, false);
-        return;
+        return false;
     }
     if (!result.Message.isEmpty())
         ShowInformation(result.Message, this);
     if (self)
         ActRefresh();
+    return true;
+}
+
+bool TFormDictionaries::HasUnsavedChanges()
+{
+    PostEdits();
+    return m_dictionaries.HasUnsavedChanges();
 }
 
 void TFormDictionaries::Retranslate()
@@ -326,5 +338,5 @@ void TFormDictionaries::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
-    QWidget::changeEvent(event);
+    TFormAncestorForMDIChild::changeEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
-#include <QWidget>
+#include "shell/uAncestorForMDIChild.h"
+#include "shell/uUnsavedChanges.h"
 
 class IAccessRights;
 class QAbstractItemDelegate;
@@ -13,8 +14,9 @@ class TManagerDictionaries;
 // The user dictionaries with their entries, edited in two linked grids (the entries are those
 // of the dictionary chosen above) and saved together. It exists at most once: Instance makes it
 // or gives the one that is open. It is the content of a child window: the host frames it and
-// closes that frame on CloseRequested (shown on its own, it closes itself).
-class TFormDictionaries : public QWidget {
+// closes that frame on CloseRequested (shown on its own, it closes itself). Closed with edits not
+// saved, it asks whether to save them.
+class TFormDictionaries : public TFormAncestorForMDIChild, public TUnsavedChanges {
     Q_OBJECT
 public:
     enum TColumn { ColumnId, ColumnName, ColumnIsActive, ColumnIsModified, ColumnIsDeleted, ColumnAuthor };
@@ -31,6 +33,9 @@ public:
     void ActAddItem();
     void ActDelete();
     void ActSave();
+
+    bool HasUnsavedChanges() override;
+    bool SaveUnsavedChanges() override { return Save(); }
 
     TFilterGrid* gridMasterTableView = nullptr;
     TFilterGrid* gridDetailTableView = nullptr;
@@ -58,6 +63,7 @@ private:
     void FocusMasterRow(int row, bool edit);
     // Posts an open cell edit before a command changes data.
     void PostEdits();
+    bool Save();
 
     TManagerDictionaries& m_dictionaries;
     IAccessRights& m_access;

@@ -18,7 +18,8 @@
 
 TFormDictionaryItem::TFormDictionaryItem(TManagerDictionaries& dictionaries, IAccessRights& access,
                                          int idDictionary, int idEntry, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : TFormAncestorForDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowCloseButtonHint),
       m_dictionaries(dictionaries)
 {
     setObjectName(QStringLiteral("TFormDictionaryItem"));
@@ -78,6 +79,7 @@ TFormDictionaryItem::TFormDictionaryItem(TManagerDictionaries& dictionaries, IAc
     if (idEntry > 0)
         m_entry.SetIsModified(false);
     btnOk->setEnabled(access.HasAccess(m_entry.IdAuthor(), TRights::Dictionaries));
+    m_savedState = m_entry.State();
     Retranslate();
     setFixedWidth(360);
     setFixedHeight(sizeHint().height());
@@ -91,15 +93,27 @@ TFormDictionaryItem::~TFormDictionaryItem()
 
 void TFormDictionaryItem::ActOk()
 {
+    if (Save())
+        accept();
+}
+
+bool TFormDictionaryItem::Save()
+{
     if (!btnOk->isEnabled())
-        return;
+        return false;
     const TResultRec result = m_dictionaries.SaveSingleEntry(m_entry);
     if (!result.Success) {
         ShowError(result.ErrorMessage, this);
-        return;
+        return false;
     }
     m_dictionaries.SetReloadDictionaries(true);
-    accept();
+    m_savedState = m_entry.State();
+    return true;
+}
+
+bool TFormDictionaryItem::HasUnsavedChanges()
+{
+    return btnOk->isEnabled() && m_entry.State() != m_savedState;
 }
 
 bool TFormDictionaryItem::eventFilter(QObject* watched, QEvent* event)
@@ -118,7 +132,7 @@ bool TFormDictionaryItem::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return TFormAncestorForDialog::eventFilter(watched, event);
 }
 
 void TFormDictionaryItem::Retranslate()
@@ -134,12 +148,12 @@ void TFormDictionaryItem::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
-    QDialog::changeEvent(event);
+    TFormAncestorForDialog::changeEvent(event);
 }
 
 void TFormDictionaryItem::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TFormAncestorForDialog::showEvent(event);
     CentreOnOwner(this);
     edtValue->setFocus();
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "catalogues/cItemDictionary.h"
-
-#include <QDialog>
+#include "shell/uAncestorForDialog.h"
+#include "shell/uUnsavedChanges.h"
 
 class IAccessRights;
 class QAction;
@@ -13,7 +13,7 @@ class TManagerDictionaries;
 
 // Adds (entry id 0) or edits one entry of a user dictionary and saves it at once. The dictionary
 // is fixed; Ok is disabled when the operator may not edit the entry.
-class TFormDictionaryItem : public QDialog {
+class TFormDictionaryItem : public TFormAncestorForDialog, public TUnsavedChanges {
     Q_OBJECT
 public:
     TFormDictionaryItem(TManagerDictionaries& dictionaries, IAccessRights& access, int idDictionary,
@@ -22,6 +22,9 @@ public:
 
     const TDictionaryItem& Entry() const { return m_entry; }
     void ActOk();
+
+    bool HasUnsavedChanges() override;
+    bool SaveUnsavedChanges() override { return Save(); }
 
     QComboBox* cmbType = nullptr;
     QLineEdit* edtValue = nullptr;
@@ -35,9 +38,11 @@ protected:
 
 private:
     void Retranslate();
+    bool Save();
 
     TManagerDictionaries& m_dictionaries;
     TDictionaryItem m_entry;
+    QVariantList m_savedState; // what a close compares with
     TItemList<TDictionary> m_userDictionaries;
     QLabel* cxLabel1 = nullptr;
     QLabel* cxLabel2 = nullptr;

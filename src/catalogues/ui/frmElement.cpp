@@ -8,6 +8,7 @@
 #include "records/uFilterRowModel.h"
 #include "records/ui/uFilterGrid.h"
 #include "shell/frmAppMessages.h"
+#include "shell/uAncestorForDialog.h"
 #include "shell/uFileDialogs.h"
 #include "shell/uMessageText.h"
 #include "shell/uModalDialog.h"
@@ -76,7 +77,7 @@ QString SavingPictureTitle()
 
 TFormElement::TFormElement(const TElementWindowsContext& context, int idElementType, int idElement,
                            TMode mode, QWidget* parent)
-    : QWidget(parent), m_context(context), m_mode(mode)
+    : TFormAncestorForMDIChild(parent), m_context(context), m_mode(mode)
 {
     setObjectName(QStringLiteral("TFormElement"));
     setProperty("tag", idElement);
@@ -102,13 +103,14 @@ TFormElement::~TFormElement()
 int TFormElement::Exec(const TElementWindowsContext& context, int idElementType, int idElement,
                        QWidget* parent)
 {
-    TModalDialog<QDialog> dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                             Qt::WindowCloseButtonHint);
+    TModalDialog<TFormAncestorForDialog> dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint |
+                                                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog->setObjectName(QStringLiteral("dlgElement"));
     auto* layout = new QVBoxLayout(dialog.Get());
     layout->setContentsMargins(0, 0, 0, 0);
     auto* form = new TFormElement(context, idElementType, idElement, Dialog, dialog.Get());
     layout->addWidget(form);
+    dialog->SetEditing(form);
     dialog->setWindowTitle(form->windowTitle());
     connect(form, &QWidget::windowTitleChanged, dialog.Get(), &QWidget::setWindowTitle);
     connect(form, &TFormElement::Accepted, dialog.Get(), &QDialog::accept);
@@ -289,6 +291,19 @@ void TFormElement::BuildDataPage()
     m_canEdit = m_context.Manager->CanEdit(m_element);
     Retranslate();
     BuildPanels();
+    m_savedState = State();
+}
+
+QVariantList TFormElement::State() const
+{
+    return {QVariant(m_element.State()), QVariant(ListState(m_element.Values())),
+            QVariant(ListState(m_element.Files())), QVariant(ListState(m_element.Pictures()))};
+}
+
+bool TFormElement::HasUnsavedChanges()
+{
+    PostEdits();
+    return m_canEdit && State() != m_savedState;
 }
 
 void TFormElement::BuildPanels()
@@ -395,6 +410,7 @@ bool TFormElement::Save()
         ShowInformation(result.Message, this);
     if (!self)
         return false;
+    m_savedState = State();
     if (m_context.Elements)
         m_context.Elements->SetReloadElements(true);
     Q_EMIT ElementsChanged();
@@ -437,6 +453,7 @@ void TFormElement::ActDelete()
         ShowFailure(result);
         return;
     }
+    m_savedState = State(); // nothing of it is left to save
     // Elements other rows refer to are deactivated instead, which the operator is told.
     const QPointer<TFormElement> self(this);
     if (!result.Message.isEmpty())
@@ -587,5 +604,5 @@ void TFormElement::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && pageMain)
         Retranslate();
-    QWidget::changeEvent(event);
+    TFormAncestorForMDIChild::changeEvent(event);
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "catalogues/cItemElement.h"
 #include "frmElementList.h"
-
-#include <QWidget>
+#include "shell/uAncestorForMDIChild.h"
+#include "shell/uUnsavedChanges.h"
 
 class QAction;
 class QPushButton;
@@ -16,8 +16,9 @@ struct TResultRec;
 
 // One element with its attribute values, files and pictures; nothing is written until it is
 // saved. As a child window of the main window its bar shows the commands of the page shown; as a
-// modal dialog (Exec) the bar is hidden and Ok and Cancel stand at the bottom.
-class TFormElement : public QWidget {
+// modal dialog (Exec) the bar is hidden and Ok and Cancel stand at the bottom. Closed with changes
+// not saved, it asks whether to save them.
+class TFormElement : public TFormAncestorForMDIChild, public TUnsavedChanges {
     Q_OBJECT
 public:
     enum TMode { ChildWindow, Dialog };
@@ -60,6 +61,9 @@ public:
     void ActOk();
     void ActDelete();
     void ActClose();
+
+    bool HasUnsavedChanges() override;
+    bool SaveUnsavedChanges() override { return Save(); }
 
     QToolBar* bmbElement = nullptr;
     QTabWidget* pageMain = nullptr;
@@ -122,11 +126,13 @@ private:
     void OpenFileOrPicture(bool isPicture);
     void SaveFileOrPicture(bool isPicture);
     void Retranslate();
+    QVariantList State() const;
 
     TElementWindowsContext m_context;
     TMode m_mode;
     TCustomElement m_element;
     bool m_canEdit = false;
+    QVariantList m_savedState; // what a close compares with
     TNamedIdsModel* m_fileNames = nullptr;
     TNamedIdsModel* m_pictureNames = nullptr;
     TEditableRowsModel* m_fileRows = nullptr;

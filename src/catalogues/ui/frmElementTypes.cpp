@@ -46,7 +46,7 @@ TFormElementTypes* TFormElementTypes::Existing()
 
 TFormElementTypes::TFormElementTypes(TManagerElemAttribTypes& catalogue, TManagerDictionaries& dictionaries,
                                      IAccessRights& access, QWidget* parent)
-    : QWidget(parent), m_catalogue(catalogue), m_dictionaries(dictionaries), m_access(access)
+    : TFormAncestorForMDIChild(parent), m_catalogue(catalogue), m_dictionaries(dictionaries), m_access(access)
 {
     setObjectName(QStringLiteral("TFormElementTypes"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -521,5 +521,16 @@ void TFormElementTypes::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
-    QWidget::changeEvent(event);
+    TFormAncestorForMDIChild::changeEvent(event);
+}
+
+bool TFormElementTypes::HasUnsavedChanges()
+{
+    PostEdits();
+    return m_catalogue.HasUnsavedChanges();
+}
+
+bool TFormElementTypes::SaveUnsavedChanges()
+{
+    return Save(0, gridElemTypesTableView);
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include "catalogues/uEditableRowsModel.h"
 
-#include <QWidget>
+#include "shell/uAncestorForMDIChild.h"
+#include "shell/uUnsavedChanges.h"
 
 #include <functional>
 
@@ -20,7 +21,7 @@ class TTypeNameDelegate;
 // are composed from; each side is saved on its own. It exists at most once: Instance makes it or
 // gives the one that is open. It is the content of a child window: the host frames it and closes
 // that frame on CloseRequested (shown on its own, it closes itself).
-class TFormElementTypes : public QWidget {
+class TFormElementTypes : public TFormAncestorForMDIChild, public TUnsavedChanges {
     Q_OBJECT
 public:
     enum TElemTypeColumn {
@@ -59,6 +60,10 @@ public:
     void SetElementTypesSaved(std::function<void()> saved) { m_elementTypesSaved = std::move(saved); }
 
     void ActClose();
+
+    // Closed with edits not saved in any of its grids, it asks whether to save them all.
+    bool HasUnsavedChanges() override;
+    bool SaveUnsavedChanges() override;
     void ActElemTypesRefresh();
     void ActElemTypesSave();
     void ActElemTypeAddItem();

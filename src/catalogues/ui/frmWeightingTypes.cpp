@@ -50,7 +50,8 @@ TFormWeightingTypes* TFormWeightingTypes::Existing()
 TFormWeightingTypes::TFormWeightingTypes(TManagerWeightingTypes& types, TManagerElemAttribTypes& catalogue,
                                          TManagerDictionaries& dictionaries, IAccessRights& access,
                                          QWidget* parent)
-    : QWidget(parent), m_types(types), m_catalogue(catalogue), m_dictionaries(dictionaries), m_access(access)
+    : TFormAncestorForMDIChild(parent), m_types(types), m_catalogue(catalogue), m_dictionaries(dictionaries),
+      m_access(access)
 {
     setObjectName(QStringLiteral("TFormWeightingTypes"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -542,5 +543,16 @@ void TFormWeightingTypes::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
-    QWidget::changeEvent(event);
+    TFormAncestorForMDIChild::changeEvent(event);
+}
+
+bool TFormWeightingTypes::HasUnsavedChanges()
+{
+    PostEdits();
+    return m_types.HasUnsavedChanges();
+}
+
+bool TFormWeightingTypes::SaveUnsavedChanges()
+{
+    return SaveAndReload(0);
 }

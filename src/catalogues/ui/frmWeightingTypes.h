@@ -1,7 +1,8 @@
 #pragma once
 #include "uTypeGridEditors.h"
 
-#include <QWidget>
+#include "shell/uAncestorForMDIChild.h"
+#include "shell/uUnsavedChanges.h"
 
 class IAccessRights;
 class QAction;
@@ -17,7 +18,7 @@ class TManagerWeightingTypes;
 // types those of the scale chosen above); each pair is saved on its own. It exists at most once:
 // Instance makes it or gives the one that is open. It is the content of a child window: the host
 // frames it and closes that frame on CloseRequested (shown on its own, it closes itself).
-class TFormWeightingTypes : public QWidget {
+class TFormWeightingTypes : public TFormAncestorForMDIChild, public TUnsavedChanges {
     Q_OBJECT
 public:
     enum TScaleColumn {
@@ -62,6 +63,10 @@ public:
     ~TFormWeightingTypes() override;
 
     void ActClose();
+
+    // Closed with edits not saved in any of its grids, it asks whether to save them all.
+    bool HasUnsavedChanges() override;
+    bool SaveUnsavedChanges() override;
     void ActScaleWeightTypeRefresh();
     void ActScaleWeightTypeSave();
     void ActWeightTypeRefresh();

@@ -13,7 +13,6 @@
 #include "uMassDisplay.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -423,14 +422,15 @@ void TFormScale::showEvent(QShowEvent* event)
     Render();
 }
 
-void TFormScale::closeEvent(QCloseEvent* event)
+bool TFormScale::HasUnsavedChanges()
 {
-    if (m_engine->HasWeighingInProgress() &&
-        !AskQuestion(StationTexts::DiscardQuestion(m_engine->Scale().Name()), this)) {
-        event->ignore();
-        return;
-    }
-    TFormAncestorForMDIChild::closeEvent(event);
+    return m_engine->HasWeighingInProgress();
+}
+
+TUnsavedChanges::TAnswer TFormScale::AskBeforeClose(QWidget* window)
+{
+    return AskQuestion(StationTexts::DiscardQuestion(m_engine->Scale().Name()), window) ? TAnswer::Discard
+                                                                                        : TAnswer::Cancel;
 }
 
 void TFormScale::changeEvent(QEvent* event)

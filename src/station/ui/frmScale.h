@@ -1,6 +1,7 @@
 #pragma once
 #include "catalogues/ui/frmAttributeComboBox.h"
 #include "shell/uAncestorForMDIChild.h"
+#include "shell/uUnsavedChanges.h"
 #include "station/uWeighingEngine.h"
 
 #include <QLoggingCategory>
@@ -39,7 +40,7 @@ struct TStationWindowContext {
 
 // The operator's screen for one scale: renders the engine's view and sends the operator's
 // commands to the engine. It decides nothing of the weighing itself.
-class TFormScale : public TFormAncestorForMDIChild {
+class TFormScale : public TFormAncestorForMDIChild, public TUnsavedChanges {
     Q_OBJECT
 public:
     // A second shortcut of the save command: desktops often take Ctrl+Space for the input method.
@@ -61,6 +62,12 @@ public:
     QSize sizeHint() const override;
     // Shows the attribute editor at position n (0 the weighing type, 1 the first attribute).
     void FocusAttributeEditor(int n);
+
+    // A weighing in progress is the station's work: it is stored by the weighing's own commands,
+    // so a close only asks whether it may be dropped (Yes drops it, No keeps the station).
+    bool HasUnsavedChanges() override;
+    bool SaveUnsavedChanges() override { return false; }
+    TAnswer AskBeforeClose(QWidget* window) override;
 
     QAction* actDoWeighting = nullptr;
     QAction* actFinishWeighting = nullptr;
@@ -99,7 +106,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     // A weighing in progress is never thrown away without asking.
-    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -33,7 +33,7 @@ QString MissingText(int idWeighting)
 } // namespace
 
 TFormWeighting::TFormWeighting(int idWeighting, TWeighingWindowContext context, int idAxis, QWidget* parent)
-    : QDialog(parent), m_context(std::move(context)), m_idAxisToShow(idAxis)
+    : TFormAncestorForDialog(parent), m_context(std::move(context)), m_idAxisToShow(idAxis)
 {
     setObjectName(QStringLiteral("TFormWeighting"));
     setModal(true);
@@ -90,6 +90,7 @@ TFormWeighting::TFormWeighting(int idWeighting, TWeighingWindowContext context, 
     UpdateActions();
     if (m_idAxisToShow > 0)
         SelectAxis(m_idAxisToShow);
+    m_loadedState = WeighingEdit::EditState(m_scale);
 }
 
 TFormWeighting::~TFormWeighting()
@@ -145,7 +146,7 @@ void TFormWeighting::Load(int idWeighting)
 QSize TFormWeighting::sizeHint() const
 {
     // Fits a 1366x768 screen with the window's frame and the desktop's panel.
-    return QDialog::sizeHint().expandedTo(QSize(1040, 640)).boundedTo(QSize(1300, 680));
+    return TFormAncestorForDialog::sizeHint().expandedTo(QSize(1040, 640)).boundedTo(QSize(1300, 680));
 }
 
 QString TFormWeighting::UserName(int idUser) const
@@ -214,23 +215,42 @@ void TFormWeighting::UpdateActions()
     btnSaveWeighting->setEnabled(allowed);
 }
 
-void TFormWeighting::ActSaveWeighting()
+bool TFormWeighting::Save()
 {
     if (!actSaveWeighting->isEnabled() || !m_context.Manager)
-        return;
+        return false;
     // The editor being typed in hands over its value before the save reads it.
     btnSaveWeighting->setFocus();
     const TResultRec result = m_context.Manager->SaveEditedWeighting(m_scale);
     if (!result.Success) {
         // Nothing typed is lost: the window stays with the values for another try.
         ShowWarning(result.ErrorMessage, this);
-        return;
+        return false;
     }
+    m_loadedState = WeighingEdit::EditState(m_scale);
+    return true;
+}
+
+void TFormWeighting::ActSaveWeighting()
+{
+    if (!Save())
+        return;
     //% "Weighing changed successfully!"
     const QPointer<TFormWeighting> self(this);
     ShowInformation(qtTrId("strtxtFormWeighting001"), this);
     if (self)
         accept();
+}
+
+bool TFormWeighting::HasUnsavedChanges()
+{
+    return m_loaded && actSaveWeighting->isEnabled() &&
+           !WeighingEdit::SameEdit(m_loadedState, WeighingEdit::EditState(m_scale));
+}
+
+bool TFormWeighting::SaveUnsavedChanges()
+{
+    return Save();
 }
 
 void TFormWeighting::Retranslate()
@@ -257,12 +277,12 @@ void TFormWeighting::changeEvent(QEvent* event)
         Retranslate();
         FillAxes();
     }
-    QDialog::changeEvent(event);
+    TFormAncestorForDialog::changeEvent(event);
 }
 
 void TFormWeighting::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
+    TFormAncestorForDialog::showEvent(event);
     if (!m_loaded)
         return;
     // Focus goes where the operator continues: the preselected axle, else the first editor.

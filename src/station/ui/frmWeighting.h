@@ -1,9 +1,11 @@
 #pragma once
 #include "catalogues/ui/frmAttributeComboBox.h"
+#include "shell/uAncestorForDialog.h"
+#include "shell/uUnsavedChanges.h"
 #include "station/cItemCustomScale.h"
+#include "station/uWeighingEdit.h"
 #include "station/uWeighingEditView.h"
 
-#include <QDialog>
 #include <QLoggingCategory>
 
 #include <functional>
@@ -51,8 +53,8 @@ struct TWeighingWindowContext {
 
 // Shows one stored weighing and lets the operator change its type and attribute values; weights,
 // axles and photos are only shown. It saves through the manager's edit path only, which never
-// touches weights or passes.
-class TFormWeighting : public QDialog {
+// touches weights or passes. Closed with changes not saved, it asks whether to save them.
+class TFormWeighting : public TFormAncestorForDialog, public TUnsavedChanges {
     Q_OBJECT
 public:
     // idAxis: the axle (wheel, channel) to show at once, as when opened from one of its photos.
@@ -75,6 +77,9 @@ public:
     bool SelectAxis(int idAxis);
 
     void ActSaveWeighting();
+
+    bool HasUnsavedChanges() override;
+    bool SaveUnsavedChanges() override;
 
     QAction* actSaveWeighting = nullptr;
     QTabWidget* pcMain = nullptr;
@@ -112,6 +117,7 @@ private:
     void BuildAttributeEditors();
     void ChangeType(int idWeightingType);
     void UpdateActions();
+    bool Save();
     void ShowAxis(QTreeWidgetItem* item);
     void ShowReadings(int idAxis);
     void ShowPhotos(int idAxis);
@@ -123,6 +129,7 @@ private:
     IWeighingSource* m_source = nullptr;
     TCustomScale m_scale;
     bool m_loaded = false;
+    WeighingEdit::TEditState m_loadedState; // what a close compares with
     QString m_loadError;
     QString m_unit;
     TWeighingEditView m_view;
