@@ -393,6 +393,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>No axle was weighed: nothing was stored.</source>
         <translation>Keine Achse gewogen: nichts gespeichert.</translation>
     </message>
+    <message id="strtxtFormScale043">
+        <source>NOT STORED: your rights let you read weighings only. Weighings are measured but not stored; ask the administrator for the right to store them.</source>
+        <translation>KEINE SPEICHERUNG: Ihre Rechte erlauben nur das Ansehen von Wägungen. Wägungen werden gemessen, aber nicht gespeichert; bitten Sie den Administrator um das Recht zum Speichern.</translation>
+    </message>
+    <message id="strtxtFormScale044">
+        <source>Wait for a stable weight, then press DO WEIGHING again.</source>
+        <translation>Warten Sie auf ein stabiles Gewicht und drücken Sie dann erneut WÄGUNG SPEICHERN.</translation>
+    </message>
     <message id="strtxtFormSearcher001">
         <source>Address</source>
         <translation>Adresse</translation>
@@ -581,6 +589,18 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Channel %d</source>
         <translation>Kanal %d</translation>
     </message>
+    <message id="strtxtFormWeighting021">
+        <source>Weighing ID = %d (read only)</source>
+        <translation>Wägung ID = %d (nur lesen)</translation>
+    </message>
+    <message id="strtxtFormWeighting022">
+        <source>This weighing was deleted on %1 by %2. It is shown as it was stored and cannot be changed.</source>
+        <translation>Diese Wägung wurde am %1 von %2 gelöscht. Sie wird so gezeigt, wie sie gespeichert wurde, und kann nicht geändert werden.</translation>
+    </message>
+    <message id="strtxtFormWeighting023">
+        <source>You may read this weighing but not change it.</source>
+        <translation>Sie dürfen diese Wägung ansehen, aber nicht ändern.</translation>
+    </message>
     <message id="strtxtFormWeightingList001">
         <source>Do you want to delete selected weighing?</source>
         <translation>Möchten Sie die ausgewählte Wägung löschen?</translation>
@@ -716,6 +736,22 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtFormWeightingList034">
         <source>The weighings could not be read from the database. The reason is in the program's log.</source>
         <translation>Die Wägungen konnten nicht aus der Datenbank gelesen werden. Der Grund steht im Protokoll des Programms.</translation>
+    </message>
+    <message id="strtxtFormWeightingList035">
+        <source>Delete weighing No. %1 of %2, vehicle %3?</source>
+        <translation>Wägung Nr. %1 vom %2, Fahrzeug %3 löschen?</translation>
+    </message>
+    <message id="strtxtFormWeightingList036">
+        <source>Search: %1 — %2 of %3</source>
+        <translation>Suche: %1 — %2 von %3</translation>
+    </message>
+    <message id="strtxtFormWeightingList037">
+        <source>Search: %1 — %2 found</source>
+        <translation>Suche: %1 — %2 gefunden</translation>
+    </message>
+    <message id="strtxtFormWeightingList038">
+        <source>weighing No. %1</source>
+        <translation>Wägung Nr. %1</translation>
     </message>
     <message id="strtxtFormWeightingTypes001">
         <source>To add selected weighing type, first you have to save it</source>
@@ -1268,6 +1304,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtManagerWeightVSTDetail006">
         <source>Wheel mass:</source>
         <translation>Radlastsumme:</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail007">
+        <source>Deleted:</source>
+        <translation>Gelöscht:</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail008">
+        <source>Deleted by:</source>
+        <translation>Gelöscht von:</translation>
     </message>
     <message id="strtxtManagerWeightingList001">
         <source>Select weighing on list!</source>
@@ -3638,6 +3682,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Löschen</translation>
     </message>
     <message>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
         <source>Deleted weighings</source>
         <translation>Gelöschte Wägungen</translation>
     </message>
@@ -3730,6 +3778,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Suchen</translation>
     </message>
     <message>
+        <source>Show all</source>
+        <translation>Alle zeigen</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
@@ -3760,6 +3812,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Vehicle no., customer, product...</source>
         <translation>Kennzeichen, Kunde, Ware...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansehen</translation>
     </message>
     <message>
         <source>Weighing 1 /Gross</source>

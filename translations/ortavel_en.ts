@@ -393,6 +393,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>No axle was weighed: nothing was stored.</source>
         <translation>No axle was weighed: nothing was stored.</translation>
     </message>
+    <message id="strtxtFormScale043">
+        <source>NOT STORED: your rights let you read weighings only. Weighings are measured but not stored; ask the administrator for the right to store them.</source>
+        <translation>NOT STORED: your rights let you read weighings only. Weighings are measured but not stored; ask the administrator for the right to store them.</translation>
+    </message>
+    <message id="strtxtFormScale044">
+        <source>Wait for a stable weight, then press DO WEIGHING again.</source>
+        <translation>Wait for a stable weight, then press DO WEIGHING again.</translation>
+    </message>
     <message id="strtxtFormSearcher001">
         <source>Address</source>
         <translation>Address</translation>
@@ -581,6 +589,18 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Channel %d</source>
         <translation>Channel %d</translation>
     </message>
+    <message id="strtxtFormWeighting021">
+        <source>Weighing ID = %d (read only)</source>
+        <translation>Weighing ID = %d (read only)</translation>
+    </message>
+    <message id="strtxtFormWeighting022">
+        <source>This weighing was deleted on %1 by %2. It is shown as it was stored and cannot be changed.</source>
+        <translation>This weighing was deleted on %1 by %2. It is shown as it was stored and cannot be changed.</translation>
+    </message>
+    <message id="strtxtFormWeighting023">
+        <source>You may read this weighing but not change it.</source>
+        <translation>You may read this weighing but not change it.</translation>
+    </message>
     <message id="strtxtFormWeightingList001">
         <source>Do you want to delete selected weighing?</source>
         <translation>Do you want to delete selected weighing?</translation>
@@ -716,6 +736,22 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtFormWeightingList034">
         <source>The weighings could not be read from the database. The reason is in the program's log.</source>
         <translation>The weighings could not be read from the database. The reason is in the program's log.</translation>
+    </message>
+    <message id="strtxtFormWeightingList035">
+        <source>Delete weighing No. %1 of %2, vehicle %3?</source>
+        <translation>Delete weighing No. %1 of %2, vehicle %3?</translation>
+    </message>
+    <message id="strtxtFormWeightingList036">
+        <source>Search: %1 — %2 of %3</source>
+        <translation>Search: %1 — %2 of %3</translation>
+    </message>
+    <message id="strtxtFormWeightingList037">
+        <source>Search: %1 — %2 found</source>
+        <translation>Search: %1 — %2 found</translation>
+    </message>
+    <message id="strtxtFormWeightingList038">
+        <source>weighing No. %1</source>
+        <translation>weighing No. %1</translation>
     </message>
     <message id="strtxtFormWeightingTypes001">
         <source>To add selected weighing type, first you have to save it</source>
@@ -1268,6 +1304,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtManagerWeightVSTDetail006">
         <source>Wheel mass:</source>
         <translation>Wheel mass:</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail007">
+        <source>Deleted:</source>
+        <translation>Deleted:</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail008">
+        <source>Deleted by:</source>
+        <translation>Deleted by:</translation>
     </message>
     <message id="strtxtManagerWeightingList001">
         <source>Select weighing on list!</source>
@@ -3638,6 +3682,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Delete</translation>
     </message>
     <message>
+        <source>Deleted</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
         <source>Deleted weighings</source>
         <translation>Deleted weighings</translation>
     </message>
@@ -3730,6 +3778,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Search</translation>
     </message>
     <message>
+        <source>Show all</source>
+        <translation>Show all</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Text files (*.txt)</translation>
     </message>
@@ -3760,6 +3812,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Vehicle no., customer, product...</source>
         <translation>Vehicle no., customer, product...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
     </message>
     <message>
         <source>Weighing 1 /Gross</source>

@@ -393,6 +393,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>No axle was weighed: nothing was stored.</source>
         <translation>Nie zważono żadnej osi: nic nie zapisano.</translation>
     </message>
+    <message id="strtxtFormScale043">
+        <source>NOT STORED: your rights let you read weighings only. Weighings are measured but not stored; ask the administrator for the right to store them.</source>
+        <translation>BEZ ZAPISU: Twoje uprawnienia pozwalają tylko przeglądać ważenia. Ważenia są mierzone, ale nie zapisywane; poproś administratora o prawo zapisu.</translation>
+    </message>
+    <message id="strtxtFormScale044">
+        <source>Wait for a stable weight, then press DO WEIGHING again.</source>
+        <translation>Poczekaj na stabilny wynik ważenia i naciśnij ponownie ZAPISZ WAŻENIE.</translation>
+    </message>
     <message id="strtxtFormSearcher001">
         <source>Address</source>
         <translation>Adres</translation>
@@ -581,6 +589,18 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>Channel %d</source>
         <translation>Kanał %d</translation>
     </message>
+    <message id="strtxtFormWeighting021">
+        <source>Weighing ID = %d (read only)</source>
+        <translation>Ważenie ID = %d (tylko do odczytu)</translation>
+    </message>
+    <message id="strtxtFormWeighting022">
+        <source>This weighing was deleted on %1 by %2. It is shown as it was stored and cannot be changed.</source>
+        <translation>To ważenie zostało usunięte %1 przez: %2. Jest pokazane tak, jak zostało zapisane, i nie można go zmienić.</translation>
+    </message>
+    <message id="strtxtFormWeighting023">
+        <source>You may read this weighing but not change it.</source>
+        <translation>Możesz przeglądać to ważenie, ale nie możesz go zmienić.</translation>
+    </message>
     <message id="strtxtFormWeightingList001">
         <source>Do you want to delete selected weighing?</source>
         <translation>Czy usunąć zaznaczone ważenie?</translation>
@@ -716,6 +736,22 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtFormWeightingList034">
         <source>The weighings could not be read from the database. The reason is in the program's log.</source>
         <translation>Nie udało się odczytać ważeń z bazy danych. Przyczyna jest zapisana w dzienniku programu.</translation>
+    </message>
+    <message id="strtxtFormWeightingList035">
+        <source>Delete weighing No. %1 of %2, vehicle %3?</source>
+        <translation>Usunąć ważenie nr %1 z %2, pojazd %3?</translation>
+    </message>
+    <message id="strtxtFormWeightingList036">
+        <source>Search: %1 — %2 of %3</source>
+        <translation>Wyszukiwanie: %1 — %2 z %3</translation>
+    </message>
+    <message id="strtxtFormWeightingList037">
+        <source>Search: %1 — %2 found</source>
+        <translation>Wyszukiwanie: %1 — znaleziono %2</translation>
+    </message>
+    <message id="strtxtFormWeightingList038">
+        <source>weighing No. %1</source>
+        <translation>ważenie nr %1</translation>
     </message>
     <message id="strtxtFormWeightingTypes001">
         <source>To add selected weighing type, first you have to save it</source>
@@ -1268,6 +1304,14 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtManagerWeightVSTDetail006">
         <source>Wheel mass:</source>
         <translation>Suma kół:</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail007">
+        <source>Deleted:</source>
+        <translation>Usunięte:</translation>
+    </message>
+    <message id="strtxtManagerWeightVSTDetail008">
+        <source>Deleted by:</source>
+        <translation>Usunął:</translation>
     </message>
     <message id="strtxtManagerWeightingList001">
         <source>Select weighing on list!</source>
@@ -3638,6 +3682,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Usuń</translation>
     </message>
     <message>
+        <source>Deleted</source>
+        <translation>Usunięte</translation>
+    </message>
+    <message>
         <source>Deleted weighings</source>
         <translation>Usunięte ważenia</translation>
     </message>
@@ -3730,6 +3778,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Szukaj</translation>
     </message>
     <message>
+        <source>Show all</source>
+        <translation>Pokaż wszystkie</translation>
+    </message>
+    <message>
         <source>Text files (*.txt)</source>
         <translation>Pliki tekstowe (*.txt)</translation>
     </message>
@@ -3760,6 +3812,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Vehicle no., customer, product...</source>
         <translation>Nr pojazdu, kontrahent, towar...</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Weighing 1 /Gross</source>

@@ -41,6 +41,8 @@ void TWeighting::CopyFrom(const TItemDBBase& source)
         m_dateAuthor2 = s->m_dateAuthor2;
         m_idAuthor2 = s->m_idAuthor2;
         m_weightingIdent = s->m_weightingIdent;
+        m_deletedDate = s->m_deletedDate;
+        m_idDeletedBy = s->m_idDeletedBy;
     }
 }
 
@@ -58,6 +60,8 @@ void TWeighting::LoadFromQuery(const IDbRow& row, bool withName)
     m_dateAuthor2 = row.Value("WEIGHT_CREATION_DATE_2").toDateTime();
     m_idAuthor2 = row.Value("WEIGHT_ID_AUTHOR_2").toInt();
     m_weightingIdent = row.Value("WEIGHTING_IDENT").toString();
+    m_deletedDate = row.Value("DELETED_DATE").toDateTime();
+    m_idDeletedBy = row.Value("ID_DELETED_BY").toInt();
 }
 
 void TCustomWeighting::CopyFrom(const TItemDBBase& source)

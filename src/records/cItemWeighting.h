@@ -21,6 +21,8 @@ class TWeighting : public TItemDBBase {
     Q_PROPERTY(QDateTime DateAuthor2 READ DateAuthor2 WRITE SetDateAuthor2)
     Q_PROPERTY(int IdAuthor2 READ IdAuthor2 WRITE SetIdAuthor2)
     Q_PROPERTY(QString WeightingIdent READ WeightingIdent WRITE SetWeightingIdent)
+    Q_PROPERTY(QDateTime DeletedDate READ DeletedDate WRITE SetDeletedDate)
+    Q_PROPERTY(int IdDeletedBy READ IdDeletedBy WRITE SetIdDeletedBy)
 public:
     const QMetaObject* MetaObject() const override { return &staticMetaObject; }
 
@@ -47,6 +49,11 @@ public:
     void SetIdAuthor2(int v) { Assign(m_idAuthor2, v); }
     QString WeightingIdent() const { return m_weightingIdent; }
     void SetWeightingIdent(const QString& v) { Assign(m_weightingIdent, v); }
+    // When and by whom a deleted weighing was deleted; invalid and 0 for any other.
+    QDateTime DeletedDate() const { return m_deletedDate; }
+    void SetDeletedDate(const QDateTime& v) { Assign(m_deletedDate, v); }
+    int IdDeletedBy() const { return m_idDeletedBy; }
+    void SetIdDeletedBy(int v) { Assign(m_idDeletedBy, v); }
 
     bool IsSingleKind() const { return m_weightingKind == wkAxle || m_weightingKind == wkSingle; }
     // A stored first pass of a double weighing, waiting for its second.
@@ -78,6 +85,8 @@ private:
     QDateTime m_dateAuthor2;
     int m_idAuthor2 = 0;
     QString m_weightingIdent;
+    QDateTime m_deletedDate;
+    int m_idDeletedBy = 0;
 };
 
 // One change of a stored weighing: an attribute's value before and after it, or (IdAttributeType

@@ -70,6 +70,14 @@ std::vector<TRow> TManagerVSTDetail::BuildDetailTree(const TWeighting& weighting
     auto info = Heading(Text("strtxtManagerWeightVSTDetail001"));
     //% "Weighing ID:"
     info->Children.push_back(Row(Text("strtxtFormWeightingList005"), weighting.Id(), K::vkNumber, true));
+    if (weighting.IsDeleted()) {
+        //% "Deleted:"
+        info->Children.push_back(
+            Row(Text("strtxtManagerWeightVSTDetail007"), weighting.DeletedDate(), K::vkDateTime, true));
+        //% "Deleted by:"
+        info->Children.push_back(
+            Row(Text("strtxtManagerWeightVSTDetail008"), names.DeletedBy, K::vkText, true));
+    }
     if (weighting.IsModified())
         //% "Modified:"
         info->Children.push_back(Row(Text("strtxtManagerWeightVSTDetail004"), weighting.EditDate(), K::vkDateTime));

@@ -35,6 +35,7 @@ public:
         QString UnitName;
         QString Author;
         QString Author2;
+        QString DeletedBy;
     };
 
     static std::vector<std::unique_ptr<TItemWeightVSTDetail>>

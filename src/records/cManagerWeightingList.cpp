@@ -58,6 +58,8 @@ TManagerWeightingList::DetailTree(const TWeightingListRow& row, const TWeighting
     weighting.SetEditDate(row.EditDate);
     weighting.SetIdUnit(row.IdUnit);
     weighting.SetWeightingKind(row.WeightingKind);
+    weighting.SetDeletedDate(row.DeletedDate);
+    weighting.SetIdDeletedBy(row.IdDeletedBy);
     weighting.SetIsModified(row.IsModified); // the tree's "Modified:" row
     TItemList<TWeightingAttribTypeValue> attributes;
     TItemList<TItemWeightAxis> axles;
@@ -71,5 +73,6 @@ TManagerWeightingList::DetailTree(const TWeightingListRow& row, const TWeighting
     names.UnitName = lookups.Units.value(row.IdUnit);
     names.Author = lookups.Users.value(row.IdAuthor);
     names.Author2 = lookups.Users.value(row.IdAuthor2);
+    names.DeletedBy = lookups.Users.value(row.IdDeletedBy);
     return TManagerVSTDetail::BuildDetailTree(weighting, attributes, axles, names);
 }

@@ -18,7 +18,8 @@ TWeightingListReader::TWeightingListReader(const IDbRow& result)
       m_weightingKind(result.ColumnIndex("WEIGHTING_KIND")), m_valueGross(result.ColumnIndex("VALUE_GROSS")),
       m_valueTare(result.ColumnIndex("VALUE_TARE")), m_valueNet(result.ColumnIndex("VALUE_NET")),
       m_valueReal(result.ColumnIndex("VALUE_REAL")), m_idUnit(result.ColumnIndex("ID_UNIT")),
-      m_isDeleted(result.ColumnIndex("IS_DELETED")), m_isModified(result.ColumnIndex("IS_MODIFIED"))
+      m_isDeleted(result.ColumnIndex("IS_DELETED")), m_isModified(result.ColumnIndex("IS_MODIFIED")),
+      m_deletedDate(result.ColumnIndex("DELETED_DATE")), m_idDeletedBy(result.ColumnIndex("ID_DELETED_BY"))
 {
 }
 
@@ -43,6 +44,8 @@ TWeightingListRow TWeightingListReader::Read(const IDbRow& row) const
     r.IdUnit = row.Value(m_idUnit).toInt();
     r.IsDeleted = row.Value(m_isDeleted).toInt() != 0;
     r.IsModified = row.Value(m_isModified).toInt() != 0;
+    r.DeletedDate = row.Value(m_deletedDate).toDateTime();
+    r.IdDeletedBy = row.Value(m_idDeletedBy).toInt();
     return r;
 }
 

@@ -28,6 +28,8 @@ struct TWeightingListRow {
     double ValueNet = 0;
     double ValueReal = 0;
     QString Name; // the weighing's identification (vehicle number)
+    QDateTime DeletedDate; // when a deleted weighing was deleted
+    int IdDeletedBy = 0;   // and by whom
 };
 
 // Reads list rows from a result whose columns are looked up once.
@@ -39,7 +41,7 @@ public:
 private:
     int m_id, m_name, m_creationDate, m_idAuthor, m_editDate, m_idEditor, m_creationDate2, m_idAuthor2,
         m_idScale, m_idWeightingType, m_weightingKind, m_valueGross, m_valueTare, m_valueNet, m_valueReal,
-        m_idUnit, m_isDeleted, m_isModified;
+        m_idUnit, m_isDeleted, m_isModified, m_deletedDate, m_idDeletedBy;
 };
 
 // The weighings list as a read-only table: the columns of the list procedure by name (the

@@ -83,6 +83,8 @@ QString TWeightingListView::Caption(int column)
         return QCoreApplication::translate("TFormWeightingList", "Unit");
     case M::colName:
         return QCoreApplication::translate("TFormWeightingList", "Vehicle no.");
+    case M::colIsDeleted:
+        return QCoreApplication::translate("TFormWeightingList", "Deleted");
     default:
         return M::FieldName(column);
     }
@@ -120,6 +122,8 @@ QString TWeightingListView::DisplayText(const TWeightingListRow& row, int column
         return StampText(row.EditDate);
     case M::colName:
         return row.Name;
+    case M::colIsDeleted:
+        return row.IsDeleted ? QCoreApplication::translate("TFormWeightingList", "Deleted") : QString();
     default:
         return {};
     }
@@ -141,7 +145,8 @@ QVariant TWeightingListView::data(const QModelIndex& index, int role) const
     case SortRole:
         // Names sort by what is shown; numbers and dates by their values.
         if (column == M::colIdAuthor || column == M::colIdAuthor2 || column == M::colIdScale ||
-            column == M::colIdWeightingType || column == M::colWeightingKind || column == M::colIdUnit)
+            column == M::colIdWeightingType || column == M::colWeightingKind || column == M::colIdUnit ||
+            column == M::colIsDeleted)
             return DisplayText(*row, column);
         return QIdentityProxyModel::data(index, Qt::EditRole);
     case DecimalsRole:
@@ -191,6 +196,32 @@ bool CanEdit(int level)
 bool CanDelete(int level, int idUser, int idAuthor)
 {
     return level >= 10 || (level == 9 && (idAuthor <= 0 || idAuthor == idUser));
+}
+
+TRowCommands CommandsFor(const TWeightingListRow* row, int level, int idUser)
+{
+    TRowCommands commands;
+    if (!row || row->Id <= 0 || level < 8)
+        return commands;
+    commands.Open = true;
+    commands.Edit = !row->IsDeleted && CanEdit(level);
+    commands.Delete = !row->IsDeleted && CanDelete(level, idUser, row->IdAuthor);
+    commands.Receipt = !row->IsDeleted;
+    return commands;
+}
+
+QString SearchStateText(const TWeightingSearcher& searcher, int found, int periodRows)
+{
+    const QString what = searcher.WithIdWeighting()
+                             //% "weighing No. %1"
+                             ? qtTrId("strtxtFormWeightingList038").arg(searcher.IdWeighting())
+                             : QStringLiteral("\u201c%1\u201d").arg(searcher.SearchText().trimmed());
+    if (periodRows >= 0 && searcher.WithDates())
+        //% "Search: %1 — %2 of %3"
+        return qtTrId("strtxtFormWeightingList036")
+            .arg(what, QString::number(found), QString::number(periodRows));
+    //% "Search: %1 — %2 found"
+    return qtTrId("strtxtFormWeightingList037").arg(what, QString::number(found));
 }
 
 bool IsPeriodValid(const QDateTime& start, const QDateTime& stop)

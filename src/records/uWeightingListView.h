@@ -1,4 +1,5 @@
 #pragma once
+#include "cItemWeightingSearcher.h"
 #include "cWeightingListModel.h"
 
 #include <QHash>
@@ -65,8 +66,21 @@ namespace WeightingListRules {
 bool CanEdit(int level);
 // Level 10, or 9 for the user's own weighing or one without an operator.
 bool CanDelete(int level, int idUser, int idAuthor);
+
+// What the commands do with one weighing of the list (none: nothing).
+struct TRowCommands {
+    bool Open = false;    // its window opens: to change it when Edit, else read-only
+    bool Edit = false;    // it is not deleted and the user may change weighings
+    bool Delete = false;  // it is not deleted and the user may delete it
+    bool Receipt = false; // it is not deleted: a deleted weighing gets no receipt
+};
+TRowCommands CommandsFor(const TWeightingListRow* row, int level, int idUser);
 // A start after the stop is refused; an invalid date is an open end.
 bool IsPeriodValid(const QDateTime& start, const QDateTime& stop);
+// What the list says above its rows while a search narrows them: what was looked for, how many
+// were found, and of how many the period holds (periodRows < 0: not known, or the search looked
+// beyond the period).
+QString SearchStateText(const TWeightingSearcher& searcher, int found, int periodRows);
 } // namespace WeightingListRules
 
 // The rows of a grid as they are shown (after its filter and sort), in the given columns: each

@@ -152,6 +152,8 @@ void TServiceCustomScale::ReadWeightingRow(TCustomScale& scale, TFbTransaction& 
             scale.SetIdUnit(row.Value("WEIGHT_ID_UNIT").toInt());
             weighting.SetIdScale(row.Value("ID").toInt());
             weighting.SetIsDeleted(row.Value("WEIGHT_IS_DELETED").toInt() != 0);
+            weighting.SetDeletedDate(row.Value("WEIGHT_DELETED_DATE").toDateTime());
+            weighting.SetIdDeletedBy(row.Value("WEIGHT_ID_DELETED_BY").toInt());
             weighting.SetValueNet(row.Value("WEIGHT_VALUE_NET").toDouble());
             weighting.SetValueReal(row.Value("WEIGHT_VALUE_REAL").toDouble());
             weighting.SetIdUnit(row.Value("WEIGHT_ID_UNIT").toInt());

@@ -213,6 +213,19 @@ QString SavingDisabledBand()
     return qtTrId("strtxtFormScale040");
 }
 
+QString StoringRefusedBand()
+{
+    //% "NOT STORED: your rights let you read weighings only. Weighings are measured but not stored; ask the
+    //administrator for the right to store them."
+    return qtTrId("strtxtFormScale043");
+}
+
+QString WaitForStableWeight()
+{
+    //% "Wait for a stable weight, then press DO WEIGHING again."
+    return qtTrId("strtxtFormScale044");
+}
+
 QString DiscardQuestion(const QString& scale)
 {
     //% "A weighing is in progress on \"%1\". Close the window and discard it?"

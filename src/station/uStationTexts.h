@@ -36,6 +36,10 @@ QString Total(const QString& weight);
 QString VehicleNumberMissing();
 QString NotStored();
 QString SavingDisabledBand();
+// The band of an operator whose rights let him only read weighings.
+QString StoringRefusedBand();
+// DO WEIGHING on a static scale whose weight is not stable (or not read) yet.
+QString WaitForStableWeight();
 QString DiscardQuestion(const QString& scale);
 QString NoAxleEnded();
 } // namespace StationTexts

@@ -47,6 +47,7 @@ struct TStationView {
     QString ModeCaption; // also its hint
     bool ModeDown = false;
     bool SavingDisabled = false; // shown so that nobody weighs unaware that nothing is stored
+    bool StoringRefused = false; // by the operator's rights: the band says so, saving stays off
     bool TareEnabled = false;
     double TareMinimum = 0;
     bool WeightTypeChoiceEnabled = true;

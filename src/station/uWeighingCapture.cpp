@@ -134,6 +134,26 @@ void TWeighingCapture::OnStaticData()
     m_cycle.ReadingChanged(true);
 }
 
+bool TWeighingCapture::IsStatic() const
+{
+    return m_link && m_link->Output() == TLinkOutput::StaticWeight;
+}
+
+bool TWeighingCapture::TakeStableAxle()
+{
+    if (!IsStatic())
+        return false;
+    const TSerialTransmission& link = *m_link;
+    if (!link.IsCommunicating || link.IsOutOfRange || !link.IsStable || !link.IsValid || m_readingOverdue)
+        return false;
+    const int before = m_cycle.AxleCount();
+    auto axis = m_cycle.NewAxis(before + 1);
+    axis->AddReading(false, m_clock.Now(), link.WeightGross);
+    axis->SetValueReal(Round(link.WeightGross));
+    m_cycle.AxleMeasured(std::move(axis));
+    return m_cycle.AxleCount() > before;
+}
+
 // One record per axle from the indicator's dynamic program.
 void TWeighingCapture::OnAxleRecord()
 {

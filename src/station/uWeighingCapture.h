@@ -58,6 +58,11 @@ public:
     const TItemWeightAxis* CurrentAxis() const { return m_currentAxis.get(); }
     // The operator asks for an axle of a static indicator: taken at the first stable reading.
     void RequestManualAxle() { m_manualAxleRequested = true; }
+    // Whether the link is a static indicator's (weights taken on request).
+    bool IsStatic() const;
+    // A static indicator's current weight, when it is stable and current, taken as the next axle
+    // at once; false (nothing taken) otherwise.
+    bool TakeStableAxle();
     bool ManualAxleRequested() const { return m_manualAxleRequested; }
     // Forgets an axle under way and a pending request.
     void Reset();

@@ -28,6 +28,8 @@ void ChangeType(TCustomScale& scale, int idWeightingType, IWeighingSource& sourc
 
 bool MayEdit(IAccessRights& access, const TWeighting& weighting)
 {
+    if (weighting.IsDeleted())
+        return false;
     const int level = access.GetAccessLevel(TRights::Weighings);
     if (level == TAccessLevels::Full)
         return true;

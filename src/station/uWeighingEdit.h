@@ -18,8 +18,8 @@ namespace WeighingEdit {
 void ChangeType(TCustomScale& scale, int idWeightingType, IWeighingSource& source);
 
 // The operator may change a stored weighing with full rights to weighings, or with rights to his
-// own when he made its first pass. The database decides the same when the edit is stored; this
-// only spares the operator an edit that would be refused.
+// own when he made its first pass; nobody changes a deleted weighing. The database decides the same when the
+// edit is stored; this only spares the operator an edit that would be refused.
 bool MayEdit(IAccessRights& access, const TWeighting& weighting);
 // MayEdit, and the weighing has a type: an edit without one cannot be stored.
 bool MaySave(IAccessRights& access, const TWeighting& weighting);

@@ -86,7 +86,7 @@ QString WeightText(int decimals, double value, const QString& unit)
 }
 
 TWeighingEditView Make(const TCustomScale& scale, const QString& unit,
-                       const std::function<QString(int idUser)>& userName)
+                       const std::function<QString(int idUser)>& userName, bool mayEdit)
 {
     const TCustomWeighting& w = scale.WeightingItem();
     const int decimals = scale.Accuracy();
@@ -96,6 +96,16 @@ TWeighingEditView Make(const TCustomScale& scale, const QString& unit,
     TWeighingEditView view;
     //% "Weighing editing ID = %d"
     view.Caption = WithNumber(qtTrId("strtxtFormWeighting002"), w.Id());
+    if (w.IsDeleted() || !mayEdit)
+        //% "Weighing ID = %d (read only)"
+        view.Caption = WithNumber(qtTrId("strtxtFormWeighting021"), w.Id());
+    if (w.IsDeleted())
+        //% "This weighing was deleted on %1 by %2. It is shown as it was stored and cannot be changed."
+        view.ReadOnlyNotice =
+            qtTrId("strtxtFormWeighting022").arg(DateText(w.DeletedDate()), name(w.IdDeletedBy()));
+    else if (!mayEdit)
+        //% "You may read this weighing but not change it."
+        view.ReadOnlyNotice = qtTrId("strtxtFormWeighting023");
     // An axle weighing has no tare: its net is the sum of what was weighed.
     switch (w.WeightingKind()) {
     case wkAxle:

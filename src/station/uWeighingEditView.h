@@ -15,6 +15,9 @@ struct TWeighingEditView {
         QString Value;
     };
     QString Caption;
+    // Why the weighing is shown read-only (deleted, with when and by whom; or a user who may
+    // only read it); empty when it can be changed.
+    QString ReadOnlyNotice;
     // Top to bottom: an axle weighing has one row (its total), single and double weighings three.
     QList<TWeightRow> Weights;
     QString Author1;
@@ -34,8 +37,9 @@ void ApplyScale(TCustomScale& scale, const TScale* programScale);
 // Gives the loaded axles their captions ("Axle 1", "Wheel 1", "Channel 1") and the unit,
 // without marking them changed.
 void NameAxles(TCustomScale& scale, const QString& unit);
+// mayEdit: the user may change the weighing (a deleted one is read-only anyway).
 TWeighingEditView Make(const TCustomScale& scale, const QString& unit,
-                       const std::function<QString(int idUser)>& userName);
+                       const std::function<QString(int idUser)>& userName, bool mayEdit = true);
 
 // A weight with the scale's decimals, a blank and the unit.
 QString WeightText(int decimals, double value, const QString& unit);

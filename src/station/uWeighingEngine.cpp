@@ -87,6 +87,16 @@ QString TWeighingEngine::UnfinishedSummary() const
 
 void TWeighingEngine::Start()
 {
+    // Told before the first vehicle, not refused after it was weighed.
+    if (m_env.MayStore && !m_env.MayStore()) {
+        m_storingRefused = true;
+        m_savingDisabled = true;
+        m_view.SavingDisabled = true;
+        m_view.StoringRefused = true;
+        m_view.ModeCaption = StationTexts::SavingDisabled();
+        m_view.ModeDown = false;
+        qCInfo(lcStation) << "the operator may only read weighings: nothing is stored at this station";
+    }
     ConnectTransmission();
     WeightTypeAxis();
     SelectDefaultWeighingType();
@@ -344,6 +354,14 @@ void TWeighingEngine::DoWeighting()
         BeginCommand();
         return;
     }
+    // On a static scale with no axle yet, the weight standing on it is the vehicle's: taken when
+    // stable, otherwise the operator waits for it and the cycle goes on.
+    if (Weighting().Axles().empty() && m_capture->IsStatic() && !m_capture->CurrentAxis() &&
+        !m_capture->TakeStableAxle()) {
+        BeginCommand();
+        ShowActionError(StationTexts::WaitForStableWeight());
+        return;
+    }
     FinishWeighting();
 }
 
@@ -592,7 +610,7 @@ void TWeighingEngine::LoadFirstWeighing(int id, const QString& ident)
 void TWeighingEngine::SwitchMode()
 {
     BeginCommand();
-    if (!m_view.Actions.SwitchMode)
+    if (!m_view.Actions.SwitchMode || m_storingRefused)
         return;
     m_savingDisabled = !m_savingDisabled;
     m_view.ModeCaption = m_savingDisabled ? StationTexts::SavingDisabled() : StationTexts::SavingEnabled();
@@ -618,6 +636,8 @@ void TWeighingEngine::SetInProgress(bool on)
 void TWeighingEngine::RefreshActions()
 {
     m_view.Actions = StationView::Actions(*m_scale, m_inProgress);
+    if (m_storingRefused)
+        m_view.Actions.SwitchMode = false;
     Q_EMIT Changed();
 }
 

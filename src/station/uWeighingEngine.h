@@ -31,6 +31,9 @@ public:
         const ILinkClock* Clock = nullptr;
         ILinkTimerFactory* Timers = nullptr;
         TLinkFactory CreateLink; // the driver of a model id; none gives no link
+        // Whether the operator may store weighings (none: he may). When his rights let him only
+        // read them, the station weighs without storing from the start, and says why.
+        std::function<bool()> MayStore;
     };
     // The program's link: the model's driver on a real serial port, the system clock and QTimer.
     // Clock, Timers and CreateLink left empty in an environment get these.
@@ -165,6 +168,7 @@ private:
     bool m_inProgress = false;
     int m_countdown = 0;
     bool m_savingDisabled = false;
+    bool m_storingRefused = false; // by the operator's rights: saving cannot be switched on
     QString m_firstWeighingIdent;
     double m_firstPassGross = 0; // of the first pass being completed
     QString m_baseCaption;

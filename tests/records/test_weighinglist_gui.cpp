@@ -348,46 +348,73 @@ TEST_F(WeighingListWindow, DetailTreeOfADoubleWeighingListsThePassesInOrder)
 
 TEST_F(WeighingListWindow, DeleteFollowsLevelAndFirstOperatorInTheWindowAndInTheDatabase)
 {
+    // A reader opens weighings to look at them; nothing else.
     access.Users.CurrentUser().SetId(kReader);
     {
         auto form = Open();
+        Focus(*form, single);
         EXPECT_FALSE(form->actElemDel->isEnabled());
-        EXPECT_FALSE(form->actElemEdit->isEnabled());
+        EXPECT_TRUE(form->actElemEdit->isEnabled());
+        EXPECT_EQ(form->actElemEdit->text(), QStringLiteral("View"));
+        form->ActEdit();
+        ASSERT_EQ(edits.size(), 1u);
+        edits.clear();
     }
+    // A clerk deletes his own weighings only.
     access.Users.CurrentUser().SetId(kClerk);
     auto form = Open();
-    ASSERT_TRUE(form->actElemDel->isEnabled());
     Focus(*form, single);
-    TMessage refused;
-    refused.ExpectNext();
-    form->ActDelete();
-    EXPECT_EQ(refused.Text, qtTrId("strtxtFormWeightingList016"));
+    EXPECT_FALSE(form->actElemDel->isEnabled()) << "another operator's weighing";
+    EXPECT_EQ(form->actElemEdit->text(), QStringLiteral("Edit"));
     // The procedure refuses the same delete when it is asked directly.
     TResultRec direct;
     list.DeleteWeighing(single, direct);
     EXPECT_FALSE(direct.Success);
     EXPECT_EQ(direct.ErrorMessage, qtTrId("strtxtServiceWeightingList001"));
 
+    // The question names the weighing; No, the default, keeps it.
     Focus(*form, clerksOwn);
+    ASSERT_TRUE(form->actElemDel->isEnabled());
+    QString asked;
+    WhenModalShown([&asked](QWidget* box) {
+        asked = box->findChild<QLabel*>(QStringLiteral("LblText"))->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    form->ActDelete();
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("Delete weighing No. %1 of ").arg(clerksOwn)))
+        << asked.toStdString();
+    EXPECT_TRUE(asked.endsWith(QStringLiteral(", vehicle GD 1?"))) << asked.toStdString();
+    EXPECT_EQ(
+        SqlValue(db.Connection(), "select IS_DELETED from WEIGHTINGS where ID = ?", {clerksOwn}).toInt(), 0);
     TMessage question;
     question.ExpectNext(true);
     form->ActDelete();
-    EXPECT_EQ(question.Text, qtTrId("strtxtFormWeightingList001"));
     EXPECT_EQ(SqlValue(db.Connection(), "select IS_DELETED from WEIGHTINGS where ID = ?", {clerksOwn}).toInt(), 1);
-    // Still listed, struck out, and not editable.
+    EXPECT_EQ(
+        SqlValue(db.Connection(), "select ID_DELETED_BY from WEIGHTINGS where ID = ?", {clerksOwn}).toInt(),
+        kClerk);
+
+    // Still listed, struck out; it can be looked at, not deleted again, and gets no receipt. The
+    // detail tree says who deleted it and when.
     Focus(*form, clerksOwn);
     const QModelIndex row = form->grid->View()->currentIndex();
     EXPECT_TRUE(row.siblingAtColumn(M::colName).data(Qt::FontRole).value<QFont>().strikeOut());
-    TMessage noEdit;
-    noEdit.ExpectNext();
-    form->ActEdit();
-    EXPECT_EQ(noEdit.Text, qtTrId("strtxtFormWeightingList013"));
-    EXPECT_TRUE(edits.empty());
-
-    Focus(*form, doubleOpen);
+    EXPECT_FALSE(form->actElemDel->isEnabled());
+    EXPECT_FALSE(form->actReceiptWeight->isEnabled());
+    EXPECT_EQ(form->actElemEdit->text(), QStringLiteral("View"));
+    form->ShowDetails();
+    QStringList details;
+    for (const auto& heading : form->detailModel->Rows())
+        for (const auto& child : heading->Children)
+            details << child->Caption + QLatin1Char(' ') + child->ValueText();
+    EXPECT_TRUE(details.contains(QStringLiteral("Deleted by: Clerk")))
+        << details.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(std::any_of(details.cbegin(), details.cend(), [](const QString& d) {
+        return d.startsWith(QStringLiteral("Deleted: ")) && d.size() > 12;
+    }));
     form->ActEdit();
     ASSERT_EQ(edits.size(), 1u);
-    EXPECT_EQ(edits[0], std::make_pair(doubleOpen, 0));
+    EXPECT_EQ(edits[0], std::make_pair(clerksOwn, 0));
 }
 
 TEST_F(WeighingListWindow, PhotoCardsShowThePicturesAndOpenTheirWeighingAtTheirAxle)
@@ -473,6 +500,8 @@ std::map<QString, QString> XlsxCells(const QString& path)
 
 TEST_F(WeighingListWindow, SavedListsReadBackCellByCell)
 {
+    // A deleted weighing is listed, so it is saved too, and says so in its own column.
+    ExecSql(db.Connection(), "update WEIGHTINGS set IS_DELETED = 1 where ID = ?", {doubleOpen});
     auto form = Open();
     form->grid->FilterEdit(M::colName)->setText(QString());
     form->grid->Filter()->SetFilterValue(M::colIdScale, QStringLiteral("Bridge A"));
@@ -487,12 +516,16 @@ TEST_F(WeighingListWindow, SavedListsReadBackCellByCell)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     ASSERT_GE(lines.size(), 3);
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("\"ID\";\"Date 1\";\"Vehicle no.\";\"Weighing 1 /Gross\";"
-                                                 "\"Weighing 2 /Tare\";\"Net\";\"Unit\";\"Weighing kind\";\"Scale\";"
-                                                 "\"Weighing type\";\"Date 2\";\"Operator 1\";\"Operator 2\"")))
+    EXPECT_TRUE(
+        lines[0].endsWith(QStringLiteral("\"ID\";\"Date 1\";\"Vehicle no.\";\"Weighing 1 /Gross\";"
+                                         "\"Weighing 2 /Tare\";\"Net\";\"Unit\";\"Weighing kind\";\"Scale\";"
+                                         "\"Weighing type\";\"Date 2\";\"Operator 1\";\"Operator 2\";"
+                                         "\"Deleted\"")))
         << lines[0].toStdString();
     const QStringList first = lines[1].split(QLatin1Char(';'));
-    ASSERT_EQ(first.size(), 13);
+    ASSERT_EQ(first.size(), 14);
+    EXPECT_EQ(first[13], QStringLiteral("\"\""));
+    EXPECT_EQ(lines[2].split(QLatin1Char(';')).value(13), QStringLiteral("\"Deleted\""));
     EXPECT_EQ(first[0], "\"" + QString::number(single) + "\"");
     EXPECT_EQ(first[2], QStringLiteral("\"WX \"\"7\"\" 01\""));
     EXPECT_EQ(first[3], QStringLiteral("\"12,000.0\""));
@@ -520,6 +553,9 @@ TEST_F(WeighingListWindow, SavedListsReadBackCellByCell)
     EXPECT_EQ(cells.at("F3"), QStringLiteral("#0"));
     EXPECT_TRUE(cells.at("B2").startsWith('#')) << "the date is a number in the sheet";
     EXPECT_EQ(cells.count("A4"), 0u);
+    EXPECT_EQ(cells.at("N1"), QStringLiteral("Deleted"));
+    EXPECT_EQ(cells.at("N3"), QStringLiteral("Deleted"));
+    EXPECT_TRUE(cells.count("N2") == 0 || cells.at("N2").isEmpty());
 
     const QString other = dir.File(QStringLiteral("list.dat"));
     saved.ExpectNext();

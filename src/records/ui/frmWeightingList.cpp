@@ -93,6 +93,7 @@ TFormWeightingList::TFormWeightingList(TWeightingListContext context, QWidget* p
     layout->addWidget(toolBar);
     BuildSearchPanel();
     layout->addWidget(pnlSearch);
+    layout->addWidget(pnlSearchState);
     pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("pcWeightings"));
     layout->addWidget(pages, 1);
@@ -101,7 +102,8 @@ TFormWeightingList::TFormWeightingList(TWeightingListContext context, QWidget* p
     BuildPhotosPage();
     connect(pages, &QTabWidget::currentChanged, this, &TFormWeightingList::PageChanged);
 
-    SetPeriod(QDateTime::currentDateTime().addDays(-7), {});
+    // The last seven days, whole: the reports count whole days too.
+    SetPeriod(QDateTime(QDate::currentDate().addDays(-7), QTime(0, 0)), {});
     FillChoosers();
     Retranslate();
     PageChanged();
@@ -268,14 +270,16 @@ void TFormWeightingList::PageChanged()
     const int page = pages->currentIndex();
     const bool weighings = page == PageWeighings;
     const int level = m_context.Access ? m_context.Access->GetAccessLevel(TRights::Weighings) : 0;
-    actElemEdit->setEnabled(page != PageChart && WeightingListRules::CanEdit(level));
-    actElemDel->setEnabled(weighings && WeightingListRules::CanEdit(level));
+    actElemEdit->setEnabled(page == PagePhotos && level >= 8);
+    actElemDel->setEnabled(false);
+    UpdateRowCommands();
     for (QAction* action : {actReceiptWeight, actReportWeight, actSearchPanel, actSaveList})
         action->setVisible(weighings);
     m_scaleChooser->setVisible(!weighings);
     for (QAction* action : std::as_const(m_chartActions))
         action->setVisible(page == PageChart);
     pnlSearch->setVisible(weighings && actSearchPanel->isChecked());
+    pnlSearchState->setVisible(weighings && grid->property("searching").toBool());
     if (page == PageChart && m_chartStale)
         RefreshChart();
     if (page == PagePhotos && m_photosStale)
@@ -350,9 +354,20 @@ void TFormWeightingList::RefreshWeighings(bool search)
     }
     const bool read = search ? m_context.List->OpenSearch(start, stop) : m_context.List->OpenList(start, stop);
     grid->setProperty("searching", search);
+    // The period's count is what a later search within the same period is measured against.
+    if (!search) {
+        m_periodRows = read ? m_context.List->Model().rowCount() : -1;
+        m_periodStart = start;
+        m_periodStop = stop;
+    }
+    const bool samePeriod = PeriodStart() == m_periodStart && PeriodStop() == m_periodStop;
+    if (search && !samePeriod)
+        m_periodRows = -1;
+    ShowSearchState(search);
     if (m_context.Lookups)
         listView->SetLookups(m_context.Lookups());
     FocusWeighing(keep);
+    UpdateRowCommands();
     if (!read)
         //% "The weighings could not be read from the database. The reason is in the program's log."
         ShowWarning(qtTrId("strtxtFormWeightingList034"), this);
@@ -386,6 +401,21 @@ void TFormWeightingList::FocusedRowChanged(int sourceRow)
 {
     m_detailRow = sourceRow;
     m_detailTimer->start();
+    UpdateRowCommands();
+}
+
+void TFormWeightingList::UpdateRowCommands()
+{
+    if (pages->currentIndex() != PageWeighings)
+        return;
+    const int level = m_context.Access ? m_context.Access->GetAccessLevel(TRights::Weighings) : 0;
+    const int user = m_context.Access ? m_context.Access->CurrentUserId() : 0;
+    const auto commands = WeightingListRules::CommandsFor(FocusedRow(), level, user);
+    actElemEdit->setEnabled(commands.Open);
+    // A weighing that cannot be changed opens to be looked at.
+    actElemEdit->setText(commands.Open && !commands.Edit ? tr("View") : tr("Edit"));
+    actElemDel->setEnabled(commands.Delete);
+    actReceiptWeight->setEnabled(commands.Receipt);
 }
 
 void TFormWeightingList::ShowDetails()
@@ -432,18 +462,14 @@ void TFormWeightingList::ActEdit()
     const TWeightingListRow* row = FocusedRow();
     if (!row || row->Id <= 0)
         return;
-    if (row->IsDeleted) {
-        //% "Deleted weighing editing is not possible!"
-        ShowWarning(qtTrId("strtxtFormWeightingList013"), this);
-        return;
-    }
+    // A deleted weighing, or one the user may only read, opens read-only.
     OpenEdit(row->Id, 0);
 }
 
 void TFormWeightingList::ActDelete()
 {
     const TWeightingListRow* row = FocusedRow();
-    if (!row || row->Id <= 0 || pages->currentIndex() != PageWeighings)
+    if (!row || row->Id <= 0 || row->IsDeleted || pages->currentIndex() != PageWeighings)
         return;
     const int level = m_context.Access->GetAccessLevel(TRights::Weighings);
     if (!WeightingListRules::CanDelete(level, m_context.Access->CurrentUserId(), row->IdAuthor)) {
@@ -451,11 +477,17 @@ void TFormWeightingList::ActDelete()
         ShowWarning(qtTrId("strtxtFormWeightingList016"), this);
         return;
     }
-    //% "Do you want to delete selected weighing?"
-    if (!AskQuestion(qtTrId("strtxtFormWeightingList001"), this))
+    //% "Delete weighing No. %1 of %2, vehicle %3?"
+    const QString question =
+        qtTrId("strtxtFormWeightingList035")
+            .arg(row->Id)
+            .arg(QLocale().toString(row->CreationDate, QLocale::ShortFormat),
+                 row->Name.trimmed().isEmpty() ? QStringLiteral("-") : row->Name.trimmed());
+    const int id = row->Id;
+    if (!AskQuestion(question, this))
         return;
     TResultRec result;
-    m_context.List->DeleteWeighing(row->Id, result);
+    m_context.List->DeleteWeighing(id, result);
     if (!result.Success) {
         ShowWarning(result.ErrorMessage, this);
         return;
@@ -498,6 +530,10 @@ bool TFormWeightingList::SaveListTo(const QString& path)
         if (!header->isSectionHidden(logical))
             columns << logical;
     }
+    // Deleted weighings are listed, so they are exported too, and said so in a column of their own:
+    // the sums of the other rows are what the reports count.
+    if (!columns.contains(TWeightingListModel::colIsDeleted))
+        columns << TWeightingListModel::colIsDeleted;
     const TExportTable table = ExportRows(*grid->Filter(), columns, tr("Weighings"));
     const QChar separator = m_context.ExportSeparator ? m_context.ExportSeparator() : QLatin1Char(';');
     QString error;
@@ -584,9 +620,13 @@ void TFormWeightingList::Retranslate()
     lblSearchText->setText(tr("Text:"));
     edtSearchText->setPlaceholderText(tr("Vehicle no., customer, product..."));
     chBoxSearchWithDates->setText(tr("Within the period"));
+    actShowAll->setText(tr("Show all"));
+    if (pnlSearchState->isVisible())
+        ShowSearchState(true);
     listView->headerDataChanged(Qt::Horizontal, 0, M::colCount - 1);
     RetranslateChart();
     FillChoosers();
+    UpdateRowCommands();
 }
 
 void TFormWeightingList::changeEvent(QEvent* event)

@@ -109,6 +109,10 @@ public:
     QComboBox* cbScale = nullptr;
     QComboBox* cbWeightingType = nullptr;
     QFrame* pnlSearch = nullptr;
+    // While a search narrows the list: what it found, and the way back to all the period's rows.
+    QFrame* pnlSearchState = nullptr;
+    QLabel* lblSearchState = nullptr;
+    QAction* actShowAll = nullptr;
     QCheckBox* chBoxSearchWeightNbr = nullptr;
     QSpinBox* seSearchWeightNbr = nullptr;
     QLineEdit* edtSearchText = nullptr;
@@ -154,6 +158,9 @@ private:
     void ScaleChosen();
     void FocusWeighing(int idWeighting);
     void FocusedRowChanged(int sourceRow);
+    // Edit (or View), Delete and Receipt follow the focused weighing and the user's rights.
+    void UpdateRowCommands();
+    void ShowSearchState(bool searching);
     void UpdateCommands();
     const TWeightingListRow* FocusedRow() const;
     void OpenEdit(int idWeighting, int idAxis);
@@ -161,6 +168,8 @@ private:
     TWeightingListContext m_context;
     QTimer* m_detailTimer = nullptr;
     int m_detailRow = -1;
+    int m_periodRows = -1;                 // weighings of the period at the last full read; -1 not known
+    QDateTime m_periodStart, m_periodStop; // the period of that read
     // Pages read again when they are next shown.
     bool m_chartStale = true;
     bool m_photosStale = true;

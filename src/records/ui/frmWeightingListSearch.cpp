@@ -3,6 +3,7 @@
 #include "frmWeightingList.h"
 
 #include "records/cManagerWeightingList.h"
+#include "records/uWeightingListView.h"
 #include "shell/frmAppMessages.h"
 
 #include <QAction>
@@ -52,6 +53,26 @@ void TFormWeightingList::BuildSearchPanel()
     layout->addWidget(search);
     pnlSearch->hide();
 
+    pnlSearchState = new QFrame(this);
+    pnlSearchState->setObjectName(QStringLiteral("pnlSearchState"));
+    pnlSearchState->setAutoFillBackground(true);
+    pnlSearchState->setStyleSheet(
+        QStringLiteral("#pnlSearchState { background:#fff3cd; border:1px solid #e0c36a; }"));
+    auto* state = new QHBoxLayout(pnlSearchState);
+    state->setContentsMargins(8, 2, 4, 2);
+    lblSearchState = new QLabel(pnlSearchState);
+    lblSearchState->setObjectName(QStringLiteral("lblSearchState"));
+    lblSearchState->setTextFormat(Qt::PlainText);
+    actShowAll = new QAction(style()->standardIcon(QStyle::SP_BrowserReload), QString(), this);
+    actShowAll->setObjectName(QStringLiteral("actShowAll"));
+    connect(actShowAll, &QAction::triggered, this, [this] { RefreshWeighings(false); });
+    auto* showAll = new QToolButton(pnlSearchState);
+    showAll->setDefaultAction(actShowAll);
+    showAll->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    state->addWidget(lblSearchState, 1);
+    state->addWidget(showAll);
+    pnlSearchState->hide();
+
     // The controls show and write the list manager's criteria, which outlive the window.
     TWeightingSearcher& searcher = m_context.List->Searcher();
     chBoxSearchWeightNbr->setChecked(searcher.WithIdWeighting());
@@ -75,6 +96,17 @@ void TFormWeightingList::ActSearchPanel()
     pnlSearch->setVisible(actSearchPanel->isChecked());
     if (pnlSearch->isVisible())
         edtSearchText->setFocus(Qt::OtherFocusReason);
+    // Closing the panel ends the search: the period's weighings come back.
+    else if (pnlSearchState->isVisible())
+        RefreshWeighings(false);
+}
+
+void TFormWeightingList::ShowSearchState(bool searching)
+{
+    if (searching)
+        lblSearchState->setText(WeightingListRules::SearchStateText(
+            m_context.List->Searcher(), m_context.List->Model().rowCount(), m_periodRows));
+    pnlSearchState->setVisible(searching);
 }
 
 void TFormWeightingList::ActSearch()

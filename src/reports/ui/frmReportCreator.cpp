@@ -152,7 +152,12 @@ QWidget* TFormReportCreator::BuildStep1()
     const TInputForReport& selection = m_context.Reports->Selection();
     const QDate today = QDate::currentDate();
     deDateCustom->setDate(today);
-    deDateStart->setDate(selection.DateStart().isValid() ? selection.DateStart().date() : today);
+    // Opened with a period (the weighings list's), the report covers it: an open start from the
+    // first weighing, an open stop until today.
+    const bool period = selection.DateStart().isValid() || selection.DateStop().isValid();
+    deDateStart->setDate(selection.DateStart().isValid() ? selection.DateStart().date()
+                         : period                        ? deDateStart->minimumDate()
+                                                         : today);
     deDateStop->setDate(selection.DateStop().isValid() ? selection.DateStop().date() : today);
     //% "All"
     cmbWeightingKind->addItem(qtTrId("strtxtManagerReports048"), TInputForReport::AllKinds);
@@ -164,7 +169,7 @@ QWidget* TFormReportCreator::BuildStep1()
     cmbWeightingKind->addItem(qtTrId("strtxtManagerReports024"), 2);
     FillScales();
     FillTemplates();
-    rbDateToday->setChecked(true);
+    (period ? rbDatePeriod : rbDateToday)->setChecked(true);
     DateTypeChosen();
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -234,7 +234,8 @@ void TFormScale::RenderControls(const TStationView& v)
     // Without a countdown the operator ends the weighing: no timer to show.
     pnlTimerAddAxis->setVisible(v.CountdownVisible);
     lblAxlesTotal->setText(v.TotalText);
-    lblSavingDisabled->setText(StationTexts::SavingDisabledBand());
+    lblSavingDisabled->setText(v.StoringRefused ? StationTexts::StoringRefusedBand()
+                                                : StationTexts::SavingDisabledBand());
     if (!m_rendered || m_rendered->SavingDisabled != v.SavingDisabled) {
         lblSavingDisabled->setVisible(v.SavingDisabled);
         btnMode->setStyleSheet(

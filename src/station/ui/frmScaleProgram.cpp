@@ -1,7 +1,9 @@
+#include "access/cAccessManagers.h"
 #include "cameras/cManagerCamera.h"
 #include "cameras/ui/frmVideoGrab.h"
 #include "catalogues/cManagerDictionaries.h"
 #include "catalogues/cManagerWeightingTypes.h"
+#include "data/uAccessRights.h"
 #include "frmScale.h"
 #include "helpers/cManagerSettings.h"
 #include "station/cManagerCustomScale.h"
@@ -24,6 +26,10 @@ TFormScale* TFormScale::CreateProgram(const TScale& scale, QWidget* parent)
     TWeighingEngine::TEnvironment environment;
     environment.Commit = &commit;
     environment.Source = context.OwnedSource.get();
+    // Level 9 stores the operator's own weighings (a new one is his), 10 all of them.
+    environment.MayStore = [] {
+        return TAccessManagers::Instance().GetAccessLevel(TRights::Weighings) >= TAccessLevels::OwnRecords;
+    };
     auto engine = std::make_unique<TWeighingEngine>(std::move(custom), std::move(environment));
     auto* station = new TFormScale(std::move(engine), std::move(context), parent);
     // The cameras' window beside the station; the engine asks it for the photos of each weighing

@@ -91,6 +91,13 @@ TFormWeighting::TFormWeighting(int idWeighting, TWeighingWindowContext context, 
     if (m_idAxisToShow > 0)
         SelectAxis(m_idAxisToShow);
     m_loadedState = WeighingEdit::EditState(m_scale);
+    // Shown whole, changed nowhere: deleted, or the user may only read it.
+    if (!m_mayEdit) {
+        if (FormAttributeWeight)
+            FormAttributeWeight->setEnabled(false);
+        scrollBoxData->setEnabled(false);
+        btnSaveWeighting->hide();
+    }
 }
 
 TFormWeighting::~TFormWeighting()
@@ -138,6 +145,8 @@ void TFormWeighting::Load(int idWeighting)
         m_context.Scales ? m_context.Scales->FindScale(m_scale.WeightingItem().IdScale()) : nullptr;
     WeighingEditView::ApplyScale(m_scale, programScale);
     m_scale.SetIdComponentSize(1);
+    m_mayEdit =
+        m_context.Panels.Access && WeighingEdit::MayEdit(*m_context.Panels.Access, m_scale.WeightingItem());
     m_unit = m_source ? m_source->UnitName(m_scale.WeightingItem().IdUnit()) : QString();
     WeighingEditView::NameAxles(m_scale, m_unit);
     m_loaded = true;
@@ -209,8 +218,8 @@ void TFormWeighting::ChangeType(int idWeightingType)
 
 void TFormWeighting::UpdateActions()
 {
-    const bool allowed =
-        m_context.Panels.Access && WeighingEdit::MaySave(*m_context.Panels.Access, m_scale.WeightingItem());
+    const bool allowed = m_mayEdit && m_context.Panels.Access &&
+                         WeighingEdit::MaySave(*m_context.Panels.Access, m_scale.WeightingItem());
     actSaveWeighting->setEnabled(allowed);
     btnSaveWeighting->setEnabled(allowed);
 }
@@ -244,7 +253,7 @@ void TFormWeighting::ActSaveWeighting()
 
 bool TFormWeighting::HasUnsavedChanges()
 {
-    return m_loaded && actSaveWeighting->isEnabled() &&
+    return m_loaded && m_mayEdit && actSaveWeighting->isEnabled() &&
            !WeighingEdit::SameEdit(m_loadedState, WeighingEdit::EditState(m_scale));
 }
 
@@ -255,8 +264,11 @@ bool TFormWeighting::SaveUnsavedChanges()
 
 void TFormWeighting::Retranslate()
 {
-    m_view = WeighingEditView::Make(m_scale, m_unit, [this](int id) { return UserName(id); });
+    m_view = WeighingEditView::Make(
+        m_scale, m_unit, [this](int id) { return UserName(id); }, m_mayEdit);
     setWindowTitle(m_view.Caption);
+    lblReadOnly->setText(m_view.ReadOnlyNotice);
+    lblReadOnly->setVisible(!m_view.ReadOnlyNotice.isEmpty());
     pcMain->setTabText(pcMain->indexOf(tsActualData), tr("Actual data"));
     pcMain->setTabText(pcMain->indexOf(tsAxisDetails),
                        m_view.AxlePageTitle.isEmpty() ? tr("Axle details") : m_view.AxlePageTitle);

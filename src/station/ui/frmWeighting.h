@@ -96,6 +96,7 @@ public:
     TFormAttributeWeight* FormAttributeWeight = nullptr;
     TAttributePanelStack* scrollBoxData = nullptr;
     QPushButton* btnSaveWeighting = nullptr;
+    QLabel* lblReadOnly = nullptr; // why the weighing cannot be changed, when it cannot
     QTreeWidget* tvAxis = nullptr;
     QChartView* chartAxis = nullptr;
     QLineSeries* seriesReadings = nullptr;
@@ -129,6 +130,7 @@ private:
     IWeighingSource* m_source = nullptr;
     TCustomScale m_scale;
     bool m_loaded = false;
+    bool m_mayEdit = false;                 // else everything is shown read-only
     WeighingEdit::TEditState m_loadedState; // what a close compares with
     QString m_loadError;
     QString m_unit;

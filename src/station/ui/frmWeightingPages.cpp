@@ -153,6 +153,14 @@ QWidget* TFormWeighting::BuildActualDataPage()
     pnlEditors->setObjectName(QStringLiteral("pnlEditors"));
     auto* editors = new QVBoxLayout(pnlEditors);
     editors->setContentsMargins(0, 0, 0, 0);
+    lblReadOnly = new QLabel(pnlEditors);
+    lblReadOnly->setObjectName(QStringLiteral("lblReadOnly"));
+    lblReadOnly->setWordWrap(true);
+    lblReadOnly->setMargin(6);
+    lblReadOnly->setStyleSheet(
+        QStringLiteral("background:#fff3cd; color:#5c4400; border:1px solid #e0c36a;"));
+    lblReadOnly->hide();
+    editors->addWidget(lblReadOnly);
     scrollBoxData = new TAttributePanelStack(pnlEditors);
     scrollBoxData->setObjectName(QStringLiteral("scrollBoxData"));
     editors->addWidget(scrollBoxData, 1);
