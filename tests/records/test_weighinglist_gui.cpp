@@ -22,18 +22,20 @@
 #include <QBuffer>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QDateTimeAxis>
-#include <QListView>
-#include <QValueAxis>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeView>
+#include <QValueAxis>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -317,6 +319,49 @@ TEST_F(WeighingListWindow, FilterRowSearchAndSortFindByValueAndByText)
     message.ExpectNext();
     form->ActSearch();
     EXPECT_EQ(message.Text, qtTrId("strtxtFormWeightingList015"));
+}
+
+// While a search narrows the list, a band above the grid says what was looked for and how many of
+// the period's weighings it found; Show all and closing the search panel bring the period back.
+TEST_F(WeighingListWindow, ASearchSaysWhatNarrowsTheListAndClosingThePanelBringsThePeriodBack)
+{
+    auto form = Open();
+    const int period = form->grid->Filter()->rowCount();
+    ASSERT_GT(period, 1);
+    EXPECT_FALSE(form->pnlSearchState->isVisible());
+    form->actSearchPanel->trigger();
+    ASSERT_TRUE(form->pnlSearch->isVisible());
+    form->chBoxSearchWithDates->setChecked(true);
+    form->edtSearchText->setText(QStringLiteral("KR 555"));
+    form->ActSearch();
+    EXPECT_EQ(form->grid->Filter()->rowCount(), 1);
+    EXPECT_TRUE(form->pnlSearchState->isVisible());
+    EXPECT_EQ(form->lblSearchState->text(),
+              QStringLiteral("Search: \u201cKR 555\u201d \u2014 1 of %1").arg(period));
+
+    form->actShowAll->trigger();
+    EXPECT_EQ(form->grid->Filter()->rowCount(), period);
+    EXPECT_FALSE(form->pnlSearchState->isVisible());
+
+    // Closing the panel ends the search as well.
+    form->ActSearch();
+    ASSERT_EQ(form->grid->Filter()->rowCount(), 1);
+    form->actSearchPanel->trigger();
+    EXPECT_FALSE(form->pnlSearch->isVisible());
+    EXPECT_EQ(form->grid->Filter()->rowCount(), period);
+    EXPECT_FALSE(form->pnlSearchState->isVisible());
+
+    // Beyond the period only the hits are counted; a number search names the number.
+    form->actSearchPanel->trigger();
+    form->chBoxSearchWithDates->setChecked(false);
+    form->edtSearchText->setText(QStringLiteral("OLD"));
+    form->ActSearch();
+    EXPECT_EQ(form->lblSearchState->text(), QStringLiteral("Search: \u201cOLD\u201d \u2014 1 found"));
+    form->chBoxSearchWeightNbr->setChecked(true);
+    form->seSearchWeightNbr->setValue(old);
+    form->ActSearch();
+    EXPECT_EQ(form->lblSearchState->text(),
+              QStringLiteral("Search: weighing No. %1 \u2014 1 found").arg(old));
 }
 
 TEST_F(WeighingListWindow, DetailTreeOfADoubleWeighingListsThePassesInOrder)

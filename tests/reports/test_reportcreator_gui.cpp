@@ -193,6 +193,24 @@ TEST_F(ReportCreatorGui, StepsCheckTheirInputAndKeepOrRebuildTheFields)
     EXPECT_EQ(w->Step(), 2);
 }
 
+// Opened with a period (the weighings list's Report), the report covers that period; opened
+// without one, the current day.
+TEST_F(ReportCreatorGui, OpenedWithAPeriodItCoversThatPeriod)
+{
+    auto w = Open();
+    EXPECT_TRUE(w->rbDatePeriod->isChecked());
+    EXPECT_TRUE(w->deDateStart->isEnabled());
+    EXPECT_EQ(w->deDateStart->date(), QDate(2026, 11, 1));
+    EXPECT_EQ(w->deDateStop->date(), QDate(2026, 11, 30));
+    w.reset();
+    TFormReportCreator plain(context, {}, {});
+    EXPECT_TRUE(plain.rbDateToday->isChecked());
+    TFormReportCreator openStart(context, {}, QDateTime(QDate(2026, 11, 30), QTime(0, 0)));
+    EXPECT_TRUE(openStart.rbDatePeriod->isChecked());
+    EXPECT_EQ(openStart.deDateStart->date(), openStart.deDateStart->minimumDate())
+        << "from the first weighing";
+}
+
 TEST_F(ReportCreatorGui, ATemplateIsSavedOnceUnderItsNameAndFillsTheStepsAgain)
 {
     auto w = Open();

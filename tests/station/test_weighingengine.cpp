@@ -147,6 +147,7 @@ public:
         env.Source = &Source;
         env.Clock = &Time;
         env.Timers = &Time;
+        env.MayStore = [this] { return MayStore; };
         env.CreateLink = [this](int idMeasurer) {
             ++LinksMade;
             LinkModels.push_back(idMeasurer);
@@ -179,6 +180,7 @@ public:
     bool PortFails = false;
     int LinksMade = 0;
     std::vector<int> LinkModels;
+    bool MayStore = true; // the operator's rights, asked at Open
     TRecordingCommit Commit;
     TFakeSource Source;
     std::unique_ptr<TWeighingEngine> Engine;
@@ -409,6 +411,67 @@ TEST(WeighingEngine, StaticAxleIsTakenAtTheFirstStableReadingAndKindOneUsesTheTa
     EXPECT_EQ(s.Gross, 10000);
     EXPECT_EQ(s.Tare, 500);
     EXPECT_EQ(s.Net, 9500);
+}
+
+// DO WEIGHING on a static scale that has no axle yet takes the weight standing on it once it is
+// stable; before that the operator is told to wait, and the cycle goes on.
+TEST(WeighingEngine, DoWeighingOnAStaticScaleTakesTheStableWeightOrAsksToWait)
+{
+    TStation st(IndicatorModel::SatisF1, [](TCustomScale& s) {
+        s.SetAutoStartWeighing(false);
+        s.SetMaxAxisInterval(0);
+    });
+    st.Open(TypeWithoutVehicle);
+    const auto feedFor = [&](const QByteArray& status, const QByteArray& weight, int ms) {
+        for (int t = 0; t < ms; t += 250) {
+            st.Feed(SatisF1(status, ' ', weight));
+            st.Time.Advance(250);
+        }
+    };
+    st.Engine->ManualStart();
+    ASSERT_TRUE(st.Engine->InProgress());
+    feedFor("US", "7480", 500);
+    st.Engine->DoWeighting();
+    EXPECT_TRUE(st.Engine->InProgress());
+    EXPECT_EQ(st.AxleCount(), 0u);
+    EXPECT_EQ(st.Commit.Calls, 0);
+    EXPECT_EQ(st.Engine->View().InfoText, StationTexts::WaitForStableWeight());
+    EXPECT_TRUE(st.Engine->View().InfoIsError);
+
+    feedFor("ST", "7500", 2000);
+    st.Engine->DoWeighting();
+    st.Time.Advance(1000);
+    ASSERT_EQ(st.Commit.Stored.size(), 1u);
+    EXPECT_EQ(st.Commit.Stored[0].Net, 7500);
+    EXPECT_FALSE(st.Engine->InProgress());
+
+    // A reading that is no longer current is not taken either.
+    st.Engine->ManualStart();
+    st.Time.Advance(TWeighingEngine::ReadingOverdueMs + 500);
+    st.Engine->DoWeighting();
+    EXPECT_TRUE(st.Engine->InProgress());
+    EXPECT_EQ(st.Commit.Stored.size(), 1u);
+}
+
+// An operator whose rights let him only read weighings learns it when the station opens: the
+// store-less band says why, saving cannot be switched on, and a weighing is measured, not stored.
+TEST(WeighingEngine, AnOperatorWhoMayOnlyReadIsToldAtTheOpeningAndNothingIsStored)
+{
+    TStation st(IndicatorModel::Dini3590E, [](TCustomScale& s) { s.SetSwitchModeEnabled(true); });
+    st.MayStore = false;
+    st.Open();
+    EXPECT_TRUE(st.Engine->SavingDisabled());
+    EXPECT_TRUE(st.Engine->View().SavingDisabled);
+    EXPECT_TRUE(st.Engine->View().StoringRefused);
+    EXPECT_FALSE(st.Engine->View().Actions.SwitchMode);
+    st.Engine->SwitchMode();
+    EXPECT_TRUE(st.Engine->SavingDisabled()) << "saving cannot be switched on";
+    QSignalSpy messages(st.Engine.get(), &TWeighingEngine::StatusMessage);
+    st.Feed(Dini3590E("1", "4000"));
+    st.Time.Advance(3000);
+    EXPECT_EQ(st.Commit.Calls, 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0][1].toString().startsWith(StationTexts::NotStored()));
 }
 
 TEST(WeighingEngine, TareRulesOfTheKinds)

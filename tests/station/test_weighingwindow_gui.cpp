@@ -455,3 +455,36 @@ TEST_F(WeighingWindow, ClosedWithAChangeNotSavedItAsksToSaveDiscardOrCancel)
 }
 
 } // namespace
+
+namespace {
+
+// A weighing the user may only read, and a deleted one, open whole but read-only, saying why.
+TEST_F(WeighingWindow, ReadOnlyForReadersAndForDeletedWeighingsWithTheReason)
+{
+    const int id = Store(bridge, wkSingle, kDelivery, QStringLiteral("WX 1"), {{{5000}}});
+    LogIn(kClerk); // reads weighings only
+    auto window = Open(id);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Weighing ID = %1 (read only)").arg(id));
+    EXPECT_TRUE(window->lblReadOnly->isVisible());
+    EXPECT_EQ(window->lblReadOnly->text(), QStringLiteral("You may read this weighing but not change it."));
+    EXPECT_FALSE(window->scrollBoxData->isEnabled());
+    EXPECT_FALSE(window->btnSaveWeighting->isVisible());
+    EXPECT_FALSE(window->HasUnsavedChanges());
+
+    Exec(db.Connection(),
+         QStringLiteral(
+             "update WEIGHTINGS set IS_DELETED = 1, DELETED_DATE = ?, ID_DELETED_BY = ? where ID = ?"),
+         {QDateTime(QDate(2026, 3, 4), QTime(10, 15)), kOperator, id});
+    LogIn(kOperator); // full rights, yet a deleted weighing is changed by nobody
+    window = Open(id);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Weighing ID = %1 (read only)").arg(id));
+    const QString notice = window->lblReadOnly->text();
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("This weighing was deleted on ")) &&
+                notice.contains(QStringLiteral("2026")))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(managers.Users.GetUserName(kOperator))) << notice.toStdString();
+    EXPECT_FALSE(window->actSaveWeighting->isEnabled());
+    EXPECT_FALSE(window->FormAttributeWeight->isEnabled());
+}
+
+} // namespace
