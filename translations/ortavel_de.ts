@@ -1281,6 +1281,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>No password for user!</source>
         <translation>Für den Benutzer wurde kein Kennwort angegeben!</translation>
     </message>
+    <message id="strtxtManagerUsers006">
+        <source>The password and its repetition differ!</source>
+        <translation>Das Passwort und seine Wiederholung stimmen nicht überein!</translation>
+    </message>
     <message id="strtxtManagerWeightVSTDetail001">
         <source>Information</source>
         <translation>Informationen</translation>
@@ -1552,6 +1556,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtServiceUser004">
         <source>User's login %s already exists in database!</source>
         <translation>Der Anmeldename %s ist bereits in der Datenbank vorhanden!</translation>
+    </message>
+    <message id="strtxtServiceUser005">
+        <source>The login or the password is not correct.</source>
+        <translation>Der Benutzername oder das Passwort ist nicht richtig.</translation>
     </message>
     <message id="strtxtServiceWeightingList001">
         <source>You have no access to delete weighings!</source>
@@ -2479,6 +2487,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Ok</translation>
     </message>
     <message>
+        <source>Ortavel login</source>
+        <translation>Anmeldung bei Ortavel</translation>
+    </message>
+    <message>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -2500,6 +2512,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>All elements</source>
         <translation>Alle Elemente</translation>
+    </message>
+    <message>
+        <source>Arrange windows</source>
+        <translation>Fenster anordnen</translation>
     </message>
     <message>
         <source>Black</source>
@@ -3555,6 +3571,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Refresh list</source>
         <translation>Liste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Repeat password</source>
+        <translation>Passwort wiederholen</translation>
     </message>
     <message>
         <source>Save</source>

@@ -1281,6 +1281,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <source>No password for user!</source>
         <translation>No password for user!</translation>
     </message>
+    <message id="strtxtManagerUsers006">
+        <source>The password and its repetition differ!</source>
+        <translation>The password and its repetition differ!</translation>
+    </message>
     <message id="strtxtManagerWeightVSTDetail001">
         <source>Information</source>
         <translation>Information</translation>
@@ -1552,6 +1556,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message id="strtxtServiceUser004">
         <source>User's login %s already exists in database!</source>
         <translation>User's login %s already exists in database!</translation>
+    </message>
+    <message id="strtxtServiceUser005">
+        <source>The login or the password is not correct.</source>
+        <translation>The login or the password is not correct.</translation>
     </message>
     <message id="strtxtServiceWeightingList001">
         <source>You have no access to delete weighings!</source>
@@ -2479,6 +2487,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
         <translation>Ok</translation>
     </message>
     <message>
+        <source>Ortavel login</source>
+        <translation>Ortavel login</translation>
+    </message>
+    <message>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -2500,6 +2512,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>All elements</source>
         <translation>All elements</translation>
+    </message>
+    <message>
+        <source>Arrange windows</source>
+        <translation>Arrange windows</translation>
     </message>
     <message>
         <source>Black</source>
@@ -3555,6 +3571,10 @@ ortavel-setup --data-dir &quot;%4&quot;</translation>
     <message>
         <source>Refresh list</source>
         <translation>Refresh list</translation>
+    </message>
+    <message>
+        <source>Repeat password</source>
+        <translation>Repeat password</translation>
     </message>
     <message>
         <source>Save</source>

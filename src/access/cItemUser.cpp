@@ -34,6 +34,11 @@ void TUser::SetPassword(const QString& value)
     AssignText(m_password, value);
 }
 
+void TUser::SetPasswordRepeated(const QString& value)
+{
+    AssignText(m_passwordRepeated, value);
+}
+
 void TUser::CopyFrom(const TItemDBBase& source)
 {
     TItemDBBase::CopyFrom(source);
@@ -43,6 +48,7 @@ void TUser::CopyFrom(const TItemDBBase& source)
         m_isEnabled = s->m_isEnabled;
         m_login = s->m_login;
         m_password = s->m_password;
+        m_passwordRepeated = s->m_passwordRepeated;
     }
 }
 

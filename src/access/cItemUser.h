@@ -3,7 +3,8 @@
 
 // An operator. Name is the display name "surname first-name", kept by the setters; it cannot be
 // set directly. Password holds a new password in plain text until it is saved (the database
-// keeps only a salted hash, which is never read back into a user).
+// keeps only a salted hash, which is never read back into a user); PasswordRepeated is the same
+// password typed a second time, which must match it.
 class TUser : public TItemDBBase {
     Q_GADGET
     Q_PROPERTY(QString FirstName READ FirstName WRITE SetFirstName)
@@ -11,6 +12,7 @@ class TUser : public TItemDBBase {
     Q_PROPERTY(bool IsEnabled READ IsEnabled WRITE SetIsEnabled)
     Q_PROPERTY(QString Login READ Login WRITE SetLogin)
     Q_PROPERTY(QString Password READ Password WRITE SetPassword)
+    Q_PROPERTY(QString PasswordRepeated READ PasswordRepeated WRITE SetPasswordRepeated)
     Q_PROPERTY(QString Name READ Name)
 public:
     const QMetaObject* MetaObject() const override { return &staticMetaObject; }
@@ -25,6 +27,8 @@ public:
     void SetLogin(const QString& value);
     const QString& Password() const { return m_password; }
     void SetPassword(const QString& value);
+    const QString& PasswordRepeated() const { return m_passwordRepeated; }
+    void SetPasswordRepeated(const QString& value);
 
     void SetName(const QString&) override {} // the display name follows the names
     static QString DisplayName(const QString& surname, const QString& firstName);
@@ -39,6 +43,7 @@ private:
     bool m_isEnabled = true;
     QString m_login;
     QString m_password;
+    QString m_passwordRepeated;
 };
 
 // A light copy of a user for the access-rights window's list of users.

@@ -23,6 +23,9 @@ QList<TManagerUsers::TUsersSource::TColumn> UserColumns()
                 [](TUser& u, const QVariant& v) { u.SetLogin(v.toString()); }},
         TColumn{QStringLiteral("Password"), [](const TUser& u) { return QVariant(u.Password()); },
                 [](TUser& u, const QVariant& v) { u.SetPassword(v.toString()); }},
+        TColumn{QStringLiteral("PasswordRepeated"),
+                [](const TUser& u) { return QVariant(u.PasswordRepeated()); },
+                [](TUser& u, const QVariant& v) { u.SetPasswordRepeated(v.toString()); }},
         ItemColumns::IsModified<TUser>(),
         ItemColumns::IsDeleted<TUser>(),
         ItemColumns::IdAuthor<TUser>(),
@@ -68,9 +71,10 @@ TManagerUsers::TUsersSource* TManagerUsers::GetDataSource()
 {
     GetUsers();
     m_working.clear();
+    // The built-in administrator is listed too, so that nobody wonders where it is, but read-only
+    // here (a shipped row); its password is changed with "Change password".
     for (const auto& user : m_users)
-        if (user->Id() != AdministratorId)
-            m_working.push_back(CloneItem(*user));
+        m_working.push_back(CloneItem(*user));
     m_source->SetModified(false);
     m_source->DataChanged();
     return m_source.get();
@@ -128,6 +132,9 @@ TResultRec TManagerUsers::Validate() const
         } else if (user.Id() <= 0 && user.Password().trimmed().isEmpty()) {
             //% "No password for user!"
             result.ErrorMessage = qtTrId("strtxtManagerUsers005");
+        } else if (user.Password().trimmed() != user.PasswordRepeated().trimmed()) {
+            //% "The password and its repetition differ!"
+            result.ErrorMessage = qtTrId("strtxtManagerUsers006");
         }
         if (!result.ErrorMessage.isEmpty())
             return result;

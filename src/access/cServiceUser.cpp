@@ -11,6 +11,8 @@
 #include "uAccessWrites.h"
 #include "uPasswordHash.h"
 
+#include <QUuid>
+
 namespace {
 const QString kService = QStringLiteral("TServiceUser");
 
@@ -21,6 +23,13 @@ std::optional<QString> HashOrKeep(const QString& password)
     if (trimmed.isEmpty())
         return std::nullopt;
     return TPasswordHash::Hash(trimmed);
+}
+
+// A stored form no typed password matches, verified for a login that does not exist.
+const QString& UnknownLoginHash()
+{
+    static const QString hash = TPasswordHash::Hash(QUuid::createUuid().toString());
+    return hash;
 }
 } // namespace
 
@@ -67,14 +76,15 @@ TResultRec TServiceUser::LogIn(TUser& user) const
         const QString firstName = query.Value("FIRST_NAME").toString();
         const QString surname = query.Value("SURNAME").toString();
         transaction.Commit();
-        if (id <= 0) {
-            result.Status = -1;
-            //% "User's login does not exist in database!"
-            result.ErrorMessage = qtTrId("strtxtServiceUser001");
-        } else if (!TPasswordHash::Verify(user.Password().trimmed(), stored)) {
+        // An unknown login and a wrong password are answered alike, in about the same time: the
+        // answer never tells which logins exist.
+        const bool known = id > 0;
+        const bool verified =
+            TPasswordHash::Verify(user.Password().trimmed(), known ? stored : UnknownLoginHash());
+        if (!known || !verified) {
             result.Status = -2;
-            //% "Incorrect password!"
-            result.ErrorMessage = qtTrId("strtxtServiceUser002");
+            //% "The login or the password is not correct."
+            result.ErrorMessage = qtTrId("strtxtServiceUser005");
         } else if (!enabled) {
             result.Status = -3;
             //% "User is inactive!"

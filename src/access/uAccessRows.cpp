@@ -17,15 +17,25 @@ QString TUserRowsModel::Mask()
     return QStringLiteral("********");
 }
 
+namespace {
+bool IsPasswordColumn(const QModelIndex& index)
+{
+    return index.isValid() &&
+           (index.column() == TUserColumns::Password || index.column() == TUserColumns::PasswordRepeated);
+}
+} // namespace
+
 QVariant TUserRowsModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.column() != TUserColumns::Password)
+    if (!IsPasswordColumn(index))
         return TEditableRowsModel::data(index, role);
     switch (role) {
     case Qt::DisplayRole: {
+        // A stored user has a password (its hash is not shown); its repetition is only typed.
         const int id = TEditableRowsModel::data(index, TItemListModelBase::ItemRole).toInt();
         const bool typed = !TEditableRowsModel::data(index, Qt::EditRole).toString().trimmed().isEmpty();
-        return id > 0 || typed ? Mask() : QString();
+        const bool stored = id > 0 && index.column() == TUserColumns::Password;
+        return stored || typed ? Mask() : QString();
     }
     case Qt::EditRole:
         return QString();
@@ -42,8 +52,7 @@ QVariant TUserRowsModel::data(const QModelIndex& index, int role) const
 
 bool TUserRowsModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (index.isValid() && index.column() == TUserColumns::Password && role == Qt::EditRole &&
-        value.toString().trimmed().isEmpty())
+    if (IsPasswordColumn(index) && role == Qt::EditRole && value.toString().trimmed().isEmpty())
         return IsRowEditable(mapToSource(index).row());
     return TEditableRowsModel::setData(index, value, role);
 }

@@ -10,7 +10,7 @@ class TItemDBBase;
 
 // Columns of the users grid, in the order of the users' data source (TManagerUsers).
 namespace TUserColumns {
-enum { Id, Surname, FirstName, IsEnabled, Login, Password, IsModified, IsDeleted, Author };
+enum { Id, Surname, FirstName, IsEnabled, Login, Password, PasswordRepeated, IsModified, IsDeleted, Author };
 } // namespace TUserColumns
 
 // Columns of the access-rights window's grids, in the order of TManagerAccessGroups' sources.

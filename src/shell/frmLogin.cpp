@@ -124,6 +124,12 @@ void TFormLogin::ActOk()
 
 bool TFormLogin::eventFilter(QObject* watched, QEvent* event)
 {
+    // Typing into a field that gets the focus replaces what it holds: a remembered login is
+    // overwritten, not appended to. Queued, so that a mouse click does not undo the selection.
+    if (event->type() == QEvent::FocusIn && (watched == edtLogin || watched == edtPassword)) {
+        QTimer::singleShot(0, static_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
+        return false;
+    }
     if (event->type() == QEvent::KeyPress && (watched == edtLogin || watched == edtPassword)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -143,7 +149,7 @@ bool TFormLogin::eventFilter(QObject* watched, QEvent* event)
 
 void TFormLogin::Retranslate()
 {
-    setWindowTitle(tr("Brimora login..."));
+    setWindowTitle(tr("Ortavel login"));
     cxLabel1->setText(tr("Login"));
     cxLabel2->setText(tr("Password"));
     btnOk->setText(tr("Ok"));

@@ -206,7 +206,7 @@ void TFormMainBrimora::Retranslate()
     bmbReportsCustom->SetCaption(tr("Defined reports"));
     bmbManaging->SetCaption(tr("Administration"));
     bmbSettings->SetCaption(tr("Settings"));
-    bmbWindowsMDI->SetCaption(tr("MDI Windows"));
+    bmbWindowsMDI->SetCaption(tr("Arrange windows"));
     bmbHelp->SetCaption(tr("Help"));
     actViewStyle->setText(tr("Colour"));
     lblWindows->setText(tr("Windows") + QLatin1Char(':'));

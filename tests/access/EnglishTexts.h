@@ -50,6 +50,8 @@ public:
             {"strtxtServiceUser002", "Incorrect password!"},
             {"strtxtServiceUser003", "User is inactive!"},
             {"strtxtServiceUser004", "User's login %s already exists in database!"},
+            {"strtxtServiceUser005", "The login or the password is not correct."},
+            {"strtxtManagerUsers006", "The password and its repetition differ!"},
         };
         return texts.value(QByteArray(sourceText));
     }

@@ -21,19 +21,22 @@ namespace {
 TEST_F(AccessWindows, AUserAndAReadOnlyGroupMadeInTheWindowsThenThatUserLogsIn)
 {
     int saves = 0;
-    // The users window: the administrator is never listed; a new user typed in and saved.
+    // The users window: the administrator is listed, read-only; a new user typed in and saved.
     TFormUsers* users = Shown(TFormUsers::Instance(managers, [&] { ++saves; }));
     EXPECT_EQ(TFormUsers::Instance(managers), users); // one at a time
     EXPECT_EQ(users->windowTitle(), QStringLiteral("Users"));
     TFilterGrid* grid = users->gridUsersTableView;
-    EXPECT_EQ(Rows(grid)->rowCount(), 0);
+    ASSERT_EQ(Rows(grid)->rowCount(), 1);
+    EXPECT_EQ(Cell(grid, 0, Login), QStringLiteral("admin"));
+    EXPECT_FALSE(Editable(grid, 0, Surname));
     EXPECT_TRUE(grid->View()->isColumnHidden(Id));
     EXPECT_EQ(Rows(grid)->headerData(Surname, Qt::Horizontal).toString(), QStringLiteral("Lastname"));
     users->actUserAdd->trigger();
-    Type(grid, 0, Surname, QStringLiteral("Nowak"));
-    Type(grid, 0, FirstName, QStringLiteral("Olga"));
-    Type(grid, 0, Login, QStringLiteral("olga"));
-    QLineEdit* password = Type(grid, 0, Password, QStringLiteral("tajne1"));
+    Type(grid, 1, Surname, QStringLiteral("Nowak"));
+    Type(grid, 1, FirstName, QStringLiteral("Olga"));
+    Type(grid, 1, Login, QStringLiteral("olga"));
+    QLineEdit* password = Type(grid, 1, Password, QStringLiteral("tajne1"));
+    Type(grid, 1, PasswordRepeated, QStringLiteral("tajne1"));
     ASSERT_NE(password, nullptr);
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
     users->actUserSave->trigger();
@@ -43,7 +46,7 @@ TEST_F(AccessWindows, AUserAndAReadOnlyGroupMadeInTheWindowsThenThatUserLogsIn)
     ASSERT_GT(olga, 300);
     EXPECT_EQ(Sql("select SURNAME || '/' || FIRST_NAME from USERS where ID = ?", {olga}).toString(),
               QStringLiteral("Nowak/Olga"));
-    EXPECT_EQ(Cell(grid, 0, Surname), QStringLiteral("Nowak")); // read back
+    EXPECT_EQ(Cell(grid, 1, Surname), QStringLiteral("Nowak")); // read back
     delete users;
 
     // The access-rights window: a new group shows no levels until it is saved, then every right
@@ -199,7 +202,7 @@ TEST_F(AccessWindows, ChangeMyPasswordOnlyWithTheRightCurrentPassword)
     edtLogin->setText(QStringLiteral("admin"));
     edtPassword->setText(QStringLiteral("Adm1n!"));
     EXPECT_EQ(MessageOf([&] { QTest::mouseClick(btnOk, Qt::LeftButton); }, &login),
-              QStringLiteral("Incorrect password!"));
+              QStringLiteral("The login or the password is not correct."));
     EXPECT_EQ(login.result(), QDialog::Rejected);
     edtPassword->setText(QStringLiteral("Nowe hasło 1"));
     QTest::mouseClick(btnOk, Qt::LeftButton);
@@ -226,37 +229,39 @@ TEST_F(AccessWindows, TheGridNeverShowsAPasswordOrItsHash)
                 }
     };
     users->actUserAdd->trigger();
-    Type(grid, 0, Surname, QStringLiteral("Lis"));
-    Type(grid, 0, FirstName, QStringLiteral("Ewa"));
-    Type(grid, 0, Login, QStringLiteral("ewa"));
-    Type(grid, 0, Password, QStringLiteral("Sekret-123"));
+    Type(grid, 1, Surname, QStringLiteral("Lis"));
+    Type(grid, 1, FirstName, QStringLiteral("Ewa"));
+    Type(grid, 1, Login, QStringLiteral("ewa"));
+    Type(grid, 1, Password, QStringLiteral("Sekret-123"));
+    Type(grid, 1, PasswordRepeated, QStringLiteral("Sekret-123"));
     grid->View()->setFocus(); // posts the password
-    EXPECT_EQ(managers.Users.WorkingList()[0]->Password(), QStringLiteral("Sekret-123"));
-    EXPECT_EQ(Cell(grid, 0, Password), TUserRowsModel::Mask());
+    EXPECT_EQ(managers.Users.WorkingList()[1]->Password(), QStringLiteral("Sekret-123"));
+    EXPECT_EQ(Cell(grid, 1, Password), TUserRowsModel::Mask());
     expectNoSecret("typed");
 
     // A second new user without a password is refused, and that row is chosen.
     users->actUserAdd->trigger();
-    Type(grid, 1, Surname, QStringLiteral("Kot"));
-    Type(grid, 1, FirstName, QStringLiteral("Jan"));
-    Type(grid, 1, Login, QStringLiteral("jan"));
-    EXPECT_EQ(Cell(grid, 1, Password), QString());
+    Type(grid, 2, Surname, QStringLiteral("Kot"));
+    Type(grid, 2, FirstName, QStringLiteral("Jan"));
+    Type(grid, 2, Login, QStringLiteral("jan"));
+    EXPECT_EQ(Cell(grid, 2, Password), QString());
     EXPECT_EQ(MessageOf([&] { users->actUserSave->trigger(); }), QStringLiteral("No password for user!"));
-    EXPECT_EQ(grid->CurrentSourceRow(), 1);
+    EXPECT_EQ(grid->CurrentSourceRow(), 2);
     EXPECT_EQ(Sql("select count(*) from USERS").toInt(), 1);
-    Type(grid, 1, Password, QStringLiteral("Sekret-456"));
+    Type(grid, 2, Password, QStringLiteral("Sekret-456"));
+    Type(grid, 2, PasswordRepeated, QStringLiteral("Sekret-456"));
     users->actUserSave->trigger();
     hash = Sql("select PASSW from USERS where LOGIN = 'ewa'").toString();
     ASSERT_TRUE(hash.startsWith(QStringLiteral("pbkdf2-sha256$")));
     expectNoSecret("saved");
-    EXPECT_EQ(Column(grid, Password), QStringList(2, TUserRowsModel::Mask()));
+    EXPECT_EQ(Column(grid, Password), QStringList(3, TUserRowsModel::Mask())); // the administrator's too
 
     // The password editor of a stored user starts empty; leaving it empty keeps the password,
     // while the other columns of the row are saved.
-    QLineEdit* editor = Type(grid, 0, Password, QString());
+    QLineEdit* editor = Type(grid, 1, Password, QString());
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->text().isEmpty());
-    Type(grid, 0, FirstName, QStringLiteral("Ewelina"));
+    Type(grid, 1, FirstName, QStringLiteral("Ewelina"));
     users->actUserSave->trigger();
     EXPECT_EQ(Sql("select FIRST_NAME from USERS where LOGIN = 'ewa'").toString(), QStringLiteral("Ewelina"));
     EXPECT_EQ(Sql("select PASSW from USERS where LOGIN = 'ewa'").toString(), hash);
@@ -322,15 +327,22 @@ TEST_F(AccessWindows, SavingUsersReloadsAnOpenAccessRightsWindow)
     ASSERT_NE(users, nullptr);
     users->actUserAdd->trigger();
     QAbstractItemModel* rows = Rows(users->gridUsersTableView);
-    for (const auto& [column, text] : {std::pair{int(Surname), "Lis"}, std::pair{int(FirstName), "Ewa"},
-                                       std::pair{int(Login), "ewa"}, std::pair{int(Password), "p"}})
-        ASSERT_TRUE(rows->setData(rows->index(0, column), QString::fromLatin1(text), Qt::EditRole));
+    for (const auto& [column, text] :
+         {std::pair{int(Surname), "Lis"}, std::pair{int(FirstName), "Ewa"}, std::pair{int(Login), "ewa"},
+          std::pair{int(Password), "p"}, std::pair{int(PasswordRepeated), "p"}})
+        ASSERT_TRUE(rows->setData(rows->index(1, column), QString::fromLatin1(text), Qt::EditRole));
     users->actUserSave->trigger();
     ASSERT_EQ(Sql("select count(*) from USERS where LOGIN = 'ewa'").toInt(), 1);
 
+    // The rights window holds an edit not saved: it is kept, and the reload waits for the
+    // window's own refresh (or save).
+    EXPECT_EQ(Column(rights->gridGroupsTableView, TGroupColumns::Name),
+              QStringList({"Administrators", "Operators", "Unsaved"}));
+    EXPECT_EQ(Rows(rights->gridUsersTableView)->rowCount(), 0);
+    rights->actAccessRefresh->trigger();
     EXPECT_EQ(Column(rights->gridUsersTableView, TSimpleUserColumns::Name), QStringList({"Lis Ewa"}));
     EXPECT_EQ(Column(rights->gridGroupsTableView, TGroupColumns::Name),
-              QStringList({"Administrators", "Operators"})); // unsaved edits are dropped
+              QStringList({"Administrators", "Operators"}));
 }
 
 TEST_F(AccessWindows, OddAndLongInputIsStoredAsTypedOrRefusedWithAMessage)
@@ -342,16 +354,18 @@ TEST_F(AccessWindows, OddAndLongInputIsStoredAsTypedOrRefusedWithAMessage)
     const QString login = QStringLiteral("zó'ł%_\"");
     const QString password = QStringLiteral("p'\"%ąß--");
     users->actUserAdd->trigger();
-    Type(grid, 0, Surname, surname);
-    Type(grid, 0, FirstName, firstName);
-    Type(grid, 0, Login, login);
-    Type(grid, 0, Password, password);
+    Type(grid, 1, Surname, surname);
+    Type(grid, 1, FirstName, firstName);
+    Type(grid, 1, Login, login);
+    Type(grid, 1, Password, password);
+    Type(grid, 1, PasswordRepeated, password);
     users->actUserAdd->trigger();
-    Type(grid, 1, Surname, QString(300, QChar(0x17C))); // ż, more than the column holds
-    Type(grid, 1, FirstName, QStringLiteral("Ä"));
-    Type(grid, 1, Login, QString(300, QLatin1Char('x')));
-    Type(grid, 1, Password, QStringLiteral("p"));
-    EXPECT_EQ(Cell(grid, 1, Surname), QString(TAccessLengths::Surname, QChar(0x17C))); // cut as typed
+    Type(grid, 2, Surname, QString(300, QChar(0x17C))); // ż, more than the column holds
+    Type(grid, 2, FirstName, QStringLiteral("Ä"));
+    Type(grid, 2, Login, QString(300, QLatin1Char('x')));
+    Type(grid, 2, Password, QStringLiteral("p"));
+    Type(grid, 2, PasswordRepeated, QStringLiteral("p"));
+    EXPECT_EQ(Cell(grid, 2, Surname), QString(TAccessLengths::Surname, QChar(0x17C))); // cut as typed
     users->actUserSave->trigger();
     EXPECT_EQ(Sql("select SURNAME || '|' || FIRST_NAME || '|' || LOGIN from USERS where LOGIN = ?", {login})
                   .toString(),
@@ -375,12 +389,12 @@ TEST_F(AccessWindows, OddAndLongInputIsStoredAsTypedOrRefusedWithAMessage)
     // A value longer than the database holds, put past the editor, is refused with a message and
     // nothing of the save is stored.
     QAbstractItemModel* model = Rows(grid);
-    ASSERT_TRUE(model->setData(model->index(0, FirstName), QString(300, QLatin1Char('y')), Qt::EditRole));
+    ASSERT_TRUE(model->setData(model->index(1, FirstName), QString(300, QLatin1Char('y')), Qt::EditRole));
     const QString refusal = MessageOf([&] { users->actUserSave->trigger(); });
     EXPECT_NE(refusal, QStringLiteral("<no message>"));
     EXPECT_FALSE(refusal.isEmpty());
     EXPECT_EQ(Sql("select FIRST_NAME from USERS where LOGIN = ?", {login}).toString(), firstName);
-    EXPECT_TRUE(managers.Users.WorkingList()[0]->IsModified());
+    EXPECT_TRUE(managers.Users.WorkingList()[1]->IsModified());
     delete users;
 
     // Group names likewise.
@@ -509,6 +523,7 @@ TEST_F(AccessWindows, ClosedWithUnsavedWorkTheyAskToSaveDiscardOrCancel)
              Type(grid, row, FirstName, QStringLiteral("Kasia"));
              Type(grid, row, Login, QStringLiteral("kasia"));
              Type(grid, row, Password, QStringLiteral("tajne2"));
+             Type(grid, row, PasswordRepeated, QStringLiteral("tajne2"));
          },
          [this] { return Sql("select count(*) from USERS where LOGIN = 'kasia'").toInt() == 1; }});
     CheckUnsavedChangesQuestion(

@@ -13,7 +13,7 @@
 
 namespace {
 // Columns of the users grid.
-enum { Surname = 1, FirstName = 2, IsEnabled = 3, Login = 4, Password = 5 };
+enum { Surname = 1, FirstName = 2, IsEnabled = 3, Login = 4, Password = 5, PasswordRepeated = 6 };
 
 struct TUsersFixture {
     TTestDatabase db;
@@ -35,6 +35,7 @@ struct TUsersFixture {
         model->setData(model->index(row, FirstName), QStringLiteral("Jan"), Qt::EditRole);
         model->setData(model->index(row, Login), login, Qt::EditRole);
         model->setData(model->index(row, Password), password, Qt::EditRole);
+        model->setData(model->index(row, PasswordRepeated), password, Qt::EditRole);
         model->setData(model->index(row, IsEnabled), enabled, Qt::EditRole);
         return row;
     }
@@ -94,8 +95,8 @@ TEST(Users, SaveReloadAndLogIn)
     f.Add(QStringLiteral("Lis"), QStringLiteral("carl"), QStringLiteral("other"), false);
     TResultRec result = f.users.SaveUsers();
     ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
-    EXPECT_GT(f.Working(0).Id(), 300);
-    EXPECT_FALSE(f.Working(0).IsModified());
+    EXPECT_GT(f.Working(1).Id(), 300);
+    EXPECT_FALSE(f.Working(1).IsModified());
 
     // Stored as salted hashes: never the password, different for the same password.
     const QString anna = f.StoredHash(QStringLiteral("anna"));
@@ -107,12 +108,13 @@ TEST(Users, SaveReloadAndLogIn)
     // Reloaded: the list carries no password back.
     f.users.SetReloadUsers(true);
     f.users.GetDataSource();
-    ASSERT_EQ(f.users.WorkingList().size(), 3u); // the administrator is not listed
-    EXPECT_EQ(f.Working(0).Name(), QStringLiteral("Nowak Jan"));
-    EXPECT_EQ(f.Working(0).IdAuthor(), 1);
-    EXPECT_TRUE(f.Working(0).Password().isEmpty());
-    EXPECT_FALSE(f.Working(2).IsEnabled());
-    EXPECT_EQ(f.users.GetUserName(f.Working(1).Id()), QStringLiteral("Kos Jan"));
+    ASSERT_EQ(f.users.WorkingList().size(), 4u); // the administrator is listed first
+    EXPECT_EQ(f.Working(0).Id(), 1);
+    EXPECT_EQ(f.Working(1).Name(), QStringLiteral("Nowak Jan"));
+    EXPECT_EQ(f.Working(1).IdAuthor(), 1);
+    EXPECT_TRUE(f.Working(1).Password().isEmpty());
+    EXPECT_FALSE(f.Working(3).IsEnabled());
+    EXPECT_EQ(f.users.GetUserName(f.Working(2).Id()), QStringLiteral("Kos Jan"));
     EXPECT_EQ(f.users.GetUserName(999), QString());
 
     const struct {
@@ -123,12 +125,13 @@ TEST(Users, SaveReloadAndLogIn)
     } cases[] = {
         {"anna", "same pass", 0, ""},
         {"  anna ", " same pass ", 0, ""}, // blanks around are not part of them
-        {"anna", "same", -2, "Incorrect password!"},
-        {"anna", "", -2, "Incorrect password!"},
-        {"nobody", "same pass", -1, "User's login does not exist in database!"},
+        {"anna", "same", -2, "The login or the password is not correct."},
+        {"anna", "", -2, "The login or the password is not correct."},
+        // An unknown login is answered as a wrong password: the answer never tells which exist.
+        {"nobody", "same pass", -2, "The login or the password is not correct."},
         {"carl", "other", -3, "User is inactive!"},
-        {"carl", "wrong", -2, "Incorrect password!"}, // a wrong password says nothing of the account
-        {"admin", "", -2, "Incorrect password!"},     // no password set yet: nobody gets in
+        {"carl", "wrong", -2, "The login or the password is not correct."}, // says nothing of the account
+        {"admin", "", -2, "The login or the password is not correct."},     // no password set yet
     };
     for (const auto& c : cases) {
         const TResultRec login = f.LogIn(QString::fromUtf8(c.Login), QString::fromUtf8(c.Password));
@@ -136,8 +139,8 @@ TEST(Users, SaveReloadAndLogIn)
         EXPECT_EQ(login.ErrorMessage, QString::fromUtf8(c.Message));
         if (c.Status == 0) {
             EXPECT_TRUE(login.Success);
-            EXPECT_EQ(login.Status, f.Working(0).Id());
-            EXPECT_EQ(f.lastId, f.Working(0).Id());
+            EXPECT_EQ(login.Status, f.Working(1).Id());
+            EXPECT_EQ(f.lastId, f.Working(1).Id());
             EXPECT_EQ(f.lastName, QStringLiteral("Nowak Jan"));
         } else {
             EXPECT_FALSE(login.Success);
@@ -148,11 +151,12 @@ TEST(Users, SaveReloadAndLogIn)
 
     // An edit without a new password keeps the stored one; a new password replaces it.
     auto* model = f.users.DataSource();
-    model->setData(model->index(0, Surname), QStringLiteral("Nowak-Lis"), Qt::EditRole);
+    model->setData(model->index(1, Surname), QStringLiteral("Nowak-Lis"), Qt::EditRole);
     ASSERT_TRUE(f.users.SaveUsers().Success);
     EXPECT_EQ(f.StoredHash(QStringLiteral("anna")), anna);
     EXPECT_TRUE(f.LogIn(QStringLiteral("anna"), QStringLiteral("same pass")).Success);
-    model->setData(model->index(0, Password), QStringLiteral("new pass"), Qt::EditRole);
+    model->setData(model->index(1, Password), QStringLiteral("new pass"), Qt::EditRole);
+    model->setData(model->index(1, PasswordRepeated), QStringLiteral("new pass"), Qt::EditRole);
     ASSERT_TRUE(f.users.SaveUsers().Success);
     EXPECT_FALSE(f.LogIn(QStringLiteral("anna"), QStringLiteral("same pass")).Success);
     EXPECT_TRUE(f.LogIn(QStringLiteral("anna"), QStringLiteral("new pass")).Success);
@@ -196,6 +200,14 @@ TEST(Users, RefusalsAndRollback)
         EXPECT_EQ(result.Status, row);
         EXPECT_EQ(result.ErrorMessage, QString::fromUtf8(c.Message));
     }
+    // A new password is typed twice; a repetition that differs is refused on its row.
+    f.users.GetDataSource();
+    const int twice = f.Add(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("p"));
+    f.Working(twice).SetPasswordRepeated(QStringLiteral("q"));
+    TResultRec differ = f.users.SaveUsers();
+    EXPECT_FALSE(differ.Success);
+    EXPECT_EQ(differ.Status, twice);
+    EXPECT_EQ(differ.ErrorMessage, QStringLiteral("The password and its repetition differ!"));
     f.users.GetDataSource();
     const int row = f.Add(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("p"));
     f.Working(row).SetFirstName(QStringLiteral(" "));
@@ -212,8 +224,8 @@ TEST(Users, RefusalsAndRollback)
     EXPECT_EQ(result.ErrorMessage,
               TServiceBase::FormatRefusal(qtTrId("strtxtServiceUser004"), QStringLiteral("TWIN")));
     EXPECT_EQ(f.Count("select count(*) from USERS"), 1);
-    EXPECT_EQ(f.Working(0).Id(), 0); // as before the save
-    EXPECT_TRUE(f.Working(0).IsModified());
+    EXPECT_EQ(f.Working(1).Id(), 0); // as before the save
+    EXPECT_TRUE(f.Working(1).IsModified());
     f.Working(second).SetLogin(QStringLiteral("other"));
     ASSERT_TRUE(f.users.SaveUsers().Success);
     EXPECT_EQ(f.Count("select count(*) from USERS"), 3);
@@ -224,21 +236,21 @@ TEST(Users, RefusalsAndRollback)
             "insert into USERS (ID, LOGIN, SURNAME, FIRST_NAME) values (200, 'svc', 'S', 'F')");
     f.users.SetReloadUsers(true);
     f.users.GetDataSource();
-    ASSERT_EQ(f.Working(0).Id(), 200);
-    result = f.users.DeleteUser(0);
+    ASSERT_EQ(f.Working(1).Id(), 200);
+    result = f.users.DeleteUser(1);
     EXPECT_FALSE(result.Success);
     EXPECT_EQ(result.ErrorMessage, QStringLiteral("Default user deleting not possible!"));
-    EXPECT_FALSE(f.Working(0).IsDeleted());
+    EXPECT_FALSE(f.Working(1).IsDeleted());
 
     auto& c = f.db.Connection();
     AddGroup(c, 310, "Readers");
-    AddMember(c, 320, f.Working(1).Id(), 310);
+    AddMember(c, 320, f.Working(2).Id(), 310);
     SetLevel(c, 330, 310, 6, 8);
-    f.users.CurrentUser().SetId(f.Working(1).Id());
+    f.users.CurrentUser().SetId(f.Working(2).Id());
     f.managers.AccessGroups.SetReloadGroups(true);
-    result = f.users.DeleteUser(2);
+    result = f.users.DeleteUser(3);
     EXPECT_EQ(result.ErrorMessage, QStringLiteral("You have no access to delete selected element."));
-    f.Working(2).SetSurname(QStringLiteral("Changed"));
+    f.Working(3).SetSurname(QStringLiteral("Changed"));
     f.users.DataSource()->SetModified(true);
     result = f.users.SaveUsers();
     EXPECT_EQ(result.ErrorMessage, QStringLiteral("You have no access to edit selected element."));
@@ -249,10 +261,10 @@ TEST(Users, DeletingAUserRemovesItsMemberships)
     TUsersFixture f;
     f.Add(QStringLiteral("Gone"), QStringLiteral("gone"), QStringLiteral("p"));
     ASSERT_TRUE(f.users.SaveUsers().Success);
-    const int id = f.Working(0).Id();
+    const int id = f.Working(1).Id();
     AddMember(f.db.Connection(), 320, id, 2);
-    ASSERT_TRUE(f.users.DeleteUser(0).Success);
-    EXPECT_TRUE(f.Working(0).IsDeleted());
+    ASSERT_TRUE(f.users.DeleteUser(1).Success);
+    EXPECT_TRUE(f.Working(1).IsDeleted());
     const TResultRec result = f.users.SaveUsers();
     ASSERT_TRUE(result.Success) << result.ErrorMessage.toStdString();
     EXPECT_EQ(f.Count("select count(*) from USERS where ID = ?", {id}), 0);
@@ -271,7 +283,7 @@ TEST(UsersGrid, ThePasswordColumnNeverGivesAPasswordBack)
     rows.setSourceModel(f.users.GetDataSource());
     const int typed = f.Add(QStringLiteral("Kos"), QStringLiteral("bert"), QStringLiteral("typed secret"));
     const int without = f.users.AddUser().Status;
-    ASSERT_EQ(rows.rowCount(), 3);
+    ASSERT_EQ(rows.rowCount(), 4); // the administrator, anna, bert and the one without a password
 
     for (int row = 0; row < rows.rowCount(); ++row)
         for (int column = 0; column < rows.columnCount(); ++column)
@@ -283,7 +295,7 @@ TEST(UsersGrid, ThePasswordColumnNeverGivesAPasswordBack)
             }
     // Stars for a stored user and a typed password, nothing for a new user without one; the
     // editor always starts empty.
-    EXPECT_EQ(rows.index(0, Password).data().toString(), TUserRowsModel::Mask());
+    EXPECT_EQ(rows.index(1, Password).data().toString(), TUserRowsModel::Mask());
     EXPECT_EQ(rows.index(typed, Password).data().toString(), TUserRowsModel::Mask());
     EXPECT_EQ(rows.index(without, Password).data().toString(), QString());
     EXPECT_EQ(rows.index(typed, Password).data(Qt::EditRole).toString(), QString());
@@ -292,12 +304,12 @@ TEST(UsersGrid, ThePasswordColumnNeverGivesAPasswordBack)
     // An empty or blank value keeps what was there; a new value replaces it.
     EXPECT_TRUE(rows.setData(rows.index(typed, Password), QStringLiteral("  "), Qt::EditRole));
     EXPECT_EQ(f.Working(typed).Password(), QStringLiteral("typed secret"));
-    EXPECT_FALSE(f.Working(0).IsModified());
-    EXPECT_TRUE(rows.setData(rows.index(0, Password), QString(), Qt::EditRole));
-    EXPECT_FALSE(f.Working(0).IsModified());
-    EXPECT_TRUE(rows.setData(rows.index(0, Password), QStringLiteral("fresh"), Qt::EditRole));
-    EXPECT_EQ(f.Working(0).Password(), QStringLiteral("fresh"));
-    EXPECT_TRUE(f.Working(0).IsModified());
+    EXPECT_FALSE(f.Working(1).IsModified());
+    EXPECT_TRUE(rows.setData(rows.index(1, Password), QString(), Qt::EditRole));
+    EXPECT_FALSE(f.Working(1).IsModified());
+    EXPECT_TRUE(rows.setData(rows.index(1, Password), QStringLiteral("fresh"), Qt::EditRole));
+    EXPECT_EQ(f.Working(1).Password(), QStringLiteral("fresh"));
+    EXPECT_TRUE(f.Working(1).IsModified());
 }
 
 TEST(PasswordChange, OnlyWithTheCurrentPasswordAndTheNewOneTwice)
@@ -306,8 +318,8 @@ TEST(PasswordChange, OnlyWithTheCurrentPasswordAndTheNewOneTwice)
     f.Add(QStringLiteral("Nowak"), QStringLiteral("anna"), QStringLiteral("old pass"));
     f.Add(QStringLiteral("Kos"), QStringLiteral("bert"), QStringLiteral("bert pass"));
     ASSERT_TRUE(f.users.SaveUsers().Success);
-    const int anna = f.Working(0).Id();
-    const int bert = f.Working(1).Id();
+    const int anna = f.Working(1).Id();
+    const int bert = f.Working(2).Id();
     // anna may edit users; bert may only read them.
     auto& c = f.db.Connection();
     AddGroup(c, 310, "Editors");

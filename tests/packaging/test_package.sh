@@ -138,7 +138,7 @@ program_pid=$!
 wait_for "$work/program.log" "waiting for the login" "$program_pid" ||
     { cat "$work/program.log"; fail "the program did not reach its login"; }
 # The login dialog's title in the station's language.
-login_title='"(Brimora login|Logowanie do programu|Anmeldung am Programm)\.\.\."'
+login_title='"(Ortavel login|Logowanie do programu Ortavel|Anmeldung bei Ortavel)"'
 for _ in $(seq 100); do
     xwininfo -root -tree | grep -Eq "$login_title" && break
     sleep 0.1

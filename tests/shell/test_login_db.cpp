@@ -95,7 +95,16 @@ TEST_F(Login, SuccessFillsTheCurrentUserAndRemembersTheLogin)
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(Edit(&form, "edtLogin")->text(), QStringLiteral("bert")); // the last login
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Brimora login..."));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Ortavel login"));
+    // The remembered login is selected when its field takes the focus: typing replaces it.
+    QLineEdit* login = Edit(&form, "edtLogin");
+    ASSERT_TRUE(
+        QTest::qWaitFor([login] { return login->hasFocus() && login->selectedText() == "bert"; }, 2000));
+    QTest::keyClicks(login, QStringLiteral("ann"));
+    EXPECT_EQ(login->text(), QStringLiteral("ann"));
+    Edit(&form, "edtPassword")->setFocus();
+    login->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([login] { return login->selectedText() == "ann"; }, 2000));
     Type(Edit(&form, "edtLogin"), QStringLiteral("anna"));
     Type(Edit(&form, "edtPassword"), QStringLiteral("secret"));
     QTest::keyClick(Edit(&form, "edtPassword"), Qt::Key_Return);
@@ -117,9 +126,10 @@ TEST_F(Login, EachRefusalShowsItsReasonKeepsTheDialogAndFocusesTheFieldToMend)
         const char* message;
         const char* focus;
     } cases[] = {
-        {"nobody", "secret", "User's login does not exist in database!", "edtLogin"},
-        {"anna", "wrong", "Incorrect password!", "edtPassword"},
-        {"anna", "", "Incorrect password!", "edtPassword"},
+        // An unknown login is answered as a wrong password: the answer never tells which exist.
+        {"nobody", "secret", "The login or the password is not correct.", "edtPassword"},
+        {"anna", "wrong", "The login or the password is not correct.", "edtPassword"},
+        {"anna", "", "The login or the password is not correct.", "edtPassword"},
         {"bert", "secret", "User is inactive!", "edtLogin"},
     };
     TFormLogin form(managers.Users, settings);

@@ -345,7 +345,10 @@ void TFormAccessRights::PostEdits()
 
 void TFormAccessRights::RefreshData(const QString& className)
 {
-    if (className == QLatin1String(metaObject()->className()) && m_managers.AccessGroups.ReloadGroups())
+    // Edits not saved yet are never dropped by another window's save: the groups are read again
+    // with this window's own save or refresh.
+    if (className == QLatin1String(metaObject()->className()) && m_managers.AccessGroups.ReloadGroups() &&
+        !HasUnsavedChanges())
         Reload();
 }
 

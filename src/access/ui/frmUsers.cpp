@@ -106,8 +106,9 @@ void TFormUsers::BuildGrid()
     view->setItemDelegate(new TAccessTextDelegate({{Surname, TAccessLengths::Surname},
                                                    {FirstName, TAccessLengths::FirstName},
                                                    {Login, TAccessLengths::Login},
-                                                   {Password, TAccessLengths::Password}},
-                                                  {Password}, view));
+                                                   {Password, TAccessLengths::Password},
+                                                   {PasswordRepeated, TAccessLengths::Password}},
+                                                  {Password, PasswordRepeated}, view));
 }
 
 void TFormUsers::Rebind()
@@ -122,8 +123,10 @@ void TFormUsers::Rebind()
         header->setSectionResizeMode(column, QHeaderView::Stretch);
     header->setSectionResizeMode(IsEnabled, QHeaderView::Fixed);
     view->setColumnWidth(IsEnabled, 70);
-    header->setSectionResizeMode(Password, QHeaderView::Fixed);
-    view->setColumnWidth(Password, 130);
+    for (int column : {Password, PasswordRepeated}) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        view->setColumnWidth(column, 130);
+    }
 }
 
 int TFormUsers::ApplyOwnLevel()
@@ -254,6 +257,7 @@ void TFormUsers::Retranslate()
     m_rows->SetHeader(IsEnabled, tr("Active"));
     m_rows->SetHeader(Login, tr("Login"));
     m_rows->SetHeader(Password, tr("Password"));
+    m_rows->SetHeader(PasswordRepeated, tr("Repeat password"));
     m_rows->SetHeader(IsModified, tr("Modified"));
     m_rows->SetHeader(Author, tr("Author"));
 }
